@@ -1,0 +1,1 @@
+#include "records/game_play_scr.h"
