@@ -202,10 +202,12 @@ void EventSystem::ui_events(const Input& input) {
                 break;
             }
 
-    if (focused_ && !input.text.empty()) focused_->insert(input.text);
-    for (Key k : input.keys) {
+    for (const Typing& t : input.typing) {
         if (!focused_) break;
-        focused_->handle_key(k);
+        if (t.key == Key::None)
+            focused_->insert(t.text);
+        else
+            focused_->handle_key(t.key);
     }
 }
 

@@ -31,6 +31,13 @@ void InputSim::release(int finger_id) {
     if (Finger* f = find(finger_id)) f->ended = true;
 }
 
+void InputSim::type(const std::string& utf8) {
+    if (!typing_.empty() && typing_.back().key == Key::None)
+        typing_.back().text += utf8;
+    else
+        typing_.push_back({Key::None, utf8});
+}
+
 Input InputSim::frame() {
     Input in;
     std::stable_sort(fingers_.begin(), fingers_.end(), [](const Finger& a, const Finger& b) { return a.id < b.id; });
@@ -61,11 +68,9 @@ Input InputSim::frame() {
     });
     in.pointer = pointer_;
     in.wheel = wheel_;
-    in.text = std::move(text_);
-    in.keys = std::move(keys_);
+    in.typing = std::move(typing_);
     wheel_ = 0;
-    text_.clear();
-    keys_.clear();
+    typing_.clear();
     return in;
 }
 

@@ -24,7 +24,13 @@ struct Touch {
 };
 
 // Editing keys for the focused input field.
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter };
+enum class Key { None, Backspace, Delete, Left, Right, Home, End, Enter };
+
+// One piece of keyboard entry: typed UTF-8 text (key None) or an editing key.
+struct Typing {
+    Key key = Key::None;
+    std::string text;
+};
 
 struct Input {
     // Touches of this frame, in finger order; a touch that ended is listed on the frame it ended.
@@ -35,8 +41,7 @@ struct Input {
     bool button_up = false;    // the primary button went up this frame
     Vec2 pointer;              // primary pointer position, pixels, y up
     float wheel = 0;           // wheel steps this frame, positive away from the user
-    std::string text;          // UTF-8 text typed this frame
-    std::vector<Key> keys;     // editing keys pressed this frame, in order
+    std::vector<Typing> typing;  // text typed and editing keys pressed this frame, in order
 
     int touch_count() const { return static_cast<int>(touches.size()); }
     // The touch of a finger id in this frame, or null.
@@ -58,8 +63,8 @@ public:
     // Moves the pointer without a finger down (mouse hover).
     void hover(Vec2 position) { pointer_ = position; }
     void wheel(float steps) { wheel_ += steps; }
-    void type(const std::string& utf8) { text_ += utf8; }
-    void key(Key k) { keys_.push_back(k); }
+    void type(const std::string& utf8);
+    void key(Key k) { typing_.push_back({k, {}}); }
     // The input of the next frame; what was queued since the previous frame is applied.
     Input frame();
     bool any_down() const { return !fingers_.empty(); }
@@ -76,8 +81,7 @@ private:
     std::vector<Finger> fingers_;
     Vec2 pointer_;
     float wheel_ = 0;
-    std::string text_;
-    std::vector<Key> keys_;
+    std::vector<Typing> typing_;
 };
 
 // Whole gestures as frame lists (the first frame presses, the last one releases).

@@ -109,7 +109,7 @@ void GameObject::adopt(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    raw->attached();
+    if (!destroyed_) raw->attached();
 }
 
 // --- Scene

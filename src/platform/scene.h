@@ -191,11 +191,11 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
-    // Adds a new component of type T, constructed from args. Returns null on a destroyed object.
+    // Adds a new component of type T, constructed from args, and returns it (never null). On a destroyed
+    // object the component is kept but never attached: it takes part in nothing.
     template <class T, class... Args>
     T* add(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        if (destroyed_) return nullptr;
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         adopt(std::move(owned));

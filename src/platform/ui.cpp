@@ -539,6 +539,7 @@ void InputField::handle_key(Key key) {
         case Key::Home: set_caret(0); break;
         case Key::End: set_caret(length()); break;
         case Key::Enter: deactivate(); break;
+        case Key::None: break;
     }
 }
 

@@ -265,7 +265,7 @@ public:
     void insert(std::string_view utf8);
     void backspace();
     void delete_forward();
-    // Editing keys; Enter ends the edit.
+    // Editing keys; Enter ends the edit, None does nothing.
     void handle_key(Key key);
 
 protected:
