@@ -134,8 +134,8 @@ TEST(Sprites, SetAndRendererOrder) {
 }
 
 TEST(Audio, SourcesForwardToTheBackend) {
+    HeadlessAudio rec;  // outlives the scene, as a backend must
     Scene s;
-    HeadlessAudio rec;
     s.set_audio(&rec);
     GameObject* o = s.create("music");
     auto* src = o->add<AudioSource>();
