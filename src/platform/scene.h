@@ -7,7 +7,8 @@
 //     find, hit tests, drawing, world taps) and are flagged destroyed(), and their components get
 //     detached(). Their memory is kept until the Scene itself is destroyed, so a pointer that the game
 //     still holds reads destroyed() == true instead of dangling. The game destroys objects only while it
-//     prepares a scene, so what is kept is bounded. Mutating calls on a destroyed object do nothing.
+//     prepares a scene, so what is kept is bounded. Hierarchy changes on a destroyed object do nothing,
+//     and components added to it are never attached.
 //   - Scene::instantiate copies an object with its subtree and components; references that components
 //     of the copy hold to objects or components inside the copied subtree are pointed at the copies
 //     (Component::remap), references outside it are kept. Listeners are copied as they are, so a

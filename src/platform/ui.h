@@ -71,6 +71,10 @@ public:
 // Clips the drawing and hits of every descendant to this object's rectangle (a scroll viewport).
 class RectMask : public ComponentOf<RectMask> {};
 
+// Lays out the children that are active and carry a RectTransform, in sibling order: top to bottom
+// (Vertical), left to right (Horizontal) or in rows of cells (Grid). It takes over their anchors (set
+// to the group's top-left corner) and positions; a child keeps its size_delta as its size, except
+// across the flow with expand_across and in a grid, where the group sets it.
 class LayoutGroup : public ComponentOf<LayoutGroup> {
 public:
     enum class Kind { Vertical, Horizontal, Grid };
