@@ -50,6 +50,8 @@ protected:
     // Implementations call these: remember lets the listener's destructor reach forget().
     void remember(AdListener* listener);
     virtual void forget(AdListener* listener) = 0;
+    // The listener is alive and registered here (a callback may have destroyed it).
+    bool listens(const AdListener* listener) const;
 
 private:
     friend class AdListener;
