@@ -165,6 +165,7 @@ struct CurlHttpClient::Worker {
 
     static HttpState classify(CURLcode code) {
         switch (code) {
+            case CURLE_UNSUPPORTED_PROTOCOL:  // a redirect to another scheme, or an HTTP/0.9 answer
             case CURLE_GOT_NOTHING:
             case CURLE_WEIRD_SERVER_REPLY:
             case CURLE_HTTP2:
