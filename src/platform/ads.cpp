@@ -31,25 +31,23 @@ void AdService::drop(AdListener* listener) {
 
 FakeAdService::~FakeAdService() = default;
 
-void FakeAdService::initialize(std::string game_id, bool test_mode, AdListener* listener) {
+void FakeAdService::add(Kind kind, std::string arg, bool test_mode, AdListener* listener) {
     remember(listener);
-    Request r{Kind::Initialize, std::move(game_id), test_mode, listener};
+    Request r{kind, std::move(arg), test_mode, listener};
     requests_.push_back(r);
     pending_.push_back(std::move(r));
+}
+
+void FakeAdService::initialize(std::string game_id, bool test_mode, AdListener* listener) {
+    add(Kind::Initialize, std::move(game_id), test_mode, listener);
 }
 
 void FakeAdService::load(std::string placement, AdListener* listener) {
-    remember(listener);
-    Request r{Kind::Load, std::move(placement), false, listener};
-    requests_.push_back(r);
-    pending_.push_back(std::move(r));
+    add(Kind::Load, std::move(placement), false, listener);
 }
 
 void FakeAdService::show(std::string placement, AdListener* listener) {
-    remember(listener);
-    Request r{Kind::Show, std::move(placement), false, listener};
-    requests_.push_back(r);
-    pending_.push_back(std::move(r));
+    add(Kind::Show, std::move(placement), false, listener);
 }
 
 void FakeAdService::forget(AdListener* listener) {

@@ -92,6 +92,7 @@ protected:
     void forget(AdListener* listener) override;
 
 private:
+    void add(Kind kind, std::string arg, bool test_mode, AdListener* listener);
     bool take(Kind kind, Request& out);
     std::vector<Request> requests_;
     std::vector<Request> pending_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -155,6 +156,16 @@ Task catches_sub(Trace& t) {
     t.add("after");
 }
 
+Task polls_and_stops_itself(Trace& t, TaskHandle* self) {
+    Guard g{t, "~p"};
+    co_await Until{[&t, self] {
+        t.add("check");
+        self->stop();
+        return false;
+    }};
+    t.add("never");
+}
+
 std::string b(bool v) { return v ? "1" : "0"; }
 
 struct Row {
@@ -257,6 +268,13 @@ const Row kRows[] = {
          ticks(r, t, 2, 1);
      },
      "u1 . u2 . ."},
+    {"a condition may stop its own task",
+     [](TaskRunner& r, Trace& t) {
+         static TaskHandle self;
+         self = r.start(polls_and_stops_itself(t, &self));
+         ticks(r, t, 2, 1);
+     },
+     "check check ~p . ."},  // the first check runs inside start, before the handle is set
     {"a condition that already holds goes on at once",
      [](TaskRunner& r, Trace& t) {
          static bool flag;
@@ -313,6 +331,8 @@ const Row kRows[] = {
      "~A ~B . live:0"},
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.rule; }
+
 class TaskRules : public ::testing::TestWithParam<Row> {};
 
 TEST_P(TaskRules, Trace) {
@@ -322,9 +342,24 @@ TEST_P(TaskRules, Trace) {
     EXPECT_EQ(trace.str(), GetParam().expected) << GetParam().rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tasks, TaskRules, ::testing::ValuesIn(kRows), [](const auto& info) {
-    return "Rule" + std::to_string(info.index);
-});
+// Readable names: "a wait of 0 resumes ..." becomes AWaitOf0Resumes...
+std::string camel(const char* text) {
+    std::string out;
+    bool up = true;
+    for (const char* p = text; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (!std::isalnum(c)) {
+            up = true;
+            continue;
+        }
+        out += up ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
+        up = false;
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, TaskRules, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return camel(info.param.rule); });
 
 // A destructor that starts a task while the runner is going away.
 struct StartsOnDestroy {
