@@ -78,7 +78,9 @@ AsyncSceneLoad App::load_scene_async(int index) {
 }
 
 HeadlessApp::HeadlessApp(std::string data_path, Language language, Platform platform)
-    : data_path_(std::move(data_path)), language_(language), platform_(platform) {}
+    : data_path_(std::move(data_path)), language_(language), platform_(platform) {
+    while (data_path_.size() > 1 && data_path_.back() == '/') data_path_.pop_back();
+}
 
 bool HeadlessApp::open_link(std::string_view url) {
     const bool ok = is_openable_link(url);

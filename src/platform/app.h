@@ -29,6 +29,7 @@ class App {
 public:
     virtual ~App() = default;
 
+    // The persistent data folder, without a trailing '/'.
     virtual std::string persistent_data_path() const = 0;
     virtual void set_target_frame_rate(int fps) = 0;
     virtual int target_frame_rate() const = 0;
@@ -57,7 +58,8 @@ private:
 
 class HeadlessApp : public App {
 public:
-    explicit HeadlessApp(std::string data_path = "", Language language = Language::English,
+    // data_path: the persistent data folder (trailing '/' dropped: the game appends "/saves/").
+    explicit HeadlessApp(std::string data_path, Language language = Language::English,
                          Platform platform = Platform::Headless);
 
     std::string persistent_data_path() const override { return data_path_; }

@@ -12,8 +12,8 @@ using namespace tabula;
 namespace {
 
 TEST(App, TheHeadlessAppRecordsWhatTheGameAsks) {
-    HeadlessApp app("/data/tabula", Language::Ukrainian);
-    EXPECT_EQ(app.persistent_data_path(), "/data/tabula");
+    HeadlessApp app("/data/tabula/", Language::Ukrainian);
+    EXPECT_EQ(app.persistent_data_path() + "/saves/", "/data/tabula/saves/");
     EXPECT_EQ(app.device_language(), Language::Ukrainian);
     EXPECT_STREQ(platform_name(app.platform()), "Headless");
     app.set_target_frame_rate(120);
@@ -24,7 +24,7 @@ TEST(App, TheHeadlessAppRecordsWhatTheGameAsks) {
 }
 
 TEST(App, OnlyHttpAndHttpsLinksAreOpened) {
-    HeadlessApp app;
+    HeadlessApp app("/data");
     const struct {
         const char* url;
         bool opened;

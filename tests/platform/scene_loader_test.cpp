@@ -91,7 +91,7 @@ TEST(SceneLoader, ALoadFromATaskReplacesTheSceneAtTheEndOfTheFrameTasksFirst) {
 TEST(SceneLoader, ALoadFromAButtonHandlerWaitsForTheEndOfTheFrame) {
     Trace t;
     SceneLoader loader;
-    HeadlessApp app;
+    HeadlessApp app("/data");
     app.attach_scene_loader(&loader);
     register_test_scenes(loader, t);
     loader.load_now(1);
@@ -182,7 +182,7 @@ TEST(SceneLoader, UnknownScenesAndFailedBuildsLeaveTheCurrentSceneInPlace) {
 
     EXPECT_EQ(loader.current_index(), 0);
     EXPECT_EQ(join(t), "S0.start");
-    HeadlessApp detached;
+    HeadlessApp detached("/data");
     EXPECT_FALSE(detached.load_scene(1));
 }
 
