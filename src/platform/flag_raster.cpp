@@ -491,15 +491,6 @@ Cover square_vs_disc(double cx, double cy, double x, double y, double r) {
     return kPart;
 }
 
-double seg_dist2(const Edge& e, double x, double y) {
-    const double dx = e.bx - e.ax, dy = e.by - e.ay;
-    const double l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((x - e.ax) * dx + (y - e.ay) * dy) / l2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    const double qx = e.ax + t * dx - x, qy = e.ay + t * dy - y;
-    return qx * qx + qy * qy;
-}
-
 bool poly_contains(const Edge* e, const Edge* end, double x, double y) {
     bool in = false;
     for (; e != end; ++e) {
@@ -515,7 +506,38 @@ class Rasteriser {
 public:
     Rasteriser(const Compiled& c, Rgb8 field) : c_(c), field_(field) {}
 
-    Cover classify(const Prim& p, double px, double py) const {
+    // What a polygon looks like along one pixel row: the x extent of each edge inside the row, and
+    // the x of every edge crossing at the row's centre line.
+    struct RowPoly {
+        std::vector<std::pair<double, double>> spans;
+        std::vector<double> crossings;
+    };
+
+    void prepare_row(const Prim& p, int py, RowPoly& out) const {
+        out.spans.clear();
+        out.crossings.clear();
+        const double y0 = py, y1 = py + 1.0, yc = py + 0.5;
+        for (std::size_t i = p.e0; i < p.e1; ++i) {
+            const Edge& e = c_.edges[i];
+            const double lo = std::min(e.ay, e.by), hi = std::max(e.ay, e.by);
+            if (hi < y0 || lo > y1) continue;
+            double xa, xb;
+            if (hi == lo) {
+                xa = std::min(e.ax, e.bx);
+                xb = std::max(e.ax, e.bx);
+            } else {
+                const double ta = std::clamp((y0 - e.ay) / (e.by - e.ay), 0.0, 1.0);
+                const double tb = std::clamp((y1 - e.ay) / (e.by - e.ay), 0.0, 1.0);
+                xa = e.ax + ta * (e.bx - e.ax);
+                xb = e.ax + tb * (e.bx - e.ax);
+                if (xa > xb) std::swap(xa, xb);
+            }
+            out.spans.emplace_back(xa, xb);
+            if ((e.ay > yc) != (e.by > yc)) out.crossings.push_back(e.ax + (yc - e.ay) * (e.bx - e.ax) / (e.by - e.ay));
+        }
+    }
+
+    Cover classify(const Prim& p, const RowPoly* row, double px, double py) const {
         const Cover clip = square_vs_rect(p.clip, px, py);
         if (clip == kOut) return kOut;
         if (p.kind == Kind::kRect) return clip;
@@ -538,13 +560,14 @@ public:
                 break;
             }
             case Kind::kPoly: {
-                const Edge* e0 = c_.edges.data() + p.e0;
-                const Edge* e1 = c_.edges.data() + p.e1;
-                double best = 1e300;
-                for (const Edge* e = e0; e != e1 && best > kHalfDiag * kHalfDiag; ++e)
-                    best = std::min(best, seg_dist2(*e, cx, cy));
-                if (best <= kHalfDiag * kHalfDiag) break;
-                shape = poly_contains(e0, e1, cx, cy) ? kIn : kOut;
+                // An edge inside the pixel's square makes it partial; otherwise the square lies wholly
+                // on one side, and the centre line's crossings tell which.
+                bool touched = false;
+                for (const auto& [xa, xb] : row->spans) touched = touched || (xb >= px && xa <= px + 1);
+                if (touched) break;
+                bool in = false;
+                for (double xi : row->crossings) in ^= (cx < xi);
+                shape = in ? kIn : kOut;
                 break;
             }
         }
@@ -572,19 +595,23 @@ public:
         bmp.height = height;
         bmp.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
         std::vector<const Prim*> row;
+        std::vector<RowPoly> polys;  // per entry of row (used by polygons)
         std::vector<const Prim*> cand;
         for (int py = 0; py < height; ++py) {
             row.clear();
             for (const Prim& p : c_.prims)
                 if (p.bbox.y1 > py && p.bbox.y0 < py + 1) row.push_back(&p);
+            if (polys.size() < row.size()) polys.resize(row.size());
+            for (std::size_t k = 0; k < row.size(); ++k)
+                if (row[k]->kind == Kind::kPoly) prepare_row(*row[k], py, polys[k]);
             for (int px = 0; px < width; ++px) {
                 cand.clear();
                 Rgb8 floor = field_;
                 bool partial = false;
-                for (auto it = row.rbegin(); it != row.rend(); ++it) {
-                    const Prim& p = **it;
+                for (std::size_t k = row.size(); k-- > 0;) {
+                    const Prim& p = *row[k];
                     if (p.bbox.x1 <= px || p.bbox.x0 >= px + 1) continue;
-                    const Cover cv = classify(p, px, py);
+                    const Cover cv = classify(p, &polys[k], px, py);
                     if (cv == kOut) continue;
                     if (cv == kIn) {
                         floor = p.color;
@@ -625,19 +652,38 @@ private:
         return static_cast<std::uint8_t>(std::lround(c * 255.0));
     }
 
+    // Whether the point lies in p; for a polygon, `crossings` holds the x of every edge crossing of
+    // the sample row (even-odd: inside when an odd number lie to the right of x).
+    bool contains_on_row(const Prim& p, double x, double y, const std::vector<double>& crossings) const {
+        if (p.kind != Kind::kPoly) return contains(p, x, y);
+        if (x < p.clip.x0 || x >= p.clip.x1 || y < p.clip.y0 || y >= p.clip.y1) return false;
+        bool in = false;
+        for (double xi : crossings) in ^= (x < xi);
+        return in;
+    }
+
     // cand: the primitives that touch the pixel, topmost first; floor: what lies beneath them all.
-    Rgb8 supersample(const std::vector<const Prim*>& cand, Rgb8 floor, int px, int py) const {
+    Rgb8 supersample(const std::vector<const Prim*>& cand, Rgb8 floor, int px, int py) {
         constexpr int n = 8;
         const auto& lin = to_linear();
+        if (rows_.size() < cand.size()) rows_.resize(cand.size());
         double r = 0, g = 0, b = 0;
         for (int sy = 0; sy < n; ++sy) {
             const double y = py + (sy + 0.5) / n;
+            for (std::size_t k = 0; k < cand.size(); ++k) {
+                rows_[k].clear();
+                if (cand[k]->kind != Kind::kPoly) continue;
+                for (std::size_t e = cand[k]->e0; e < cand[k]->e1; ++e) {
+                    const Edge& ed = c_.edges[e];
+                    if ((ed.ay > y) != (ed.by > y)) rows_[k].push_back(ed.ax + (y - ed.ay) * (ed.bx - ed.ax) / (ed.by - ed.ay));
+                }
+            }
             for (int sx = 0; sx < n; ++sx) {
                 const double x = px + (sx + 0.5) / n;
                 Rgb8 c = floor;
-                for (const Prim* p : cand) {
-                    if (contains(*p, x, y)) {
-                        c = p->color;
+                for (std::size_t k = 0; k < cand.size(); ++k) {
+                    if (contains_on_row(*cand[k], x, y, rows_[k])) {
+                        c = cand[k]->color;
                         break;
                     }
                 }
@@ -652,6 +698,7 @@ private:
 
     const Compiled& c_;
     Rgb8 field_;
+    std::vector<std::vector<double>> rows_;  // per candidate: polygon crossings of one sample row
 };
 
 }  // namespace
