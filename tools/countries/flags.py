@@ -332,7 +332,7 @@ HISTORICAL = {
     163: flag(W, canton([stripes("#C8102E", "#FFFFFF", "#C8102E")], x1=0.5, y1=1),
               canton([stripes("#C8102E", "#FFFFFF", "#3A7D44")], x0=0.5, x1=1, y1=1)),
     164: flag(W, rect(0, 0, 1, 0.08, K), rect(0, 0.92, 1, 1, K), emblem(0.5, 0.5, 0.7, eagle(K))),
-    165: flag(W, stripes("#FFE000", "#FFFFFF", dir="v"), emblem(0.75, 0.5, 0.62, keys("#E0A800", "#A0A0A0"))),
+    165: flag(W, stripes("#FFE000", "#FFFFFF", dir="v"), emblem(0.75, 0.5, 0.66, keys("#C99A00", "#7A7A7A"))),
     166: flag("#2E7D32", rect(0, 0, 0.2, 1, W), crescent(0.6, 0.5, 0.2, W, angle=0), star(0.68, 0.5, 0.07, W)),
     167: flag(W, stripes("#C8102E", "#2E7D32", "#C8102E"), crescent(0.48, 0.5, 0.13, W), star(0.54, 0.5, 0.05, W)),
     169: flag("#00AFCA", emblem(0.17, 0.22, 0.32, trident(GOLD))),

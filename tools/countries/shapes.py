@@ -237,7 +237,7 @@ def keys(gold, silver):
     """The crossed keys of the Papal States: bows at the foot, bits at the top."""
     out = []
     for a, b, c in ((0.22, 0.78, gold), (0.78, 0.22, silver)):
-        out.append(line((a, 0.14), (b, 0.74), 0.06, c))
+        out.append(line((a, 0.14), (b, 0.74), 0.08, c))
         out.append(ring(b, 0.8, 0.1, 0.04, c))
         out.append(line((a, 0.2), (a + (0.12 if b > a else -0.12), 0.12), 0.06, c))
     return out
