@@ -22,7 +22,10 @@ void BM_RasteriseAllFlags(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(t.size()));
 }
 // List rows, cards, and cards on a high-density screen.
-BENCHMARK(BM_RasteriseAllFlags)->Args({48, 32})->Args({120, 80})->Args({240, 160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasteriseAllFlags)
+    ->Args({tabula::kFlagListWidth, tabula::kFlagListHeight})
+    ->Args({tabula::kFlagCardWidth, tabula::kFlagCardHeight})
+    ->Args({2 * tabula::kFlagCardWidth, 2 * tabula::kFlagCardHeight})->Unit(benchmark::kMillisecond);
 
 void BM_LoadCountryTable(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tabula::load_countries(tabula::default_countries_path()).size());

@@ -21,6 +21,11 @@ namespace tabula {
 
 inline constexpr int kCountryCount = 278;
 
+// Flag picture sizes (3:2): country cards, the HUD and the map's flag circles take the card size, the
+// rows of the country lists the list size.
+inline constexpr int kFlagCardWidth = 120, kFlagCardHeight = 80;
+inline constexpr int kFlagListWidth = 48, kFlagListHeight = 32;
+
 struct CountryEntry {
     int id = 0;
     std::string name;

@@ -96,9 +96,9 @@ POS = {
 assert sorted(POS) == list(range(278))
 
 
-def _ids(spec):
+def _ids(ranges):
     out = set()
-    for part in spec.split(","):
+    for part in ranges.split(","):
         part = part.strip()
         if "-" in part:
             a, b = part.split("-")

@@ -19,9 +19,9 @@
 namespace {
 
 constexpr int kCols = 10;
-constexpr int kCellW = 180, kCellH = 122;
-constexpr int kCardW = 120, kCardH = 80;
-constexpr int kListW = 36, kListH = 24;
+constexpr int kCardW = tabula::kFlagCardWidth, kCardH = tabula::kFlagCardHeight;
+constexpr int kListW = tabula::kFlagListWidth, kListH = tabula::kFlagListHeight;
+constexpr int kCellW = kCardW + kListW + 30, kCellH = kCardH + 42;
 
 const char* const kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                               "/usr/share/fonts/TTF/DejaVuSans.ttf"};
@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
         blit_flag(sheet, tabula::rasterise_flag(c.flag, kCardW, kCardH), x, y);
         blit_flag(sheet, tabula::rasterise_flag(c.flag, kListW, kListH), x + kCardW + 10, y);
         // Map colour and uniform colour, as the map and the army markers show them.
-        fill(sheet, x + kCardW + 10, y + kListH + 8, kListW, 20, c.map_color);
-        fill(sheet, x + kCardW + 10, y + kListH + 32, kListW, 12, c.uniform_color);
+        fill(sheet, x + kCardW + 10, y + kListH + 6, kListW, 18, c.map_color);
+        fill(sheet, x + kCardW + 10, y + kListH + 28, kListW, 10, c.uniform_color);
         text(sheet, font, std::to_string(c.id) + "  " + c.name, x, y + kCardH + 6);
     }
     const std::filesystem::path out(argv[1]);
