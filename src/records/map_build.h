@@ -1,0 +1,26 @@
+// The objects of one map in a gameplay scene, made from its map data: the map root with its layers
+// (sea, land below and above the regions, grid), one object per region (its area, tap shape and
+// RegScr with the adjacency lists and native owners) with its city, army marker and titles at the
+// map's anchors, one object per sea (SeaScr, its tap shape on child 0) with its ship marker, and the
+// four small maps of the panels. It fills the preparation's lists of that map.
+#pragma once
+
+#include "records/map_data.h"
+
+struct GameplaySceneBuild;
+
+// Sorting orders of the map's sprite renderers and tap receivers, back to front.
+namespace map_order {
+inline constexpr int kSea = -20;
+inline constexpr int kUnderland = -10;
+inline constexpr int kRegions = 0;
+inline constexpr int kOverland = 5;
+inline constexpr int kGrid = 6;
+inline constexpr int kTitles = 8;
+inline constexpr int kTowns = 9;
+inline constexpr int kCircles = 10;
+inline constexpr int kFlags = 11;
+inline constexpr int kMarkers = 20;
+}  // namespace map_order
+
+void build_map_objects(GameplaySceneBuild& b, const MapData& map);
