@@ -1,18 +1,23 @@
 #include "records/map_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <string>
 
+#include <simdjson.h>
+
 #include "platform/files.h"
-#include "platform/json.h"
 
 namespace {
 
-using tabula::Json;
+using simdjson::dom::array;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+using simdjson::dom::object;
 using tabula::Vec2;
 
 // Where in the file a value lies, built only when a message needs it.
@@ -36,81 +41,110 @@ struct Where {
     throw MapDataError(place.empty() ? what : place + ": " + what);
 }
 
-const Json& member(const Json& object, const Where& where, std::string_view key) {
-    auto it = object.find(key);
-    if (it == object.end()) fail(where, "missing member \"" + std::string(key) + "\"");
-    return *it;
+array as_array(element v, const Where& where) {
+    array a;
+    if (v.get_array().get(a)) fail(where, "must be an array");
+    return a;
 }
 
-const Json& object_with(const Json& v, const Where& where, std::initializer_list<std::string_view> keys) {
-    if (!v.is_object()) fail(where, "must be an object");
-    for (auto it = v.begin(); it != v.end(); ++it)
-        if (std::find(keys.begin(), keys.end(), it.key()) == keys.end())
-            fail(where, "unknown member \"" + it.key() + "\"");
-    for (std::string_view k : keys) member(v, where, k);
-    return v;
+// The members of an object that must hold exactly these keys, in the order of the keys.
+template <std::size_t N>
+std::array<element, N> members(element v, const Where& where, const std::array<std::string_view, N>& keys) {
+    object o;
+    if (v.get_object().get(o)) fail(where, "must be an object");
+    std::array<element, N> out;
+    std::array<bool, N> seen{};
+    for (simdjson::dom::key_value_pair kv : o) {
+        const auto it = std::find(keys.begin(), keys.end(), kv.key);
+        if (it == keys.end()) fail(where, "unknown member \"" + std::string(kv.key) + "\"");
+        const std::size_t i = static_cast<std::size_t>(it - keys.begin());
+        if (seen[i]) fail(where, "member \"" + std::string(kv.key) + "\" given twice");
+        seen[i] = true;
+        out[i] = kv.value;
+    }
+    for (std::size_t i = 0; i < N; ++i)
+        if (!seen[i]) fail(where, "missing member \"" + std::string(keys[i]) + "\"");
+    return out;
 }
 
-const Json& array(const Json& v, const Where& where) {
-    if (!v.is_array()) fail(where, "must be an array");
-    return v;
-}
-
-float coordinate(const Json& v, const Where& where) {
-    if (!v.is_number()) fail(where, "must be a number");
-    const float f = static_cast<float>(v.get<double>());
+float coordinate(element v, const Where& where) {
+    double d = 0;
+    if (v.get_double().get(d)) fail(where, "must be a number");
+    const float f = static_cast<float>(d);
     if (!std::isfinite(f)) fail(where, "is out of range");
     return f;
 }
 
-Vec2 point(const Json& v, const Where& where) {
-    if (!v.is_array() || v.size() != 2) fail(where, "a point must be [x, y]");
-    return Vec2{coordinate(v[0], where[0]), coordinate(v[1], where[1])};
+Vec2 point(element v, const Where& where) {
+    array a;
+    if (v.get_array().get(a) || a.size() != 2) fail(where, "a point must be [x, y]");
+    float xy[2];
+    std::size_t i = 0;
+    for (element e : a) {
+        xy[i] = coordinate(e, where[i]);
+        ++i;
+    }
+    return Vec2{xy[0], xy[1]};
 }
 
-std::vector<MapRing> rings(const Json& v, const Where& where) {
+std::vector<MapRing> rings(element v, const Where& where) {
     std::vector<MapRing> out;
-    out.reserve(array(v, where).size());
-    for (std::size_t r = 0; r < v.size(); ++r) {
-        const Where w = where[r];
-        const Json& ring = array(v[r], w);
+    std::size_t r = 0;
+    for (element ring_value : as_array(v, where)) {
+        const Where w = where[r++];
+        const array ring = as_array(ring_value, w);
         if (ring.size() < 3) fail(w, "a ring needs at least three points");
         MapRing points;
         points.reserve(ring.size());
-        for (std::size_t p = 0; p < ring.size(); ++p) points.push_back(point(ring[p], w[p]));
+        std::size_t p = 0;
+        for (element e : ring) points.push_back(point(e, w[p++]));
         out.push_back(std::move(points));
     }
     return out;
 }
 
-std::vector<Vec2> triangles(const Json& v, const Where& where) {
-    const Json& flat = array(v, where);
-    if (flat.empty() || flat.size() % 6 != 0)
-        fail(where, std::to_string(flat.size()) + " numbers do not make whole triangles (six numbers each, at least one)");
+std::vector<Vec2> triangles(element v, const Where& where) {
+    const array flat = as_array(v, where);
+    const std::size_t n = flat.size();
+    if (n == 0 || n % 6 != 0)
+        fail(where, std::to_string(n) + " numbers do not make whole triangles (six numbers each, at least one)");
     std::vector<Vec2> out;
-    out.reserve(flat.size() / 2);
-    for (std::size_t i = 0; i < flat.size(); i += 2)
-        out.push_back(Vec2{coordinate(flat[i], where[i]), coordinate(flat[i + 1], where[i + 1])});
+    out.reserve(n / 2);
+    std::size_t i = 0;
+    float x = 0;
+    for (element e : flat) {
+        const float c = coordinate(e, where[i]);
+        if (i++ % 2 == 0) {
+            x = c;
+        } else {
+            out.push_back(Vec2{x, c});
+        }
+    }
     return out;
 }
 
 // A whole number lo..hi; what names it in a message ("region number", "country id").
-int whole_number(const Json& v, const Where& where, int lo, int hi, std::string_view what) {
-    if (!v.is_number_integer()) fail(where, "must be a whole number");
-    constexpr std::uint64_t kMax = std::numeric_limits<std::int64_t>::max();
-    const std::int64_t n = v.is_number_unsigned() ? static_cast<std::int64_t>(std::min(v.get<std::uint64_t>(), kMax))
-                                                  : v.get<std::int64_t>();
+int whole_number(element v, const Where& where, int lo, int hi, std::string_view what) {
+    std::int64_t n = 0;
+    if (v.type() == element_type::INT64) {
+        n = v.get_int64().value_unsafe();
+    } else if (v.type() == element_type::UINT64) {
+        n = std::numeric_limits<std::int64_t>::max();
+    } else {
+        fail(where, "must be a whole number");
+    }
     if (n < lo || n > hi)
         fail(where, std::to_string(n) + " is no " + std::string(what) + " (" + std::to_string(lo) + ".." +
                         std::to_string(hi) + ")");
     return static_cast<int>(n);
 }
 
-std::vector<int> numbers(const Json& v, const Where& where, int lo, int hi, std::string_view what) {
-    const Json& list = array(v, where);
+std::vector<int> numbers(element v, const Where& where, int lo, int hi, std::string_view what) {
+    const array list = as_array(v, where);
     std::vector<int> out;
     out.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) out.push_back(whole_number(list[i], where[i], lo, hi, what));
+    std::size_t i = 0;
+    for (element e : list) out.push_back(whole_number(e, where[i++], lo, hi, what));
     return out;
 }
 
@@ -137,16 +171,16 @@ void symmetric(const std::vector<std::vector<int>>& lists, const Where& top, std
 }  // namespace
 
 MapData parse_map_data(std::string_view json_text, std::string_view name, const MapExpectations& expect) {
-    const tabula::JsonParse parsed = tabula::parse_json(json_text);
-    if (!parsed) throw MapDataError(std::string(name) + ": not JSON: " + parsed.error);
+    simdjson::dom::parser parser;
+    const simdjson::padded_string padded(json_text);
+    element doc;
+    if (const auto error = parser.parse(padded).get(doc))
+        throw MapDataError(std::string(name) + ": not JSON: " + simdjson::error_message(error));
     try {
-        const Json& doc = *parsed.value;
         const Where root;
-        object_with(doc, root, {"map", "regions_for_win", "bounds", "land", "regions", "seas"});
-
-        MapData map;
-        const Json& regions = array(doc["regions"], root["regions"]);
-        const Json& seas = array(doc["seas"], root["seas"]);
+        const auto top = members<6>(doc, root, {"map", "regions_for_win", "bounds", "land", "regions", "seas"});
+        const array regions = as_array(top[4], root["regions"]);
+        const array seas = as_array(top[5], root["seas"]);
         const int R = static_cast<int>(regions.size());
         const int S = static_cast<int>(seas.size());
         if (R == 0) fail(root["regions"], "a map needs at least one region");
@@ -157,37 +191,43 @@ MapData parse_map_data(std::string_view json_text, std::string_view name, const 
             fail(root["seas"], std::to_string(S) + " seas but " + std::to_string(R) +
                                    " regions: the game keeps the seas in arrays as long as the region list");
 
-        map.map = whole_number(doc["map"], root["map"], 0, 2, "map id");
+        MapData map;
+        map.map = whole_number(top[0], root["map"], 0, 2, "map id");
         if (expect.map >= 0 && map.map != expect.map)
             fail(root["map"], "the file is map " + std::to_string(map.map) + ", expected map " + std::to_string(expect.map));
-        map.regions_for_win = whole_number(doc["regions_for_win"], root["regions_for_win"], 1, R, "victory count");
+        map.regions_for_win = whole_number(top[1], root["regions_for_win"], 1, R, "victory count");
 
-        const Json& bounds = array(doc["bounds"], root["bounds"]);
-        if (bounds.size() != 4) fail(root["bounds"], "must be [xmin, ymin, xmax, ymax]");
-        const Vec2 lo{coordinate(bounds[0], root["bounds"][0]), coordinate(bounds[1], root["bounds"][1])};
-        const Vec2 hi{coordinate(bounds[2], root["bounds"][2]), coordinate(bounds[3], root["bounds"][3])};
-        if (!(lo.x < hi.x && lo.y < hi.y)) fail(root["bounds"], "the minimum must lie below the maximum");
-        map.bounds = tabula::Rect::from_min_max(lo, hi);
-        map.land = rings(doc["land"], root["land"]);
+        const Where wb = root["bounds"];
+        const array bounds = as_array(top[2], wb);
+        if (bounds.size() != 4) fail(wb, "must be [xmin, ymin, xmax, ymax]");
+        float b[4];
+        std::size_t bi = 0;
+        for (element e : bounds) {
+            b[bi] = coordinate(e, wb[bi]);
+            ++bi;
+        }
+        if (!(b[0] < b[2] && b[1] < b[3])) fail(wb, "the minimum must lie below the maximum");
+        map.bounds = tabula::Rect::from_min_max({b[0], b[1]}, {b[2], b[3]});
+        map.land = rings(top[3], root["land"]);
 
-        map.regions.resize(static_cast<std::size_t>(R));
+        map.regions.reserve(static_cast<std::size_t>(R));
         const Where wr = root["regions"];
-        for (int i = 0; i < R; ++i) {
+        for (element region : regions) {
+            const int i = static_cast<int>(map.regions.size());
             const Where w = wr[static_cast<std::size_t>(i)];
-            const Json& r = object_with(regions[static_cast<std::size_t>(i)], w,
-                                        {"outline", "triangles", "city", "army", "title", "neighbors",
-                                         "far_neighbors", "sea_neighbors", "native_owners"});
-            MapRegionData& out = map.regions[static_cast<std::size_t>(i)];
-            out.outline = rings(r["outline"], w["outline"]);
+            const auto m = members<9>(region, w, {"outline", "triangles", "city", "army", "title", "neighbors",
+                                                  "far_neighbors", "sea_neighbors", "native_owners"});
+            MapRegionData& out = map.regions.emplace_back();
+            out.outline = rings(m[0], w["outline"]);
             if (out.outline.empty()) fail(w["outline"], "a region needs an outline");
-            out.triangles = triangles(r["triangles"], w["triangles"]);
-            out.city = point(r["city"], w["city"]);
-            out.army = point(r["army"], w["army"]);
-            out.title = point(r["title"], w["title"]);
-            out.neighbors = numbers(r["neighbors"], w["neighbors"], 1, R, "region number");
-            out.far_neighbors = numbers(r["far_neighbors"], w["far_neighbors"], 1, R, "region number");
-            out.sea_neighbors = numbers(r["sea_neighbors"], w["sea_neighbors"], 1, S, "sea number");
-            out.native_owners = numbers(r["native_owners"], w["native_owners"], 0, expect.countries - 1, "country id");
+            out.triangles = triangles(m[1], w["triangles"]);
+            out.city = point(m[2], w["city"]);
+            out.army = point(m[3], w["army"]);
+            out.title = point(m[4], w["title"]);
+            out.neighbors = numbers(m[5], w["neighbors"], 1, R, "region number");
+            out.far_neighbors = numbers(m[6], w["far_neighbors"], 1, R, "region number");
+            out.sea_neighbors = numbers(m[7], w["sea_neighbors"], 1, S, "sea number");
+            out.native_owners = numbers(m[8], w["native_owners"], 0, expect.countries - 1, "country id");
             no_self_no_repeat(out.neighbors, w["neighbors"], i + 1, "region");
             no_self_no_repeat(out.far_neighbors, w["far_neighbors"], i + 1, "region");
             no_self_no_repeat(out.sea_neighbors, w["sea_neighbors"], 0, "region");
@@ -196,19 +236,19 @@ MapData parse_map_data(std::string_view json_text, std::string_view name, const 
                     fail(w["far_neighbors"][k], std::to_string(out.far_neighbors[k]) + " is a land neighbour already");
         }
 
-        map.seas.resize(static_cast<std::size_t>(S));
+        map.seas.reserve(static_cast<std::size_t>(S));
         const Where ws = root["seas"];
-        for (int i = 0; i < S; ++i) {
+        for (element sea : seas) {
+            const int i = static_cast<int>(map.seas.size());
             const Where w = ws[static_cast<std::size_t>(i)];
-            const Json& s = object_with(seas[static_cast<std::size_t>(i)], w,
-                                        {"outline", "triangles", "ship", "neighbors", "sea_neighbors"});
-            MapSeaData& out = map.seas[static_cast<std::size_t>(i)];
-            out.outline = rings(s["outline"], w["outline"]);
+            const auto m = members<5>(sea, w, {"outline", "triangles", "ship", "neighbors", "sea_neighbors"});
+            MapSeaData& out = map.seas.emplace_back();
+            out.outline = rings(m[0], w["outline"]);
             if (out.outline.empty()) fail(w["outline"], "a sea needs an outline");
-            out.triangles = triangles(s["triangles"], w["triangles"]);
-            out.ship = point(s["ship"], w["ship"]);
-            out.neighbors = numbers(s["neighbors"], w["neighbors"], 1, R, "region number");
-            out.sea_neighbors = numbers(s["sea_neighbors"], w["sea_neighbors"], 1, S, "sea number");
+            out.triangles = triangles(m[1], w["triangles"]);
+            out.ship = point(m[2], w["ship"]);
+            out.neighbors = numbers(m[3], w["neighbors"], 1, R, "region number");
+            out.sea_neighbors = numbers(m[4], w["sea_neighbors"], 1, S, "sea number");
             no_self_no_repeat(out.neighbors, w["neighbors"], 0, "sea");
             no_self_no_repeat(out.sea_neighbors, w["sea_neighbors"], i + 1, "sea");
         }

@@ -25,7 +25,7 @@ class Text;
 class NotUsedScript;
 class TutorialScr;
 class CameraScr;
-class LanguageScr;
+struct LanguageScr;
 class ADsScr;
 class CountryScr;
 class RegScr;

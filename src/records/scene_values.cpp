@@ -28,16 +28,18 @@ tabula::Bitmap flag_bitmap(const tabula::FlagModel& flag) {
 
 }  // namespace
 
+std::shared_ptr<const CountryLooks> load_country_looks(const std::string& path) {
+    auto looks = std::make_shared<CountryLooks>();
+    for (const tabula::CountryEntry& c : tabula::load_countries(path))
+        looks->push_back(CountryLook{from_rgb8(c.map_color), from_rgb8(c.uniform_color), flag_bitmap(c.flag)});
+    return looks;
+}
+
 std::shared_ptr<const CountryLooks> game_country_looks() {
     static std::mutex m;
     static std::shared_ptr<const CountryLooks> looks;
     std::lock_guard<std::mutex> lock(m);
-    if (!looks) {
-        auto made = std::make_shared<CountryLooks>();
-        for (const tabula::CountryEntry& c : tabula::load_countries(tabula::default_countries_path()))
-            made->push_back(CountryLook{from_rgb8(c.map_color), from_rgb8(c.uniform_color), flag_bitmap(c.flag)});
-        looks = std::move(made);
-    }
+    if (!looks) looks = load_country_looks(tabula::default_countries_path());
     return looks;
 }
 

@@ -73,8 +73,10 @@ inline constexpr float kTownSize = 0.02f;
 inline constexpr float kTitleIconSize = 0.018f;     // building icons of a region's title
 inline constexpr float kGridLineWidth = 0.004f;     // region borders of the grid layer
 
-// The game's roster: data/countries.json with its flags drawn, once per process (the menu and every
-// gameplay scene share it). Throws tabula::CountriesDataError when the table cannot be used.
+// A roster from a country table (data/countries.json) with its flags drawn. Throws
+// tabula::CountriesDataError when the table cannot be used.
+std::shared_ptr<const CountryLooks> load_country_looks(const std::string& path);
+// The game's roster, loaded once per process (the menu and every gameplay scene share it).
 std::shared_ptr<const CountryLooks> game_country_looks();
 
 // The values of the gameplay scene of map 0, 1 or 2: data/maps/map<id>.json (checked, with the

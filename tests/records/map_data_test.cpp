@@ -20,14 +20,16 @@ json fixture_json(const char* name) {
     return json::parse(file.data);
 }
 
-std::string refusal(const json& doc, const MapExpectations& expect = {}) {
+std::string refusal_of_text(const std::string& text, const MapExpectations& expect = {}) {
     try {
-        parse_map_data(doc.dump(), "map_a.json", expect);
+        parse_map_data(text, "map_a.json", expect);
     } catch (const MapDataError& e) {
         return e.what();
     }
     return "(accepted)";
 }
+
+std::string refusal(const json& doc, const MapExpectations& expect = {}) { return refusal_of_text(doc.dump(), expect); }
 
 }  // namespace
 
@@ -176,6 +178,10 @@ TEST(MapData, RefusesWhatIsNoMapFile) {
         }
         return false;
     }(), true);
+    // A member given twice (which a JSON object can hold) is refused, not read one way or the other.
+    std::string twice = fixture_json("map_a.json").dump();
+    twice.insert(1, "\"map\": 2, ");
+    EXPECT_EQ(refusal_of_text(twice), "map_a.json: member \"map\" given twice");
     const std::string missing = fixture_path("no_such_map.json");
     try {
         load_map_data(missing);
