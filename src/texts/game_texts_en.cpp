@@ -363,6 +363,142 @@ const GameTexts kGameTextsEN{
     // ==== Information dialog and game notes: texts to come ======================================
     // Fields in this order: INF_P_Titles_Ss, INF_P_Texts_Ss, INF_P_Accept_BT, TNT_P_MainTitle_T,
     // TNT_P_MainButton_BT, TNT_P_Titles_Ts, TNT_P_Descriptions_Ts.
+    .INF_P_Titles_Ss = {
+        /*  0 Ads_Note */ "Avertising in game",
+        /*  1 ARC_P */ "Panel of the arcade mode",
+        /*  2 DVE_P */ "Panel of the diplomatic offers and events",
+        /*  3 CH_P_Upgrades */ "Upgrades of the region",
+        /*  4 CH_P_Buildings */ "Buildings slots",
+        /*  5 CH_P_BuildBuildings */ "Build building",
+        /*  6 CH_P_Garrison */ "Garrison of the region",
+        /*  7 CH_P_Army */ "Army",
+        /*  8 CH_P_HireArmy */ "Hiring squads",
+        /*  9 CRN_CTR_P */ "Country panel",
+        /* 10 CRN_DIL_P */ "Diplomacy panel",
+        /* 11 CRN_DIO_P */ "Negotiations panel",
+        /* 12 CRN_CTR_P_Funds */ "Actions panel",
+    },
+    .INF_P_Texts_Ss = {
+        /*  0 Ads_Note */ "<color=red>Attention</color>\n\n"
+            "The game has <color=#0CA9DB>valuntare advertising</color>\n\n"
+            "- The <color=#0CA9DB>advert</color> service, that provides the advertising may receive your \"cookie\" data to show you adequate advertising\n\n"
+            "- The developer <color=red>does not receive</color> anything of your data\n\n"
+            "- You watch the advertising <color=red>only</color> if you want to,\nif you <color=red>do not want</color> to watch it, you do not watch it\n\n"
+            "- If you have watched 1 advertising, you get 1 or 2 <color=#0CA9DB>views</color>\n\n"
+            "- The <color=#0CA9DB>views</color> can be exhanged for different things, for example <color=#FFB600>gold</color> or <color=#A22F22>recruits</color>",
+        /*  1 ARC_P */ "This is a panel where you can enable or disable various functions of the arcade mode\n\n"
+            "You can also set the age of the game, which affects the economy and behavior of the AI countries\n\n"
+            "All changes are also saved when you save the game\n\n"
+            "At the start of the game, all the checkboxes of the arcade mode functions are disabled by default,\nbut you can turn them back on again",
+        /*  2 DVE_P */ "This is the panel, where you make decisions on diplomatic offers.\nAlso, here may be events that are important for you.\n\n"
+            "The <color=#0CA9DB>Accept</color> button may not always be available for a number of reasons,\n"
+            "basically, these are diplomatic offers that have become irrelevant, or decided in other ways before you got accepted or rejected them.\n\n"
+            "For example, some of them:\n\n"
+            "- The country offers you regions, but no longer owns them\n\n"
+            "- The country is asking you for resources, but you do not have enough\n\n"
+            "- The country offers you technology, but you already have this technology\n\n"
+            "- The country asks you for technology, but it has already researched it while it was waiting for you\n\n"
+            "- The country offers you to make the alliance pact, but you have already managed to make the alliance pact with it in another way\n\n"
+            "- The country invites you to declare war on someone, but you have already declared the war\n\n"
+            "- The country invites you to declare war on someone, but that someone has already lost all his regions",
+        /*  3 CH_P_Upgrades */ "This is the panel of upgrades of the region.\n\n"
+            "Here you can expand the opportunities of the region by upgrading the levels of its upgrades,\n"
+            "depending on the selected game age, there are available 4 or 5 upgrades:\n\n"
+            "<color=#BFBFBF>Level of region</color> - unlocks new slots for buildings\n\n"
+            "<color=#A22F22>Level of barrack</color> - makes it possible to hire better troops squads\n\n"
+            "<color=#BFBFBF>Level of garrison</color> - improves the garrison of the region, the garrison defends the region if there is no army in the region\n\n"
+            "<color=#BFBFBF>Level of wall</color> - provides effective defense and the region is difficult to conquer without artillery\n\n"
+            "<color=#A22F22>Level of port</color> - gives to the armies the opportunity to enter the sea",
+        /*  4 CH_P_Buildings */ "This is the panel of buildings of the region.\n\n"
+            "- Here you can see the already built buildings\n\n"
+            "- You can build new buildings that will bring you resources.\nTo build a new building, click on the hammer icon in a free slot\n\n"
+            "- You can destroy the buildings, click on the building itself that you want to destroy",
+        /*  5 CH_P_BuildBuildings */ "Here you choose the building you want to build.\n\n"
+            "There are 3 <color=#E6E6E6>types</color> of buildings, to switch the required <color=#E6E6E6>type</color> of buildings, click on the vertical buttons in the left corner of the panel\n\n"
+            "Each <color=#E6E6E6>type</color> of building brings one of the resources:\n\n"
+            "<color=#FFB600>Gold</color> - spent on upgrades, recruitment and maintenance of armies and troops\n\n"
+            "<color=#2EA222>Food</color> - spent on maintenance of armies and troops\n\n"
+            "<color=#A22F22>Recruits</color> - spent on recruiting new troops to the army, returned back if you disbanded the army or its squad\n\n"
+            "Each <color=#E6E6E6>type</color> of the buildings has 2 buildings (classes):\n\n"
+            "Building of 1 class - brings <color=#FFB600>gold</color> or <color=#2EA222>food</color> that is enough for maintance of 1 squad of troops and 100 recruits\n\n"
+            "Building of 2 class - brings <color=#FFB600>gold</color> or <color=#2EA222>food</color> that is enough for maintance of 1.5 squad of troops and 150 recruits",
+        /*  6 CH_P_Garrison */ "This is the garrison of the region, it defends the region if there is no army in the region,\n"
+            "the amount of the garrison depends on the <color=#BFBFBF>level of garrison</color> of the region.\n\n"
+            "If the garrison has been attacked, then it is restored after each turn",
+        /*  7 CH_P_Army */ "This is the panel of army, here you can see what squads of troops the army has and you can hire new ones.\n\n"
+            "- 1 region can have only 1 army\n\n"
+            "- 1 army can have only 10 troops squads\nto hire new troops, click on the <color=#0CA9DB>Plus</color> icon on an empty slot of army\n\n"
+            "- The army can be moved 1 time per turn,\nto move the army click on the move button in the lower right corner.\n\n"
+            "- If you disband one of army squads, or the entire army, then all recruits will be returned back",
+        /*  8 CH_P_HireArmy */ "This is the panel where you can hire new squads of troops to your army.\n\n"
+            "- There are different types of the troops squads, to switch the type you need, click on the vertical buttons in the left corner of the panel\n\n"
+            "- Not all troops squads may be hired,\nupgrade the <color=#A22F22>level of barrack</color> of the region to unlock all troops squads",
+        /*  9 CRN_CTR_P */ "This is the country panel where you can see the economy of the country and take different actions.\n\n"
+            "- On the left panel you can see information about your country and its diplomatic status\n\n"
+            "- On the central panel you can see the economy of the country\n\n"
+            "The resources that are spent on the maintenance per one turn:\n"
+            "<color=#E6E6E6>1 squad in army</color> - <color=#FFB600>32 gold</color> and <color=#2EA222>8 food</color>\n"
+            "<color=#E6E6E6>100 recruits</color> - <color=#FFB600>16 gold</color> and <color=#2EA222>4 food</color>\n\n"
+            "- On the right panel there are different actions you can take",
+        /* 10 CRN_DIL_P */ "This is the panel of diplomacy.\n\n"
+            "- Here you can choose a country and see its diplomatic status with other countries,\nto choose a country click on the list or on the map\n\n"
+            "- When you choose a country, the <color=#0CA9DB>Negotiations</color> button becomes available to you,\nclick on it if you want to start negotiations with the choosen country\n\n"
+            "- You can also sort the list of countries or use the search,\nto sort the list of the countries, click on the buttons located left from the search,\n"
+            "each of the buttons has 3 settings for the sorting",
+        /* 11 CRN_DIO_P */ "This is the negotiation panel where you can send diplomatic offers to the country you chose.\n\n"
+            "- Here you can add up to 7 diplomatic offers, and send them as 1 message\n\n"
+            "- The offers can be sent or requested, click on the <color=#0CA9DB>Send</color> or <color=#0CA9DB>Request</color> buttons\n\n"
+            "- The offers are divided into <color=#2EA222>Positive</color> and <color=#A22F22>Negative</color>:\n\n"
+            "<color=#2EA222>Positive</color>: alliance, trade, pacts, sending of resources, transfering of regions or technologies\n\n"
+            "<color=#A22F22>Negative</color>: war, termination of pacts\n\n"
+            "The <color=#2EA222>Positive</color> and <color=#A22F22>Negative</color> offers cannot be mixed and send at the same time\n\n"
+            "- If you vassalize a country, then all its vassals will become yours\n\n"
+            "- If you are dependent on someone, then some diplomatic offers may be limited",
+        /* 12 CRN_CTR_P_Funds */ "This is the panel where you can allocate funds\nand spend them on some actions\n\n"
+            "- You can allocate <color=#FFB600>gold</color> and <color=#A22F22>recruits</color> on different actions\n\n"
+            "- The actions are performed instantly, and only the allocated resources are spent on them\n\n"
+            "- First of all, actions are performed in more profitable regions,\n"
+            "for example, if you allocated funds to improve the garrison, then those regions that are near the borders and without armies will be upgraded first",
+    },
+    .INF_P_Accept_BT = "Accept",
+    .TNT_P_MainTitle_T = "Game note",
+    .TNT_P_MainButton_BT = "Accept",
+    .TNT_P_Titles_Ts = {"Game purpose", "Resources", "Map", "Regions", "Armies", "Troops", "Technologies", "Diplomacy",
+                        "Events", "Arcade mode", "Map appearance", "Information"},
+    .TNT_P_Descriptions_Ts = {
+        /*  0 */ "To win, you need to conquest half of the map leading your armies and using diplomacy",
+        /*  1 */ "There are 3 types of resources in the game:\n\n"
+            "<color=#FFB600>Gold</color> - spent on upgrades, hiring and maintenance of armies and troops\n\n"
+            "<color=#2EA222>Food</color> - spent on maintenance of armies and troops\n\n"
+            "<color=#A22F22>Recruits</color> - spent on hiring new troops to the army, returned back if you disbanded the army or its squad",
+        /*  2 */ "On the map, you can interact with <color=#BFBFBF>regions</color> and with <color=#FFB600>armies</color> and <color=#FFB600>ships</color>\n\n"
+            "To interact with them, click on them on the map",
+        /*  3 */ "Each region has <color=#e6e6e6>3 things</color>:\n\n"
+            "<color=#2EA222>Upgrades</color> - expand the opportunities of the region\n\n"
+            "<color=#FFB600>Slots for buildings</color> - on them you can build buildings resources\n\n"
+            "<color=#BFBFBF>Garrison</color> - defends the region if there is no army in the region",
+        /*  4 */ "Each army is based on squads, you can have up to 10 squads in 1 army, <color=#A22F22>recruits</color> and <color=#FFB600>gold</color> are spent on hiring the squads.\n"
+            "If you disband the army or one of its squad, then the <color=#A22F22>recruits</color> are returned back\n\n"
+            "After successful battles, the squads of the army increase their <color=#FFB600>rank</color> and become more effective",
+        /*  5 */ "You can hire <color=#e6e6e6>3 types of troops</color> to your army:\n\n"
+            "<color=#e6e6e6>Infantry</color> - this is the basis of the army\n\n"
+            "<color=#e6e6e6>Artillery</color> - deals damage to infantry and tanks, in order to have the maximum damage, you should have 1 infantry per each artillery\n\n"
+            "<color=#e6e6e6>Tank</color> - deals damage to all, in order to have the maximum damage, you should have 1 infantry per each tank",
+        /*  6 */ "Don't forget to upgrade the technologies, they will increase the effectiveness of your <color=#FFB600>armies</color> and increase the benefits of your <color=#BFBFBF>regions</color>.\n\n"
+            "The technologies can be researched by yourself or you can get/buy them with the help of diplomacy",
+        /*  7 */ "The diplomacy gives you the opportunity to conclude alliances, to trade, to make non-aggression pacts\n\n"
+            "to declare wars or to exchange the resources, regions and technologies",
+        /*  8 */ "Various events or diplomatic offers from other countries can appear during the game, they will be displayed on the top of the screen\n\n"
+            "- To open the events and interact with them, click on them\n\n"
+            "- If you complete the turn, the unopened events will disappear",
+        /*  9 */ "The <color=#00FFFF>arcade mode</color> gives you the opportunities to play without limits on resources, to switch between all countries,\n"
+            "to interact with all <color=#BFBFBF>regions</color>, and move all <color=#FFB600>armies</color> and <color=#FFB600>ships</color> without limits",
+        /* 10 */ "In the pause menu, you can customize the appearance of the map, regions and interface.\n\n"
+            "In this way, you can choose the type of map that suits you best\n\n"
+            "Each map has its own separate settings, the settings are saved separately for each map",
+        /* 11 */ "Almost each panel and its windows in the game have the <color=#0CA9DB>info</color> button located in the upper right corner.\n\n"
+            "Click on it to open help about the panel, you can also use this button if some button on the panel is unavailable and you do not know why",
+    },
 
     // ==== Technology and advert bonus texts: texts to come ======================================
     // Fields in this order: TCK_P_TButt_Army_Main_Txt, TCK_P_TButt_Region_Main_Txt,
@@ -371,8 +507,245 @@ const GameTexts kGameTextsEN{
     // TCK_P_Tree_Description_Region_4_Line_Ss, ADS_P_Bonuses_Names_Ss, ADS_P_Bonuses_Descriptions_Ss,
     // ADS_P_Bonuses_CantBeGot_Ss, ADS_P_Bonuses_Price_S, ADS_P_Bonuses_1_Viewing_S ..
     // ADS_P_Bonuses_5plus_Viewings_S.
+    .TCK_P_TButt_Army_Main_Txt = "Army",
+    .TCK_P_TButt_Region_Main_Txt = "Region",
+    .TCK_P_TButts_Army_1_Line_Txts = {"Morale I", "Morale II", "Morale III"},
+    .TCK_P_TButts_Army_2_Line_Txts = {"Tactics I", "Tactics II", "Tactics III"},
+    .TCK_P_TButts_Army_3_Line_Txts = {"Retreat I", "Retreat II", "Retreat III"},
+    .TCK_P_TButts_Region_1_Line_Txts = {"Taxes I", "Taxes II"},
+    .TCK_P_TButts_Region_2_Line_Txts = {"Production I", "Production II", "Production III"},
+    .TCK_P_TButts_Region_3_Line_Txts = {"Recruits I", "Recruits II", "Recruits III"},
+    .TCK_P_TButts_Region_4_Line_Txts = {"Seafaring I"},
+    .TCK_P_Tree_Description_Army_Main_S = "Allows to hire armies",
+    .TCK_P_Tree_Description_Region_Main_S = "Allows to upgrade regions",
+    .TCK_P_Tree_Description_Army_1_Line_Ss = {
+        "Increases the morale of troops by 15%\n\nThe higher the morale, the more chances that the army will fight to its last soldier",
+        "Increases the morale of troops by 30%\n\nThe higher the morale, the more chances that the army will fight to its last soldier",
+        "Increases the morale of troops by 50%\n\nThe higher the morale, the more chances that the army will fight to its last soldier",
+    },
+    .TCK_P_Tree_Description_Army_2_Line_Ss = {
+        "Increases the tactics by 15%\n\nTactics reduce troop losses, especially important in unequal battles",
+        "Increases the tactics by 30%\n\nTactics reduce troop losses, especially important in unequal battles",
+        "Increases the tactics by 50%\n\nTactics reduce troop losses, especially important in unequal battles",
+    },
+    .TCK_P_Tree_Description_Army_3_Line_Ss = {
+        "Increases retreating by 30%\n\nIf your army has been attacked, then it will not be completely defeated, and will retreat to allied region",
+        "Increases retreating by 60%\n\nIf your army has been attacked, then it will not be completely defeated, and will retreat to allied region",
+        "Increases retreating by 90%\n\nIf your army has been attacked, then it will not be completely defeated, and will retreat to allied region",
+    },
+    .TCK_P_Tree_Description_Region_1_Line_Ss = {
+        "Each of your regions will be bringing <color=#FFB600>gold</color> not depending on what buildings it has\n\n"
+            "The brought <color=#FFB600>gold</color> amount is enough for the maintenance of <color=#E6E6E6>one</color> squad of troops per region",
+        "Each of your regions will be bringing <color=#FFB600>gold</color> not depending on what buildings it has\n\n"
+            "The brought <color=#FFB600>gold</color> amount is enough for the maintenance of <color=#E6E6E6>two</color> squads of troops per region",
+    },
+    .TCK_P_Tree_Description_Region_2_Line_Ss = {
+        "Each of your regions will be bringing <color=#2EA222>food</color> not depending on what buildings it has\n\n"
+            "The brought <color=#2EA222>food</color> amount is enough for the maintenance of <color=#E6E6E6>one</color> squad of troops per region",
+        "Each of your regions will be bringing <color=#2EA222>food</color> not depending on what buildings it has\n\n"
+            "The brought <color=#2EA222>food</color> amount is enough for the maintenance of <color=#E6E6E6>two</color> squads of troops per region",
+        "Each of your regions will be bringing <color=#2EA222>food</color> not depending on what buildings it has",
+    },
+    .TCK_P_Tree_Description_Region_3_Line_Ss = {
+        "Each of your regions will be bringing <color=#A22F22>recruits</color> not depending on what buildings it has",
+        "Each of your regions will be bringing <color=#A22F22>recruits</color> not depending on what buildings it has",
+        "Each of your regions will be bringing <color=#A22F22>recruits</color> not depending on what buildings it has",
+    },
+    .TCK_P_Tree_Description_Region_4_Line_Ss = {
+        "Allows you to build ports in your regions\n\nThe ports make it possible for armies to enter the sea",
+    },
+    .ADS_P_Bonuses_Names_Ss = {
+        /*  0 */ nullptr,
+        /*  1 */ nullptr,
+        /*  2 */ "Technology",
+        /*  3 */ "The level of region",
+        /*  4 */ "Ports",
+        /*  5 */ "Walls",
+        /*  6 */ "Gold",
+        /*  7 */ "Gold",
+        /*  8 */ "Food",
+        /*  9 */ "Food",
+        /* 10 */ "Recruits",
+        /* 11 */ "Recruits",
+    },
+    .ADS_P_Bonuses_Descriptions_Ss = {
+        /*  0 */ nullptr,
+        /*  1 */ nullptr,
+        /*  2 */ "\n\nCompletes the researching of technology",
+        /*  3 */ "\n\nUpgrades the level of all your regions to maximum\n\nThe number of regions where the level is going to be upgraded: ",
+        /*  4 */ "\n\nBuild ports in all your regions\n\nThe number of regions where the ports are going to be built: ",
+        /*  5 */ "\n\nUpgrades the level of wall in all your regions to maximum\n\nThe number of regions where the level of wall is going to be upgraded: ",
+        /*  6 */ "\n\nGet: ",
+        /*  7 */ "\n\nGet: ",
+        /*  8 */ "\n\nGet: ",
+        /*  9 */ "\n\nGet: ",
+        /* 10 */ "\n\nGet: ",
+        /* 11 */ "\n\nGet: ",
+    },
+    .ADS_P_Bonuses_CantBeGot_Ss = {
+        /*  0 */ nullptr,
+        /*  1 */ nullptr,
+        /*  2 */ "\n\n(<color=#2EA222>You are not researching any technology</color>)",
+        /*  3 */ "\n\n(<color=#2EA222>You don't have regions that could be upgraded</color>)",
+        /*  4 */ "\n\n(<color=#2EA222>You have no regions without ports</color>)",
+        /*  5 */ "\n\n(<color=#2EA222>You don't have regions that could be upgraded</color>)",
+        /*  6 */ "\n\n(<color=#2EA222>You already have the maximum amount of gold</color>)",
+        /*  7 */ "\n\n(<color=#2EA222>You already have the maximum amount of gold</color>)",
+        /*  8 */ "\n\n(<color=#2EA222>You already have the maximum amount of food</color>)",
+        /*  9 */ "\n\n(<color=#2EA222>You already have the maximum amount of food</color>)",
+        /* 10 */ "\n\n(<color=#2EA222>You already have the maximum amount of recruits</color>)",
+        /* 11 */ "\n\n(<color=#2EA222>You already have the maximum amount of recruits</color>)",
+    },
+    .ADS_P_Bonuses_Price_S = "Price: ",
+    .ADS_P_Bonuses_1_Viewing_S = " <color=#0CA9DB>viewing</color>",
+    .ADS_P_Bonuses_2_Viewings_S = " <color=#0CA9DB>viewings</color>",
+    .ADS_P_Bonuses_3_Viewings_S = " <color=#0CA9DB>viewings</color>",
+    .ADS_P_Bonuses_4_Viewings_S = " <color=#0CA9DB>viewings</color>",
+    .ADS_P_Bonuses_5plus_Viewings_S = " <color=#0CA9DB>viewings</color>",
 
     // ==== Panel labels: texts to come ===========================================================
     // Fields in the order of the "Panel labels" section of texts/game_text_members.h, from
     // Search_P_NoFound_Ts to MAP_P_LAP_Close_BT.
+    .Search_P_NoFound_Ts = {"Nothing found", "Nothing found"},
+    .Search_P_Results_Ts = {"Search results:", "Search results:"},
+    .Search_P_Other_Ts = {"Other countries:", "Other countries:"},
+    .TRN_P_TurnBoost_BT = "Boost",
+    .CH_P_TroopsBlock_T = "You can hire new troops only in your territories, or in the territories of your allies",
+    .CH_P_CancelMove_BT = "Cancel",
+    .VSL_P_MainTitle_T = "Vassalize:",
+    .SUR_P_Accept_BT = "Accept",
+    .SUR_P_Yes_BT = "Yes",
+    .SUR_P_No_BT = "No",
+    .SUR_P_Cancel_BT = "Cancel",
+    .SUR_P_Cancel2_BT = "Cancel",
+    .SUR_P_AskMoveArmy_BT = "Ask to move army",
+    .SUR_P_AskArmyPass_BT = "Ask for army pass pact",
+    .SUR_P_Negotiations_BT = "Negotiations",
+    .YTR_P_Play_BT = "Play",
+    .ATK_P_TitleVictory_T = "Victory",
+    .ATK_P_TitleDefeat_T = "Defeat",
+    .ATK_P_Attack_BT = "Attack",
+    .ATK_P_Cancel_BT = "Cancel",
+    .ATK_P_Accept_BT = "Accept",
+    .ATK_P_Conquer_BT = "Conquer the region",
+    .EVL_P_Accept_All_BT = "Acept all",
+    .EVL_P_Reject_All_BT = "Reject all",
+    .EVL_P_Clean_Unimportant_BT = "Clean unimportant",
+    .EVL_P_Clean_All_BT = "Clean all",
+    .DVE_P_Title_TheirMessages_T = "Their messages:",
+    .DVE_P_Title_TheyAccepted_T = "They accepted",
+    .DVE_P_Title_TheyRejected_T = "They rejected",
+    .DVE_P_Accept_BT = "Accept",
+    .DVE_P_ShowRegionsOnMap_BT = "Show the regions on the map",
+    .DVE_P_Reject_BT = "Reject",
+    .DVE_P_ShowRegionsOnMap2_BT = "Show the regions on the map",
+    .DVE_P_MAP_Title_T = "Exchange of the regions",
+    .DVE_P_MAP_Accept_BT = "Accept",
+    .PAU_P_MainButtons_Ts = {"Resume", "Save", "Load", "Screenshot mode", "Settings", "Game note", "Ads note", "Menu",
+                             "Quit", "Arcade mode"},
+    .PAU_P_LeftTitles_Ts = {"Sea and landscape", "Grid color", "Regions", "Seen on the map", "Cities", "Flags of regions",
+                            "Armies and ships"},
+    .PAU_P_RightTitles_Ts = {"Buttons", "Interface", "Mini interface", "Show FPS", "Spectator mode", "Autoplay"},
+    .SAV_P_Accept_BT = "Accept and close",
+    .SP_Title_Settings_T = "Game settings",
+    .SP_Title_Language_T = "Game language:",
+    .SP_Title_Confirms_T = "What to confirm?",
+    .SP_Confirms_BTs = {"Turn complete", "Army hire", "Army disband", "Troops disband", "Buildings destroy", "Region upgrades"},
+    .SP_Title_SFX_T = "SFX:",
+    .SP_SFX_BTs = {"Sounds", "Music"},
+    .SP_Title_Other_T = "Other:",
+    .SP_Other_BTs = {"Autosave", "Close up slider"},
+    .SP_Accept_BT = "Set",
+    .GVD_P_Title_Victory_T = "Victory",
+    .GVD_P_Title_Defeat_T = "Defeat",
+    .GVD_P_Continue_BT = "Continue game",
+    .GVD_P_ContinueAsSpectator_BT = "Switch to the spectator mode",
+    .GVD_P_Menu_BT = "Menu",
+    .ADS_P_Title_Viewings_T = "Viewings:",
+    .ADS_P_Title_Bonuses_T = "Bonuses:",
+    .ADS_P_Note_T = "1 ads video brings you 1-2 <color=#0CA9DB>viewings</color>\n\n"
+        "The <color=#0CA9DB>viewings</color> can be exchanged for various bonuses\n\n"
+        "The <color=#0CA9DB>viewings</color> <color=#2EA222>will not be lost</color> if you start a new game",
+    .ADS_P_Button_Initialize_BT = "Initialize",
+    .ADS_P_Button_Connection_BT = "Connecting...",
+    .ADS_P_Button_Failed_BT = "Failed to connect\ntry again",
+    .ADS_P_Button_Prepare_BT = "Prepare video",
+    .ADS_P_Button_Watch_BT = "Watch video",
+    .ADS_P_Button_Get_BT = "Get",
+    .ADS_P_Button_Got_BT = "Got",
+    .ARC_P_Title_T = "Arcade mode",
+    .ARC_P_Title_Age_T = "Age",
+    .ARC_P_Marks_Ts = {
+        "Additional abilities interface",
+        "The resources don't get spent",
+        "Ability to interact with all regions armies and ships",
+        "Technologies get researched instantly",
+        "AI countries accept all your offers",
+        "AI countries don't attack the regions of player countries",
+        "AI countries don't attack the regions of other AI countries",
+        "Freeze diplomacy for AI",
+    },
+    .ARC_P_Accept_BT = "Accept",
+    .ARC_P_AdditionalButtons_Ts = {"Is player", "Conquer region", "Play for", "Upgrades +", "Upgrades -", "Garrison +",
+                                   "Garrison -", "Destroy all", "Rank +", "Rank -"},
+    .CTR_P_Title_Economy_T = "Economy",
+    .CTR_P_Title_Actions_T = "Actions",
+    .CTR_P_Title_Recruits_T = "Recruits:",
+    .CTR_P_Title_Buildings_T = "Buildings:",
+    .CTR_P_Title_Diplomacy_T = "Diplomacy:",
+    .CTR_P_Title_SpendingFunds_T = "Spending funds:",
+    .CTR_P_Title_DoingActions_T = "Spend on:",
+    .CTR_P_Title_Economy_CostsArmy_T = "Army maintenance",
+    .CTR_P_Title_Economy_CostsRecruits_T = "Recruits maintenance",
+    .CTR_P_Title_Economy_ProfitNextTurn_T = "Profit for the next turn",
+    .CTR_P_Button_Economy_DontReceiveRecruits_BT = "Don't get recruits",
+    .CTR_P_Buttons_Actions_BTs = {"Spend funds on:", "Manage buildings", "Manage recruits", "Diplomacy"},
+    .CTR_P_Buttons_Recruits_BTs = {"Disband 10", "Disband 50", "Disband 100", "Disband 500", "Disband 1 000",
+                                   "Disband 5 000", "Disband 10 000", "Disband 50 000", "Disband all"},
+    .CTR_P_Buttons_Buildings_BTs = {"Destroy gold-bring", "Destroy food-bring", "Destroy recruits-bring", "Destroy all buildings"},
+    .CTR_P_Buttons_Diplomacy_BTs = {
+        "Terminate all\narmy pass pacts",
+        "Terminate all\ntrade pacts",
+        "Terminate all\nalliance pacts",
+        "Declare wars\non all countries",
+        "Offer peace\nto all enemies",
+        "Offer pact\nto all countries",
+        "Offer trade\nto all countries",
+        "Offer alliance\nto all countries",
+    },
+    .CTR_P_Buttons_DoingActions_BTs = {"Upgrade regions", "Upgrade garrisons", "Build ports", "Build walls", "Gold buildings",
+                                       "Food buildings", "Recruits buildings", "Hire armies", "Hire troops in armies"},
+    .CTR_P_LAP_Negotiations_BT = "Negotiations",
+    .CTR_P_LAP_Close_BT = "Close",
+    .NWS_P_MainTitle_T = "News",
+    .NWS_P_NoNews_T = "No news yet",
+    .TCK_P_MainTitle_T = "Technologies",
+    .TCK_P_Research_BT = "Research",
+    .TCK_P_StopResearch_BT = "Cancel researching",
+    .TCK_P_Researched_BT = "Researched",
+    .TCK_P_AnotherResearching_BT = "You are already researching another technology",
+    .TCK_P_Note_Title_T = "Note",
+    .TCK_P_Note_Description_T = "1) - Here you can research different technologies, to start the researching select a technology and click <color=#0CA9DB>Research</color>\n\n"
+        "2) - You can research only 1 technology at the same time, if you changed your mind to research some technology, then you can cancel the researching and start another one",
+    .DIL_P_HintTitle_BT = "Click on the <color=#0CA9DB>map</color> or <color=#0CA9DB>list</color>",
+    .DIL_P_Negotiations_BT = "Negotiations",
+    .DIO_P_CA_LAP_Negotiations_BT = "Negotiations",
+    .DIO_P_CA_LAP_Close_BT = "Close",
+    .DIO_P_CP_LAP_Negotiations_BT = "Negotiations",
+    .DIO_P_CP_LAP_Close_BT = "Close",
+    .DIO_P_Add_BT = "Add an offer",
+    .DIO_P_Send_BT = "Send",
+    .DIO_P_Require_BT = "Require",
+    .DIO_P_Offers_Title_T = "Choose the offer",
+    .DIO_P_Regions_Confirm_BT = "Confirm",
+    .DIO_P_Technology_Title_T = "Choose technology",
+    .DIO_P_Resources_Confirm_BT = "Confrim",
+    .DIO_P_Resources_Cancel_BT = "Cancel",
+    .MAP_P_Map_Title_T = "Map",
+    .MAP_P_Note_Title_T = "Note",
+    .MAP_P_Note_Description_T = "1) - Click on the map to choose a country, try to click on the <color=#0CA9DB>center of regions</color>\n\n"
+        "2) - Click <color=#0CA9DB>repeatedly</color> on the choosen country to annul the choice,\nor click on another country to switch to it",
+    .MAP_P_Country_Negotiatins_BT = "Negotiations",
+    .MAP_P_LAP_Negotiatins_BT = "Negotiations",
+    .MAP_P_LAP_Close_BT = "Close",
 };

@@ -370,6 +370,142 @@ const GameTexts kGameTextsES{
     // ==== Information dialog and game notes: texts to come ======================================
     // Fields in this order: INF_P_Titles_Ss, INF_P_Texts_Ss, INF_P_Accept_BT, TNT_P_MainTitle_T,
     // TNT_P_MainButton_BT, TNT_P_Titles_Ts, TNT_P_Descriptions_Ts.
+    .INF_P_Titles_Ss = {
+        /*  0 Ads_Note */ "Anuncio en el juego",
+        /*  1 ARC_P */ "Panel del modo arcade",
+        /*  2 DVE_P */ "Panel de las ofertas diplomáticas y los eventos",
+        /*  3 CH_P_Upgrades */ "Mejoras de la región",
+        /*  4 CH_P_Buildings */ "Ranuras de los edificios",
+        /*  5 CH_P_BuildBuildings */ "Construir un edificio",
+        /*  6 CH_P_Garrison */ "Guarnición de la región",
+        /*  7 CH_P_Army */ "Ejército",
+        /*  8 CH_P_HireArmy */ "Contratación de las divisiones de las tropas",
+        /*  9 CRN_CTR_P */ "Panel del país",
+        /* 10 CRN_DIL_P */ "Panel de la diplomacia",
+        /* 11 CRN_DIO_P */ "Panel de los negociaciones",
+        /* 12 CRN_CTR_P_Funds */ "Panel de las acciones",
+    },
+    .INF_P_Texts_Ss = {
+        /*  0 Ads_Note */ "<color=red>Atención</color>\n\n"
+            "El juego tiene <color=#0CA9DB>anuncios voluntarios</color>\n\n"
+            "- El servicio de <color=#0CA9DB>anuncios</color> que proporciona la publicidad puede recibir sus datos \"cookie\" para mostrarle publicidad adecuada\n\n"
+            "- El desarrollador <color=red>no recibe</color> ninguno de sus datos\n\n"
+            "- Usted ve los anuncios <color=red>solo</color> si quiere,\nsi <color=red>no quiere</color> verlos, no los ve\n\n"
+            "- Si ha visto 1 anuncio, obtiene 1 o 2 <color=#0CA9DB>visualizaciones</color>\n\n"
+            "- Las <color=#0CA9DB>visualizaciones</color> se pueden intercambiar por diferentes cosas, por ejemplo por <color=#FFB600>oro</color> o <color=#A22F22>reclutas</color>",
+        /*  1 ARC_P */ "Este es el panel donde Usted puede activar o desactivar varias funciones del modo arcade\n\n"
+            "También puede establecer la época del juego, que afecta a la economía y al comportamiento de los países de la IA\n\n"
+            "Todos los cambios también se guardan cuando Usted guarda el juego\n\n"
+            "Al empezar la partida, todas las casillas de las funciones del modo arcade están desactivadas por defecto,\npero puede volver a activarlas",
+        /*  2 DVE_P */ "Este es el panel donde Usted toma decisiones sobre las ofertas diplomáticas.\nAquí también puede haber eventos importantes para Usted.\n\n"
+            "El botón <color=#0CA9DB>Aceptar</color> no siempre puede estar disponible por varias razones,\n"
+            "principalmente, son ofertas diplomáticas que han perdido su sentido o se han resuelto de otra manera antes de que Usted las aceptara o rechazara.\n\n"
+            "Por ejemplo, algunas de ellas:\n\n"
+            "- El país le ofrece regiones, pero ya no las posee\n\n"
+            "- El país le pide recursos, pero Usted no tiene suficientes\n\n"
+            "- El país le ofrece una tecnología, pero Usted ya tiene esta tecnología\n\n"
+            "- El país le pide una tecnología, pero ya la ha explorado mientras esperaba su respuesta\n\n"
+            "- El país le ofrece firmar el pacto de la unión, pero Usted ya ha logrado firmar el pacto de la unión con él de otra manera\n\n"
+            "- El país le invita a declarar la guerra a alguien, pero Usted ya ha declarado esa guerra\n\n"
+            "- El país le invita a declarar la guerra a alguien, pero ese alguien ya ha perdido todas sus regiones",
+        /*  3 CH_P_Upgrades */ "Este es el panel de las mejoras de la región.\n\n"
+            "Aquí Usted puede ampliar las posibilidades de la región aumentando los niveles de sus mejoras,\n"
+            "según la época del juego elegida, hay 4 o 5 mejoras disponibles:\n\n"
+            "<color=#BFBFBF>Nivel de región</color> - desbloquea nuevas ranuras para edificios\n\n"
+            "<color=#A22F22>Nivel de barraca</color> - permite contratar mejores divisiones de tropas\n\n"
+            "<color=#BFBFBF>Nivel de guarnición</color> - mejora la guarnición de la región, la guarnición defiende la región si no hay ningún ejército en ella\n\n"
+            "<color=#BFBFBF>Nivel de muralla</color> - proporciona una defensa eficaz y la región es difícil de conquistar sin artillería\n\n"
+            "<color=#A22F22>Nivel de puerto</color> - da a los ejércitos la posibilidad de salir al mar",
+        /*  4 CH_P_Buildings */ "Este es el panel de los edificios de la región.\n\n"
+            "- Aquí Usted puede ver los edificios ya construidos\n\n"
+            "- Puede construir nuevos edificios que le traerán recursos.\nPara construir un nuevo edificio, haga clic en el icono del martillo en una ranura libre\n\n"
+            "- Puede destruir los edificios, haga clic en el propio edificio que desea destruir",
+        /*  5 CH_P_BuildBuildings */ "Aquí Usted elige el edificio que desea construir.\n\n"
+            "Hay 3 <color=#E6E6E6>tipos</color> de edificios, para cambiar al <color=#E6E6E6>tipo</color> de edificios que necesita, haga clic en los botones verticales de la esquina izquierda del panel\n\n"
+            "Cada <color=#E6E6E6>tipo</color> de edificio trae uno de los recursos:\n\n"
+            "<color=#FFB600>Oro</color> - se gasta en mejoras, contratación y mantenimiento de los ejércitos y las tropas\n\n"
+            "<color=#2EA222>Alimento</color> - se gasta en el mantenimiento de los ejércitos y las tropas\n\n"
+            "<color=#A22F22>Reclutas</color> - se gastan en contratar nuevas tropas para el ejército, se devuelven si Usted disuelve el ejército o una de sus divisiones\n\n"
+            "Cada <color=#E6E6E6>tipo</color> de edificios tiene 2 edificios (clases):\n\n"
+            "Edificio de 1 clase - trae <color=#FFB600>oro</color> o <color=#2EA222>alimento</color> suficiente para el mantenimiento de 1 división de tropas y 100 reclutas\n\n"
+            "Edificio de 2 clase - trae <color=#FFB600>oro</color> o <color=#2EA222>alimento</color> suficiente para el mantenimiento de 1.5 divisiones de tropas y 150 reclutas",
+        /*  6 CH_P_Garrison */ "Esta es la guarnición de la región, defiende la región si no hay ningún ejército en ella,\n"
+            "el tamaño de la guarnición depende del <color=#BFBFBF>nivel de guarnición</color> de la región.\n\n"
+            "Si la guarnición ha sido atacada, se restablece después de cada turno",
+        /*  7 CH_P_Army */ "Este es el panel del ejército, aquí Usted puede ver qué divisiones de tropas tiene el ejército y puede contratar nuevas.\n\n"
+            "- 1 región solo puede tener 1 ejército\n\n"
+            "- 1 ejército solo puede tener 10 divisiones de tropas\npara contratar nuevas tropas, haga clic en el icono <color=#0CA9DB>Más</color> en una ranura vacía del ejército\n\n"
+            "- El ejército puede moverse 1 vez por turno,\npara mover el ejército haga clic en el botón de movimiento en la esquina inferior derecha.\n\n"
+            "- Si Usted disuelve una de las divisiones del ejército, o todo el ejército, todos los reclutas se devolverán",
+        /*  8 CH_P_HireArmy */ "Este es el panel donde Usted puede contratar nuevas divisiones de tropas para su ejército.\n\n"
+            "- Hay diferentes tipos de divisiones de tropas, para cambiar al tipo que necesita, haga clic en los botones verticales de la esquina izquierda del panel\n\n"
+            "- No todas las divisiones de tropas se pueden contratar,\naumente el <color=#A22F22>nivel de barraca</color> de la región para desbloquear todas las divisiones de tropas",
+        /*  9 CRN_CTR_P */ "Este es el panel del país donde Usted puede ver la economía del país y realizar diferentes acciones.\n\n"
+            "- En el panel izquierdo puede ver la información sobre su país y su estado diplomático\n\n"
+            "- En el panel central puede ver la economía del país\n\n"
+            "Los recursos que se gastan en el mantenimiento por un turno:\n"
+            "<color=#E6E6E6>1 división en el ejército</color> - <color=#FFB600>32 de oro</color> y <color=#2EA222>8 de alimento</color>\n"
+            "<color=#E6E6E6>100 reclutas</color> - <color=#FFB600>16 de oro</color> y <color=#2EA222>4 de alimento</color>\n\n"
+            "- En el panel derecho hay diferentes acciones que Usted puede realizar",
+        /* 10 CRN_DIL_P */ "Este es el panel de la diplomacia.\n\n"
+            "- Aquí Usted puede elegir un país y ver su estado diplomático con otros países,\npara elegir un país haga clic en la lista o en el mapa\n\n"
+            "- Cuando elige un país, el botón <color=#0CA9DB>Negociaciones</color> pasa a estar disponible,\nhaga clic en él si desea iniciar negociaciones con el país elegido\n\n"
+            "- También puede ordenar la lista de países o usar la búsqueda,\npara ordenar la lista de los países, haga clic en los botones situados a la izquierda de la búsqueda,\n"
+            "cada uno de los botones tiene 3 modos de ordenación",
+        /* 11 CRN_DIO_P */ "Este es el panel de negociaciones donde Usted puede enviar ofertas diplomáticas al país elegido.\n\n"
+            "- Aquí puede añadir hasta 7 ofertas diplomáticas y enviarlas como 1 mensaje\n\n"
+            "- Las ofertas se pueden enviar o requerir, haga clic en los botones <color=#0CA9DB>Enviar</color> o <color=#0CA9DB>Requerir</color>\n\n"
+            "- Las ofertas se dividen en <color=#2EA222>Positivas</color> y <color=#A22F22>Negativas</color>:\n\n"
+            "<color=#2EA222>Positivas</color>: unión, comercio, pactos, envío de recursos, transferencia de regiones o tecnologías\n\n"
+            "<color=#A22F22>Negativas</color>: guerra, rescisión de pactos\n\n"
+            "Las ofertas <color=#2EA222>Positivas</color> y <color=#A22F22>Negativas</color> no se pueden mezclar ni enviar al mismo tiempo\n\n"
+            "- Si Usted vasalliza un país, todos sus vasallos pasarán a ser suyos\n\n"
+            "- Si Usted depende de alguien, algunas ofertas diplomáticas pueden estar limitadas",
+        /* 12 CRN_CTR_P_Funds */ "Este es el panel donde Usted puede asignar fondos\ny gastarlos en algunas acciones\n\n"
+            "- Puede asignar <color=#FFB600>oro</color> y <color=#A22F22>reclutas</color> a diferentes acciones\n\n"
+            "- Las acciones se realizan al instante, y solo se gastan en ellas los recursos asignados\n\n"
+            "- Ante todo, las acciones se realizan en las regiones más rentables,\n"
+            "por ejemplo, si Usted asignó fondos para mejorar la guarnición, primero se mejorarán las regiones que están cerca de las fronteras y sin ejércitos",
+    },
+    .INF_P_Accept_BT = "Aceptar",
+    .TNT_P_MainTitle_T = "Nota al juego",
+    .TNT_P_MainButton_BT = "Aceptar",
+    .TNT_P_Titles_Ts = {"Objetivo del juego", "Recursos", "Mapa", "Regiones", "Ejércitos", "Tropas", "Tecnologías", "Diplomacia",
+                        "Eventos", "Modo arcade", "Vista del mapa", "Información"},
+    .TNT_P_Descriptions_Ts = {
+        /*  0 */ "Para ganar, Usted necesita conquistar la mitad del mapa dirigiendo sus ejércitos y usando la diplomacia",
+        /*  1 */ "En el juego hay 3 tipos de recursos:\n\n"
+            "<color=#FFB600>Oro</color> - se gasta en mejoras, contratación y mantenimiento de los ejércitos y las tropas\n\n"
+            "<color=#2EA222>Alimento</color> - se gasta en el mantenimiento de los ejércitos y las tropas\n\n"
+            "<color=#A22F22>Reclutas</color> - se gastan en contratar nuevas tropas para el ejército, se devuelven si Usted disuelve el ejército o una de sus divisiones",
+        /*  2 */ "En el mapa Usted puede interactuar con las <color=#BFBFBF>regiones</color> y con los <color=#FFB600>ejércitos</color> y los <color=#FFB600>barcos</color>\n\n"
+            "Para interactuar con ellos, haga clic sobre ellos en el mapa",
+        /*  3 */ "Cada región tiene <color=#e6e6e6>3 elementos</color>:\n\n"
+            "<color=#2EA222>Mejoras</color> - amplían las posibilidades de la región\n\n"
+            "<color=#FFB600>Ranuras para edificios</color> - en ellas puede construir edificios que traen recursos\n\n"
+            "<color=#BFBFBF>Guarnición</color> - defiende la región si no hay ningún ejército en ella",
+        /*  4 */ "Cada ejército se compone de divisiones, Usted puede tener hasta 10 divisiones en 1 ejército, en la contratación de las divisiones se gastan <color=#A22F22>reclutas</color> y <color=#FFB600>oro</color>.\n"
+            "Si disuelve el ejército o una de sus divisiones, los <color=#A22F22>reclutas</color> se devuelven\n\n"
+            "Después de las batallas exitosas, las divisiones del ejército suben de <color=#FFB600>rango</color> y se vuelven más eficaces",
+        /*  5 */ "Usted puede contratar <color=#e6e6e6>3 tipos de tropas</color> para su ejército:\n\n"
+            "<color=#e6e6e6>Infantería</color> - es la base del ejército\n\n"
+            "<color=#e6e6e6>Artillería</color> - inflige daño a la infantería y a los tanques, para tener el daño máximo, debe tener 1 infantería por cada artillería\n\n"
+            "<color=#e6e6e6>Tanque</color> - inflige daño a todos, para tener el daño máximo, debe tener 1 infantería por cada tanque",
+        /*  6 */ "No olvide explorar las tecnologías, aumentarán la eficacia de sus <color=#FFB600>ejércitos</color> y los beneficios de sus <color=#BFBFBF>regiones</color>.\n\n"
+            "Las tecnologías se pueden explorar por su cuenta o Usted puede obtenerlas/comprarlas con ayuda de la diplomacia",
+        /*  7 */ "La diplomacia le da la posibilidad de firmar pactos de la unión, comerciar, firmar pactos de no agresión\n\n"
+            "declarar guerras o intercambiar recursos, regiones y tecnologías",
+        /*  8 */ "Durante el juego pueden aparecer varios eventos u ofertas diplomáticas de otros países, se mostrarán en la parte superior de la pantalla\n\n"
+            "- Para abrir los eventos e interactuar con ellos, haga clic en ellos\n\n"
+            "- Si Usted completa el turno, los eventos no abiertos desaparecerán",
+        /*  9 */ "El <color=#00FFFF>modo arcade</color> le da la posibilidad de jugar sin límites de recursos, cambiar entre todos los países,\n"
+            "interactuar con todas las <color=#BFBFBF>regiones</color> y mover todos los <color=#FFB600>ejércitos</color> y <color=#FFB600>barcos</color> sin límites",
+        /* 10 */ "En el menú de pausa Usted puede personalizar el aspecto del mapa, las regiones y la interfaz.\n\n"
+            "Así puede elegir el tipo de mapa que mejor le convenga\n\n"
+            "Cada mapa tiene sus propias configuraciones, las configuraciones se guardan por separado para cada mapa",
+        /* 11 */ "Casi cada panel y sus ventanas en el juego tienen el botón <color=#0CA9DB>info</color> situado en la esquina superior derecha.\n\n"
+            "Haga clic en él para abrir la ayuda sobre el panel, también puede usar este botón si algún botón del panel no está disponible y no sabe por qué",
+    },
 
     // ==== Technology and advert bonus texts: texts to come ======================================
     // Fields in this order: TCK_P_TButt_Army_Main_Txt, TCK_P_TButt_Region_Main_Txt,
@@ -378,8 +514,248 @@ const GameTexts kGameTextsES{
     // TCK_P_Tree_Description_Region_4_Line_Ss, ADS_P_Bonuses_Names_Ss, ADS_P_Bonuses_Descriptions_Ss,
     // ADS_P_Bonuses_CantBeGot_Ss, ADS_P_Bonuses_Price_S, ADS_P_Bonuses_1_Viewing_S ..
     // ADS_P_Bonuses_5plus_Viewings_S.
+    .TCK_P_TButt_Army_Main_Txt = "Ejército",
+    .TCK_P_TButt_Region_Main_Txt = "Región",
+    .TCK_P_TButts_Army_1_Line_Txts = {"Moral I", "Moral II", "Moral III"},
+    .TCK_P_TButts_Army_2_Line_Txts = {"Táctica I", "Táctica II", "Táctica III"},
+    .TCK_P_TButts_Army_3_Line_Txts = {"Retirada I", "Retirada II", "Retirada III"},
+    .TCK_P_TButts_Region_1_Line_Txts = {"Impuestos I", "Impuestos II"},
+    .TCK_P_TButts_Region_2_Line_Txts = {"Producción I", "Producción II", "Producción III"},
+    .TCK_P_TButts_Region_3_Line_Txts = {"Reclutas I", "Reclutas II", "Reclutas III"},
+    .TCK_P_TButts_Region_4_Line_Txts = {"Navegación I"},
+    .TCK_P_Tree_Description_Army_Main_S = "Permite contratar ejércitos",
+    .TCK_P_Tree_Description_Region_Main_S = "Permite mejorar las regiones",
+    .TCK_P_Tree_Description_Army_1_Line_Ss = {
+        "Aumenta la moral de las tropas en un 15%\n\nCuanto más alta es la moral, más probabilidades hay de que el ejército luche hasta su último soldado",
+        "Aumenta la moral de las tropas en un 30%\n\nCuanto más alta es la moral, más probabilidades hay de que el ejército luche hasta su último soldado",
+        "Aumenta la moral de las tropas en un 50%\n\nCuanto más alta es la moral, más probabilidades hay de que el ejército luche hasta su último soldado",
+    },
+    .TCK_P_Tree_Description_Army_2_Line_Ss = {
+        "Aumenta la táctica en un 15%\n\nLa táctica reduce las pérdidas de tropas, algo especialmente importante en las batallas desiguales",
+        "Aumenta la táctica en un 30%\n\nLa táctica reduce las pérdidas de tropas, algo especialmente importante en las batallas desiguales",
+        "Aumenta la táctica en un 50%\n\nLa táctica reduce las pérdidas de tropas, algo especialmente importante en las batallas desiguales",
+    },
+    .TCK_P_Tree_Description_Army_3_Line_Ss = {
+        "Aumenta la retirada en un 30%\n\nSi su ejército ha sido atacado, no será derrotado por completo y se retirará a una región aliada",
+        "Aumenta la retirada en un 60%\n\nSi su ejército ha sido atacado, no será derrotado por completo y se retirará a una región aliada",
+        "Aumenta la retirada en un 90%\n\nSi su ejército ha sido atacado, no será derrotado por completo y se retirará a una región aliada",
+    },
+    .TCK_P_Tree_Description_Region_1_Line_Ss = {
+        "Cada una de sus regiones traerá <color=#FFB600>oro</color> sin depender de los edificios que tenga\n\n"
+            "La cantidad de <color=#FFB600>oro</color> traída es suficiente para el mantenimiento de <color=#E6E6E6>una</color> división de tropas por región",
+        "Cada una de sus regiones traerá <color=#FFB600>oro</color> sin depender de los edificios que tenga\n\n"
+            "La cantidad de <color=#FFB600>oro</color> traída es suficiente para el mantenimiento de <color=#E6E6E6>dos</color> divisiones de tropas por región",
+    },
+    .TCK_P_Tree_Description_Region_2_Line_Ss = {
+        "Cada una de sus regiones traerá <color=#2EA222>alimento</color> sin depender de los edificios que tenga\n\n"
+            "La cantidad de <color=#2EA222>alimento</color> traída es suficiente para el mantenimiento de <color=#E6E6E6>una</color> división de tropas por región",
+        "Cada una de sus regiones traerá <color=#2EA222>alimento</color> sin depender de los edificios que tenga\n\n"
+            "La cantidad de <color=#2EA222>alimento</color> traída es suficiente para el mantenimiento de <color=#E6E6E6>dos</color> divisiones de tropas por región",
+        "Cada una de sus regiones traerá <color=#2EA222>alimento</color> sin depender de los edificios que tenga",
+    },
+    .TCK_P_Tree_Description_Region_3_Line_Ss = {
+        "Cada una de sus regiones traerá <color=#A22F22>reclutas</color> sin depender de los edificios que tenga",
+        "Cada una de sus regiones traerá <color=#A22F22>reclutas</color> sin depender de los edificios que tenga",
+        "Cada una de sus regiones traerá <color=#A22F22>reclutas</color> sin depender de los edificios que tenga",
+    },
+    .TCK_P_Tree_Description_Region_4_Line_Ss = {
+        "Permite construir puertos en sus regiones\n\nLos puertos permiten a los ejércitos salir al mar",
+    },
+    .ADS_P_Bonuses_Names_Ss = {
+        /*  0 */ nullptr,
+        /*  1 */ nullptr,
+        /*  2 */ "Tecnología",
+        /*  3 */ "Nivel de región",
+        /*  4 */ "Puertos",
+        /*  5 */ "Murallas",
+        /*  6 */ "Oro",
+        /*  7 */ "Oro",
+        /*  8 */ "Alimento",
+        /*  9 */ "Alimento",
+        /* 10 */ "Reclutas",
+        /* 11 */ "Reclutas",
+    },
+    .ADS_P_Bonuses_Descriptions_Ss = {
+        /*  0 */ nullptr,
+        /*  1 */ nullptr,
+        /*  2 */ "\n\nCompletar el estudio de la tecnología",
+        /*  3 */ "\n\nAumentar los niveles de todas sus regiones al máximo\n\nEl número de las regiones en las que se aumentará el nivel: ",
+        /*  4 */ "\n\nConstruir puertos en todas sus regiones\n\nEl número de las regiones en las que se construirán los puertos: ",
+        /*  5 */ "\n\nAumentar el nivel de la muralla en todas sus regiones al máximo\n\nEl número de las regiones en las que se aumentará el nivel de la muralla: ",
+        /*  6 */ "\n\nObtener: ",
+        /*  7 */ "\n\nObtener: ",
+        /*  8 */ "\n\nObtener: ",
+        /*  9 */ "\n\nObtener: ",
+        /* 10 */ "\n\nObtener: ",
+        /* 11 */ "\n\nObtener: ",
+    },
+    .ADS_P_Bonuses_CantBeGot_Ss = {
+        /*  0 */ nullptr,
+        /*  1 */ nullptr,
+        /*  2 */ "\n\n(<color=#2EA222>Usted no explora ninguna tecnología</color>)",
+        /*  3 */ "\n\n(<color=#2EA222>Usted no tiene regiones que Usted pueda mejorar</color>)",
+        /*  4 */ "\n\n(<color=#2EA222>Usted no tiene regiones sin puertos</color>)",
+        /*  5 */ "\n\n(<color=#2EA222>Usted no tiene regiones sin murallas</color>)",
+        /*  6 */ "\n\n(<color=#2EA222>Usted ya tiene la cantidad máxima de oro</color>)",
+        /*  7 */ "\n\n(<color=#2EA222>Usted ya tiene la cantidad máxima de oro</color>)",
+        /*  8 */ "\n\n(<color=#2EA222>Usted ya tiene la cantidad máxima de alimento</color>)",
+        /*  9 */ "\n\n(<color=#2EA222>Usted ya tiene la cantidad máxima de alimento</color>)",
+        /* 10 */ "\n\n(<color=#2EA222>Usted ya tiene la cantidad máxima de reclutas</color>)",
+        /* 11 */ "\n\n(<color=#2EA222>Usted ya tiene la cantidad máxima de reclutas</color>)",
+    },
+    .ADS_P_Bonuses_Price_S = "Precio: ",
+    .ADS_P_Bonuses_1_Viewing_S = " <color=#0CA9DB>visualización</color>",
+    .ADS_P_Bonuses_2_Viewings_S = " <color=#0CA9DB>visualizaciones</color>",
+    .ADS_P_Bonuses_3_Viewings_S = " <color=#0CA9DB>visualizaciones</color>",
+    .ADS_P_Bonuses_4_Viewings_S = " <color=#0CA9DB>visualizaciones</color>",
+    .ADS_P_Bonuses_5plus_Viewings_S = " <color=#0CA9DB>visualizaciones</color>",
 
     // ==== Panel labels: texts to come ===========================================================
     // Fields in the order of the "Panel labels" section of texts/game_text_members.h, from
     // Search_P_NoFound_Ts to MAP_P_LAP_Close_BT.
+    .Search_P_NoFound_Ts = {"No se encontró nada", "No se encontró nada"},
+    .Search_P_Results_Ts = {"Resultados de la búsqueda:", "Resultados de la búsqueda:"},
+    .Search_P_Other_Ts = {"Otros países:", "Otros países:"},
+    .TRN_P_TurnBoost_BT = "Acelerar",
+    .CH_P_TroopsBlock_T = "Usted puede contratar nuevas tropas solo en sus territorios o en los territorios de sus aliados",
+    .CH_P_CancelMove_BT = "Cancelar",
+    .VSL_P_MainTitle_T = "Vasallizar:",
+    .SUR_P_Accept_BT = "Aceptar",
+    .SUR_P_Yes_BT = "Sí",
+    .SUR_P_No_BT = "No",
+    .SUR_P_Cancel_BT = "Cancelar",
+    .SUR_P_Cancel2_BT = "Cancelar",
+    .SUR_P_AskMoveArmy_BT = "Pedir que retire el ejército",
+    .SUR_P_AskArmyPass_BT = "Pedir el derecho de paso de tropas",
+    .SUR_P_Negotiations_BT = "Negociaciones",
+    .YTR_P_Play_BT = "Jugar",
+    .ATK_P_TitleVictory_T = "Victoria",
+    .ATK_P_TitleDefeat_T = "Derrota",
+    .ATK_P_Attack_BT = "Atacar",
+    .ATK_P_Cancel_BT = "Cancelar",
+    .ATK_P_Accept_BT = "Aceptar",
+    .ATK_P_Conquer_BT = "Conquistar la región",
+    .EVL_P_Accept_All_BT = "Aceptar todo",
+    .EVL_P_Reject_All_BT = "Rechazar todo",
+    .EVL_P_Clean_Unimportant_BT = "Borrar los no importantes",
+    .EVL_P_Clean_All_BT = "Borrar todo",
+    .DVE_P_Title_TheirMessages_T = "Sus mensajes:",
+    .DVE_P_Title_TheyAccepted_T = "Ellos han aceptado",
+    .DVE_P_Title_TheyRejected_T = "Ellos han rechazado",
+    .DVE_P_Accept_BT = "Aceptar",
+    .DVE_P_ShowRegionsOnMap_BT = "Mostrar las regiones en el mapa",
+    .DVE_P_Reject_BT = "Rechazar",
+    .DVE_P_ShowRegionsOnMap2_BT = "Mostrar las regiones en el mapa",
+    .DVE_P_MAP_Title_T = "Intercambio de las regiones",
+    .DVE_P_MAP_Accept_BT = "Aceptar",
+    .PAU_P_MainButtons_Ts = {"Continuar", "Guardar", "Cargar", "Modo captura", "Configuraciones", "Nota al juego",
+                             "Nota de anuncios", "Menú", "Salir", "Modo arcade"},
+    .PAU_P_LeftTitles_Ts = {"Mar y paisaje", "Color de la cuadrícula", "Regiones", "Visible en el mapa", "Ciudades",
+                            "Banderas de las regiones", "Ejércitos y barcos"},
+    .PAU_P_RightTitles_Ts = {"Botones", "Interfaz", "Mini interfaz", "Mostrar FPS", "Modo espectador", "Juego automático"},
+    .SAV_P_Accept_BT = "Aceptar y cerrar",
+    .SP_Title_Settings_T = "Configuraciones del juego",
+    .SP_Title_Language_T = "Idioma del juego:",
+    .SP_Title_Confirms_T = "¿Qué confirmar?",
+    .SP_Confirms_BTs = {"Completar el turno", "Contratar un ejército", "Disolver un ejército", "Disolver tropas", "Destruir edificios",
+                        "Mejoras de la región"},
+    .SP_Title_SFX_T = "Sonido:",
+    .SP_SFX_BTs = {"Sonidos", "Música"},
+    .SP_Title_Other_T = "Otro:",
+    .SP_Other_BTs = {"Autoguardado", "Control deslizante de zoom"},
+    .SP_Accept_BT = "Aplicar",
+    .GVD_P_Title_Victory_T = "Victoria",
+    .GVD_P_Title_Defeat_T = "Derrota",
+    .GVD_P_Continue_BT = "Continuar el juego",
+    .GVD_P_ContinueAsSpectator_BT = "Cambiar al modo espectador",
+    .GVD_P_Menu_BT = "Menú",
+    .ADS_P_Title_Viewings_T = "Visualizaciones:",
+    .ADS_P_Title_Bonuses_T = "Bonificaciones:",
+    .ADS_P_Note_T = "1 video de anuncio le trae 1-2 <color=#0CA9DB>visualizaciones</color>\n\n"
+        "Las <color=#0CA9DB>visualizaciones</color> se pueden intercambiar por varias bonificaciones\n\n"
+        "Las <color=#0CA9DB>visualizaciones</color> <color=#2EA222>no se perderán</color> si Usted empieza un nuevo juego",
+    .ADS_P_Button_Initialize_BT = "Inicializar",
+    .ADS_P_Button_Connection_BT = "Conectando...",
+    .ADS_P_Button_Failed_BT = "No se pudo conectar\ninténtelo de nuevo",
+    .ADS_P_Button_Prepare_BT = "Preparar el video",
+    .ADS_P_Button_Watch_BT = "Ver el video",
+    .ADS_P_Button_Get_BT = "Obtener",
+    .ADS_P_Button_Got_BT = "Obtenido",
+    .ARC_P_Title_T = "Modo arcade",
+    .ARC_P_Title_Age_T = "Época",
+    .ARC_P_Marks_Ts = {
+        "Interfaz de habilidades adicionales",
+        "Los recursos no se gastan",
+        "Posibilidad de interactuar con todas las regiones, ejércitos y barcos",
+        "Las tecnologías se exploran al instante",
+        "Los países de la IA aceptan todas sus ofertas",
+        "Los países de la IA no atacan las regiones de los países de los jugadores",
+        "Los países de la IA no atacan las regiones de otros países de la IA",
+        "Congelar la diplomacia de la IA",
+    },
+    .ARC_P_Accept_BT = "Aceptar",
+    .ARC_P_AdditionalButtons_Ts = {"Es jugador", "Conquistar región", "Jugar por", "Mejoras +", "Mejoras -", "Guarnición +",
+                                   "Guarnición -", "Destruir todo", "Rango +", "Rango -"},
+    .CTR_P_Title_Economy_T = "Economía",
+    .CTR_P_Title_Actions_T = "Acciones",
+    .CTR_P_Title_Recruits_T = "Reclutas:",
+    .CTR_P_Title_Buildings_T = "Edificios:",
+    .CTR_P_Title_Diplomacy_T = "Diplomacia:",
+    .CTR_P_Title_SpendingFunds_T = "Gasto de fondos:",
+    .CTR_P_Title_DoingActions_T = "Gastar en:",
+    .CTR_P_Title_Economy_CostsArmy_T = "Mantenimiento de los ejércitos",
+    .CTR_P_Title_Economy_CostsRecruits_T = "Mantenimiento de los reclutas",
+    .CTR_P_Title_Economy_ProfitNextTurn_T = "Beneficio para el próximo turno",
+    .CTR_P_Button_Economy_DontReceiveRecruits_BT = "No recibir reclutas",
+    .CTR_P_Buttons_Actions_BTs = {"Gastar fondos en:", "Gestionar edificios", "Gestionar reclutas", "Diplomacia"},
+    .CTR_P_Buttons_Recruits_BTs = {"Disolver 10", "Disolver 50", "Disolver 100", "Disolver 500", "Disolver 1 000",
+                                   "Disolver 5 000", "Disolver 10 000", "Disolver 50 000", "Disolver todos"},
+    .CTR_P_Buttons_Buildings_BTs = {"Destruir que traen\noro", "Destruir que traen\nalimento", "Destruir que traen\nreclutas",
+                                    "Destruir todos los edificios"},
+    .CTR_P_Buttons_Diplomacy_BTs = {
+        "Rescindir todos los pactos\ndel derecho de paso de tropas",
+        "Rescindir todos los\npactos comerciales",
+        "Rescindir todos los\npactos de la unión",
+        "Declarar la guerra\na todos los países",
+        "Ofrecer la paz\na todos los enemigos",
+        "Ofrecer un pacto\na todos los países",
+        "Ofrecer comercio\na todos los países",
+        "Ofrecer la unión\na todos los países",
+    },
+    .CTR_P_Buttons_DoingActions_BTs = {"Mejorar regiones", "Mejorar guarniciones", "Construir puertos", "Construir murallas",
+                                       "Edificios de oro", "Edificios de alimento", "Edificios de reclutas", "Contratar ejércitos",
+                                       "Contratar tropas en los ejércitos"},
+    .CTR_P_LAP_Negotiations_BT = "Negociaciones",
+    .CTR_P_LAP_Close_BT = "Cerrar",
+    .NWS_P_MainTitle_T = "Noticias",
+    .NWS_P_NoNews_T = "Aún no hay noticias",
+    .TCK_P_MainTitle_T = "Tecnologías",
+    .TCK_P_Research_BT = "Explorar",
+    .TCK_P_StopResearch_BT = "Cancelar la exploración",
+    .TCK_P_Researched_BT = "Explorada",
+    .TCK_P_AnotherResearching_BT = "Usted ya explora otra tecnología",
+    .TCK_P_Note_Title_T = "Nota",
+    .TCK_P_Note_Description_T = "1) - Aquí Usted puede explorar diferentes tecnologías, para empezar la exploración elija una tecnología y haga clic en <color=#0CA9DB>Explorar</color>\n\n"
+        "2) - Solo puede explorar 1 tecnología a la vez, si cambió de opinión sobre explorar alguna tecnología, puede cancelar la exploración y empezar otra",
+    .DIL_P_HintTitle_BT = "Haga clic en el <color=#0CA9DB>mapa</color> o en la <color=#0CA9DB>lista</color>",
+    .DIL_P_Negotiations_BT = "Negociaciones",
+    .DIO_P_CA_LAP_Negotiations_BT = "Negociaciones",
+    .DIO_P_CA_LAP_Close_BT = "Cerrar",
+    .DIO_P_CP_LAP_Negotiations_BT = "Negociaciones",
+    .DIO_P_CP_LAP_Close_BT = "Cerrar",
+    .DIO_P_Add_BT = "Añadir una oferta",
+    .DIO_P_Send_BT = "Enviar",
+    .DIO_P_Require_BT = "Requerir",
+    .DIO_P_Offers_Title_T = "Elija la oferta",
+    .DIO_P_Regions_Confirm_BT = "Confirmar",
+    .DIO_P_Technology_Title_T = "Elija la tecnología",
+    .DIO_P_Resources_Confirm_BT = "Confirmar",
+    .DIO_P_Resources_Cancel_BT = "Cancelar",
+    .MAP_P_Map_Title_T = "Mapa",
+    .MAP_P_Note_Title_T = "Nota",
+    .MAP_P_Note_Description_T = "1) - Haga clic en el mapa para elegir un país, intente hacer clic en el <color=#0CA9DB>centro de las regiones</color>\n\n"
+        "2) - Haga clic <color=#0CA9DB>de nuevo</color> en el país elegido para anular la elección,\no haga clic en otro país para cambiar a él",
+    .MAP_P_Country_Negotiatins_BT = "Negociaciones",
+    .MAP_P_LAP_Negotiatins_BT = "Negociaciones",
+    .MAP_P_LAP_Close_BT = "Cerrar",
 };
