@@ -5,36 +5,13 @@
 
 #include "texts/country_names.h"
 #include "texts/game_texts.h"
+#include "texts/text_fill.h"
 
-namespace {
-
-void set_label(tabula::Text* label, const char* text) {
-    if (label != nullptr && text != nullptr) label->text = text;
-}
-
-// Label i gets text i, as far as both reach.
-template <std::size_t N>
-void set_labels(const std::vector<tabula::Text*>& labels, const std::array<const char*, N>& texts) {
-    const std::size_t n = std::min(labels.size(), N);
-    for (std::size_t i = 0; i < n; ++i) set_label(labels[i], texts[i]);
-}
-
-void set_each_label(const std::vector<tabula::Text*>& labels, const char* text) {
-    for (tabula::Text* label : labels) set_label(label, text);
-}
-
-void set_slot(tabula::Str& slot, const char* text) {
-    if (text != nullptr) slot = text;
-}
-
-// Entry i gets text i where the text is written, as far as the table reaches.
-template <std::size_t N>
-void set_table(std::vector<tabula::Str>& table, const std::array<const char*, N>& texts) {
-    const std::size_t n = std::min(table.size(), N);
-    for (std::size_t i = 0; i < n; ++i) set_slot(table[i], texts[i]);
-}
-
-}  // namespace
+using text_fill::each_label;
+using text_fill::label;
+using text_fill::labels;
+using text_fill::slot;
+using text_fill::table;
 
 void LanguageScr::ManualStart() {
     if (MainScr == nullptr) return;
@@ -44,13 +21,13 @@ void LanguageScr::ManualStart() {
     const GameTexts& t = game_texts(*lang);
 
     // Every label, label array, slot and table of the member list.
-#define TEXT_LABEL(name) set_label(name, t.name);
-#define TEXT_LABELS(name, count) set_labels(name, t.name);
-#define TEXT_SLOT(name) set_slot(name, t.name);
-#define TEXT_TABLE(name, capacity, entries) set_table(name, t.name);
-#define HUB_LABEL(name) set_label(hub.name, t.name);
+#define TEXT_LABEL(name) label(name, t.name);
+#define TEXT_LABELS(name, count) labels(name, t.name);
+#define TEXT_SLOT(name) slot(name, t.name);
+#define TEXT_TABLE(name, capacity, entries) table(name, t.name);
+#define HUB_LABEL(name) label(hub.name, t.name);
 #define HUB_LABELS(name, count) \
-    if (hub.name != nullptr) set_labels(*hub.name, t.name);
+    if (hub.name != nullptr) labels(*hub.name, t.name);
 #include "texts/game_text_members.h"
 
     // Warning 14 names the save folder of the moment.
@@ -63,25 +40,25 @@ void LanguageScr::ManualStart() {
     }
 
     // The upgrade buttons of the region panel and the barrack notes of its troop list.
-    set_each_label(CH_P_UpgradesButtons_Ts, t.CH_P_Upgrade_Button);
-    set_each_label(CH_P_TechnologyRequired_Ts, t.CH_P_TechnologyRequired_S);
-    set_each_label(CH_P_UpgradesMaxLevel_Ts, t.CH_P_Upgrade_MaxLevel);
-    set_each_label(CH_P_Troops_UpgradeRequired_Ts, t.CH_P_Troops_UpgradeRequired);
+    each_label(CH_P_UpgradesButtons_Ts, t.CH_P_Upgrade_Button);
+    each_label(CH_P_TechnologyRequired_Ts, t.CH_P_TechnologyRequired_S);
+    each_label(CH_P_UpgradesMaxLevel_Ts, t.CH_P_Upgrade_MaxLevel);
+    each_label(CH_P_Troops_UpgradeRequired_Ts, t.CH_P_Troops_UpgradeRequired);
 
     // Save slots: the autosave, then "Slot " and the slot number.
     for (std::size_t i = 0; i < SAV_P_Slots_BTs.size(); ++i) {
         if (i == 0) {
-            set_label(SAV_P_Slots_BTs[i], t.SAV_P_Slot_Autosave);
+            label(SAV_P_Slots_BTs[i], t.SAV_P_Slot_Autosave);
         } else if (t.SAV_P_Slot_Prefix != nullptr) {
-            set_label(SAV_P_Slots_BTs[i], (t.SAV_P_Slot_Prefix + std::to_string(i)).c_str());
+            label(SAV_P_Slots_BTs[i], (t.SAV_P_Slot_Prefix + std::to_string(i)).c_str());
         }
     }
 
     // Building names of the age; an unknown age keeps the names it has.
     if (const std::optional<BuildingNames> names = building_names(t, hub.Game_GameAge.view())) {
-        set_table(CH_P_Buildings_Names_Type_1_Ss, names->Type_1);
-        set_table(CH_P_Buildings_Names_Type_2_Ss, names->Type_2);
-        set_table(CH_P_Buildings_Names_Type_3_Ss, names->Type_3);
+        table(CH_P_Buildings_Names_Type_1_Ss, names->Type_1);
+        table(CH_P_Buildings_Names_Type_2_Ss, names->Type_2);
+        table(CH_P_Buildings_Names_Type_3_Ss, names->Type_3);
     }
 
     // Sizes of the information dialog.
@@ -99,14 +76,14 @@ void LanguageScr::ManualStart() {
             if (rename.id >= 0 && static_cast<std::size_t>(rename.id) < n) names[rename.id] = rename.name;
         }
         // The country labels of the diplomacy screens show the same names.
-        for (std::vector<tabula::Text*>* labels : {hub.DIL_P_Country_Name, hub.DIO_P_Country_Name}) {
-            if (labels == nullptr) continue;
-            const std::size_t m = std::min({hub.Ctrs_Scrs_Count, labels->size(), names.size()});
+        for (std::vector<tabula::Text*>* list : {hub.DIL_P_Country_Name, hub.DIO_P_Country_Name}) {
+            if (list == nullptr) continue;
+            const std::size_t m = std::min({hub.Ctrs_Scrs_Count, list->size(), names.size()});
             for (std::size_t i = 0; i < m; ++i) {
-                if (names[i].is_set()) set_label((*labels)[i], names[i].c_str());
+                if (names[i].is_set()) label((*list)[i], names[i].c_str());
             }
         }
     }
 
-    set_label(hub.WAI_P_Text, t.WAI_P_Text);
+    label(hub.WAI_P_Text, t.WAI_P_Text);
 }
