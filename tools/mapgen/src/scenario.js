@@ -65,20 +65,27 @@ export function assignIds(map, scenarios) {
     return rules;
   };
   const fits = (k, rules) => rules.every(([s, army]) => s.armies.has(k) === army);
-  for (let p = 0; p < R; p++) {
+  const place = (p, pickLast) => {
     const rules = need(p);
     if (order[p] >= 0) {
       if (!fits(order[p], rules)) {
         const bad = rules.filter(([s, a]) => s.armies.has(order[p]) !== a).map(([s, a]) => `slot ${s.slot} ${a ? 'needs' : 'must not have'} an army`);
         throw new Error(`region ${map.regions[order[p]].key} at fixed id ${p}: ${bad.join(', ')}`);
       }
-      continue;
+      return;
     }
     let k = -1;
-    for (let c = 0; c < R; c++) if (!used[c] && fits(c, rules)) { k = c; break; }
+    if (pickLast) { for (let c = R - 1; c >= 0; c--) if (!used[c] && fits(c, rules)) { k = c; break; } }
+    else { for (let c = 0; c < R; c++) if (!used[c] && fits(c, rules)) { k = c; break; } }
     if (k < 0) throw new Error(`no region fits id ${p}: ${rules.map(([s, a]) => `slot ${s.slot} army ${a}`).join(', ')}`);
     order[p] = k; used[k] = true;
-  }
+  };
+  // The ids after the earliest last army region take, from the end, the last regions that fit them;
+  // then the ids from 0 take the regions in configuration order.
+  const lasts = scenarios.map(s => map.tables[s.slot] && map.tables[s.slot].lastArmy).filter(v => v !== undefined);
+  const tailFrom = lasts.length ? Math.min(...lasts) : R;
+  for (let p = R - 1; p >= tailFrom; p--) place(p, true);
+  for (let p = 0; p < tailFrom; p++) place(p, false);
   return order;
 }
 
