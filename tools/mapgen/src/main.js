@@ -46,7 +46,14 @@ async function buildOne(id, opt, features) {
   const rep = geo.part.report;
   console.log(`  ${rep.islands.length} islands joined to regions, ${rep.unowned.length} left without region, ` +
     `${rep.exclaves.length} exclaves joined (${rep.exclaves.map(e => `${e.code} ${e.px} px to ${e.into}`).join('; ')})`);
-  if (opt.pictures) pictures(map, records, geo, scenarios, order, opt.pictures, id);
+  const key = (k) => map.regions[k].key;
+  console.log(`  straits: ${records.straits.map(([a, b, d, touch]) => `${key(a)}-${key(b)} ${touch ? '(shores touch)' : `${d.toFixed(3)}`}`).join(', ')}`);
+  console.log(`  far neighbours: ${records.farPairs.map(([a, b, d]) => `${key(a)}-${key(b)} ${d.toFixed(3)}`).join(', ')}`);
+  if (opt.pictures) {
+    pictures(map, records, geo, scenarios, order, opt.pictures, id);
+    const list = order.map((k, rid) => `${rid}\t${map.regions[k].key}\t${map.regions[k].name}\t${map.regions[k].code}`);
+    fs.writeFileSync(path.join(opt.pictures, `map${id}-ids.tsv`), `id\tkey\tname\tcountry\n${list.join('\n')}\n`);
+  }
   if (fails.length) {
     console.error(`map ${id}: ${fails.length} table rows not met:\n  ${fails.join('\n  ')}`);
     return false;

@@ -26,8 +26,10 @@ export function mapRecords(map, geo, order) {
     return [ka, kb, d];
   });
   const straits = pairs(map.straits, 'strait', map.maxStraitWidth);
-  for (const [a, b] of straits) {
-    if (nb[a].has(b)) throw new Error(`strait ${map.regions[a].key}-${map.regions[b].key}: already land neighbours`);
+  // A strait the raster already closed (the shores touch) is a border anyway.
+  for (const s of straits) {
+    const [a, b] = s;
+    s.push(nb[a].has(b));
     nb[a].add(b); nb[b].add(a);
   }
   const farPairs = pairs(map.far, 'far neighbours', map.maxFarWidth);

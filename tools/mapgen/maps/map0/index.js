@@ -52,9 +52,35 @@ export default {
   regions,
   seas,
   // Narrow straits that armies cross: land neighbours across water.
-  straits: [],
+  straits: [
+    ['istanbul', 'bursa'],        // Bosporus
+    ['istanbul', 'izmir'],        // Dardanelles
+    ['cosenza', 'palermo'],       // Strait of Messina
+    ['simferopol', 'krasnodar'],  // Kerch Strait
+    ['copenhagen', 'malmo'],      // Oresund
+    ['copenhagen', 'aarhus'],     // Great Belt
+    ['seville', 'tetouan'],       // Strait of Gibraltar
+    ['ajaccio', 'cagliari'],      // Strait of Bonifacio
+  ],
   // Regions across other narrow waters that count as neighbours of each other.
-  far: [],
+  far: [
+    ['london', 'lille'],          // Strait of Dover
+    ['belfast', 'edinburgh'],     // North Channel
+    ['wales', 'dublin'],          // Irish Sea
+    ['norwich', 'amsterdam'],     // Southern Bight of the North Sea
+    ['aarhus', 'gothenburg'],     // Kattegat
+    ['aarhus', 'oslo'],           // Skagerrak
+    ['copenhagen', 'rostock'],    // Fehmarn Belt and Kadet Channel
+    ['stockholm', 'turku'],       // Sea of Aland
+    ['helsinki', 'tallinn'],      // Gulf of Finland
+    ['ajaccio', 'florence'],      // Tuscan Archipelago
+    ['bari', 'tirana'],           // Strait of Otranto
+    ['palermo', 'tunis'],         // Strait of Sicily
+    ['heraklion', 'peloponnese'], // Kythira Strait
+    ['nicosia', 'adana'],         // Cilician coast
+    ['nicosia', 'beirut'],        // Levantine coast
+    ['sinai', 'tabuk'],           // Strait of Tiran
+  ],
   maxStraitWidth: 0.03,             // world units of water an army may cross
   maxFarWidth: 0.2,
   scenarios,
