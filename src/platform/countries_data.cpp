@@ -81,8 +81,6 @@ std::vector<CountryEntry> load_countries(const std::string& path) {
 
 std::string default_countries_path() { return std::string(TABULA_DATA_DIR) + "/countries.json"; }
 
-std::array<float, 4> to_rgba_floats(Rgb8 c) {
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
-}
+Color to_color(Rgb8 c) { return Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f}; }
 
 }  // namespace tabula

@@ -9,13 +9,13 @@
 // the review sheet; the game shows the names of its text tables.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/flag_raster.h"
+#include "platform/vec.h"
 
 namespace tabula {
 
@@ -48,7 +48,7 @@ std::vector<CountryEntry> load_countries(const std::string& path);
 // data/countries.json of this build.
 std::string default_countries_path();
 
-// The game's colour form: r, g, b, a in 0..1 (a = 1).
-std::array<float, 4> to_rgba_floats(Rgb8 c);
+// The game's colour form: r, g, b in 0..1 and an alpha of 1.
+Color to_color(Rgb8 c);
 
 }  // namespace tabula

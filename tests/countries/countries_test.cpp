@@ -69,13 +69,8 @@ const std::vector<CountryEntry>& table() {
 const Rgb8 kCircleColours[] = {{255, 255, 255}, {230, 230, 230}, {0, 191, 0}, {140, 217, 51}, {230, 26, 26}};
 constexpr double kCircleMinDeltaE = 12.0;
 
-// The engine's colour equality: the squared differences of r, g, b, a (0..1 each) summed, below 1e-10.
-bool engine_equal(Rgb8 x, Rgb8 y) {
-    const auto a = tabula::to_rgba_floats(x), b = tabula::to_rgba_floats(y);
-    float sum = 0;
-    for (int i = 0; i < 4; ++i) sum += (a[i] - b[i]) * (a[i] - b[i]);
-    return sum < 9.9999994e-11f;
-}
+// The game's colour equality on the colours as the scene holds them.
+bool engine_equal(Rgb8 x, Rgb8 y) { return tabula::same_color(tabula::to_color(x), tabula::to_color(y)); }
 
 }  // namespace
 
@@ -145,11 +140,11 @@ TEST(CountryTable, EveryFlagDrawsAndNoTwoFlagsLookAlike) {
 }
 
 TEST(CountryTable, ColoursReachTheGameAsFloats) {
-    const auto f = tabula::to_rgba_floats(Rgb8{255, 0, 51});
-    EXPECT_FLOAT_EQ(f[0], 1.0f);
-    EXPECT_FLOAT_EQ(f[1], 0.0f);
-    EXPECT_FLOAT_EQ(f[2], 0.2f);
-    EXPECT_FLOAT_EQ(f[3], 1.0f);
+    const tabula::Color f = tabula::to_color(Rgb8{255, 0, 51});
+    EXPECT_FLOAT_EQ(f.r, 1.0f);
+    EXPECT_FLOAT_EQ(f.g, 0.0f);
+    EXPECT_FLOAT_EQ(f.b, 0.2f);
+    EXPECT_FLOAT_EQ(f.a, 1.0f);
 }
 
 namespace {
