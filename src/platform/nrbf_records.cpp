@@ -22,7 +22,7 @@ class PointerIds {
 public:
     PointerIds() : slots_(1024) {}
 
-    // The id stored for p, or 0; with add, stores id when p is new.
+    // The id stored for p; when p is new, stores id_if_new for it and returns 0.
     std::int32_t find_or_add(const void* p, std::int32_t id_if_new) {
         if ((count_ + 1) * 2 > slots_.size()) grow();
         const std::size_t mask = slots_.size() - 1;
