@@ -1,0 +1,20 @@
+// English names of the roster's countries that map 0's scenarios use, for the review pictures.
+export default {
+  0: 'England', 1: 'Germany', 2: 'Austria', 3: 'Netherlands', 4: 'Belgium', 5: 'Switzerland',
+  6: 'Luxembourg', 7: 'France', 8: 'Spain', 9: 'Italy', 10: 'Portugal', 11: 'Russia', 12: 'Ukraine',
+  13: 'Belarus', 14: 'Poland', 15: 'Czech Republic', 16: 'Slovakia', 17: 'Turkey', 18: 'Sweden',
+  19: 'Denmark', 20: 'Norway', 21: 'Iceland', 22: 'Finland', 23: 'Estonia', 24: 'Hungary',
+  25: 'Lithuania', 26: 'Latvia', 27: 'Ireland', 28: 'Greece', 29: 'Romania', 30: 'Croatia',
+  31: 'Serbia', 32: 'Albania', 33: 'Slovenia', 34: 'Bosnia', 35: 'Montenegro', 36: 'Macedonia',
+  37: 'Moldavia', 38: 'Bulgaria', 39: 'Georgia', 40: 'Azerbaijan', 41: 'Armenia', 42: 'Saudi Arabia',
+  43: 'Iran', 44: 'Iraq', 45: 'Syria', 46: 'Israel', 47: 'Lebanon', 48: 'Kuwait', 49: 'Cyprus',
+  50: 'Jordan', 51: 'Egypt', 52: 'Libya', 53: 'Tunisia', 54: 'Algeria', 55: 'Morocco', 56: 'Scotland',
+  57: 'Wales', 60: 'Bavaria', 61: 'Saxony', 62: 'Oldenburg', 63: 'Hesse', 64: 'Baden-Wurttemberg',
+  65: 'Brandenburg', 66: 'Mecklenburg', 81: 'Catalonia', 91: 'Veneto', 92: 'Lombardy', 93: 'Piedmont',
+  94: 'Tuscany', 95: 'Naples', 96: 'Sicily', 97: 'Sardinia', 125: 'Dagestan', 126: 'Chechnya',
+  129: 'Circassia', 136: 'Zaporizhzhia', 154: 'Courland', 157: 'German Reich', 158: 'Soviet Union',
+  159: 'Yugoslavia', 160: 'Palestine', 161: 'German Empire', 162: 'Russian Empire',
+  163: 'Austria-Hungary', 164: 'Prussia', 165: 'Papal States', 166: 'Nadj', 167: 'Tripoli',
+  169: 'Crimeam Khanate', 170: 'Cleves', 172: 'Hetmanate', 173: 'Poland-Lithuania', 174: 'Hannover',
+  175: 'Westphalia', 176: 'Liguria', 181: 'Livonia', 182: 'Germany (West)', 183: 'Germany (East)',
+};
