@@ -22,7 +22,7 @@ class PointerIds {
 public:
     PointerIds() : slots_(1024) {}
 
-    // The id stored for p, or 0; with add, stores id when p is new.
+    // The id stored for p; when p is new, stores id_if_new for it and returns 0.
     std::int32_t find_or_add(const void* p, std::int32_t id_if_new) {
         if ((count_ + 1) * 2 > slots_.size()) grow();
         const std::size_t mask = slots_.size() - 1;
@@ -60,6 +60,20 @@ private:
     std::size_t count_ = 0;
 };
 
+// The number of codes that are not 0 (set entries).
+std::size_t count_set(std::span<const std::uint8_t> codes) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+    std::size_t n = 0, i = 0;
+    for (; i + 8 <= codes.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, codes.data() + i, 8);
+        // The high bit of each byte becomes set when the byte is not 0.
+        n += static_cast<std::size_t>(std::popcount((((w & kLow7) + kLow7) | w) & kHigh));
+    }
+    for (; i < codes.size(); ++i) n += codes[i] != 0;
+    return n;
+}
+
 // An upper bound of the stream's size, so that a new buffer is allocated once.
 std::size_t size_bound(const RecordInfo& info, const void* rec) {
     std::size_t n = 64 + info.name.size();
@@ -74,7 +88,7 @@ std::size_t size_bound(const RecordInfo& info, const void* rec) {
                 const StrArray& a = f.of<StrArray>(rec);
                 std::size_t set = a.size();
                 if (a.is_narrow()) {
-                    set -= static_cast<std::size_t>(std::count(a.codes().begin(), a.codes().end(), 0));
+                    set = count_set(a.codes());
                     for (Str s : a.palette()) n += 10 + s.size();
                 } else {
                     for (Str s : a.wide_entries()) n += 10 + s.size();
@@ -118,6 +132,11 @@ std::size_t skip_unset(const std::uint8_t* codes, std::size_t i, std::size_t n) 
     while (i < n && (i & 7)) {
         if (codes[i]) return i;
         ++i;
+    }
+    for (; i + 32 <= n; i += 32) {
+        std::uint64_t w[4];
+        std::memcpy(w, codes + i, 32);
+        if (w[0] | w[1] | w[2] | w[3]) break;
     }
     for (; i + 8 <= n; i += 8) {
         std::uint64_t w;
@@ -305,14 +324,13 @@ public:
           library_(library),
           strings_(g.objects().size()),
           string_done_(g.objects().size(), 0),
-          class_maps_(g.classes().size()),
-          class_info_(g.classes().size(), nullptr) {}
+          plans_(g.classes().size()) {}
 
     void read_root(const RecordInfo& info, void* root) {
         const NrbfGraph::Object& o = g_.objects()[g_.root()];
-        const NrbfGraph::Class& k = g_.classes()[o.info];
-        if (!is_class(k, info))
-            throw NrbfError("the root object is " + describe_class(k) + ", not a " + std::string(info.name) + " record");
+        if (!matches(o.info, info))
+            throw NrbfError("the root object is " + describe_class(g_.classes()[o.info]) + ", not a " +
+                            std::string(info.name) + " record");
         bind(info, root, g_.root());
     }
 
@@ -554,9 +572,9 @@ private:
             if (ro.kind != Kind::Class)
                 fail("a " + std::string(element.name) + " record is expected, the stream holds a " +
                      std::string(NrbfGraph::kind_name(ro.kind)));
-            const NrbfGraph::Class& k = g_.classes()[ro.info];
-            if (!is_class(k, element))
-                fail("a " + std::string(element.name) + " record is expected, the stream holds " + describe_class(k));
+            if (!matches(ro.info, element))
+                fail("a " + std::string(element.name) + " record is expected, the stream holds " +
+                     describe_class(g_.classes()[ro.info]));
             bind(element, ops.make(vec, i), r);
             path_[frame].index = -1;
             ++i;
@@ -604,37 +622,43 @@ private:
         return static_cast<std::uint32_t>(c.i32("a primitive value"));
     }
 
-    const std::vector<std::int16_t>& member_map(std::uint32_t cls, const RecordInfo& info) {
-        std::vector<std::int16_t>& map = class_maps_[cls];
-        if (class_info_[cls] == &info) return map;
+    // Whether class cls of the stream is info's class; the first time it is, also which field each of
+    // its members fills, with the members' types checked once for all objects of the class.
+    bool matches(std::uint32_t cls, const RecordInfo& info) {
+        Plan& plan = plans_[cls];
+        if (plan.info == &info) return true;
         const NrbfGraph::Class& k = g_.classes()[cls];
-        map.assign(k.member_count, -1);
+        if (!is_class(k, info)) return false;
+        plan.fields.assign(k.member_count, -1);
         std::vector<bool> used(info.fields.size(), false);
         for (std::uint32_t m = 0; m < k.member_count; ++m) {
-            const FieldInfo* f = info.find(g_.members()[k.first_member + m].name);
+            const NrbfGraph::Member& member = g_.members()[k.first_member + m];
+            const FieldInfo* f = info.find(member.name);
             if (!f) continue;
             const auto fi = static_cast<std::size_t>(f - info.fields.data());
-            if (used[fi])
-                throw NrbfError("class " + std::string(info.name) + " names member " + std::string(f->name) + " twice");
+            if (used[fi]) fail("class " + std::string(info.name) + " names member " + std::string(f->name) + " twice");
             used[fi] = true;
-            map[m] = static_cast<std::int16_t>(fi);
+            plan.fields[m] = static_cast<std::int16_t>(fi);
+            const RecordInfo* element = f->kind == FieldKind::RecordArray ? &f->records->element() : nullptr;
+            if (k.typed && !type_matches(*f, member.type, element, in_library(member.type.library_id))) {
+                path_.push_back({f, -1});
+                fail("the stream keeps this member as " + nrbf_type_name(member.type) + ", the game as " +
+                     expected_type(*f));
+            }
         }
-        class_info_[cls] = &info;
-        return map;
+        plan.info = &info;
+        return true;
     }
 
+    // Fills rec from class object idx, whose class matches() info.
     void bind(const RecordInfo& info, void* rec, std::uint32_t idx) {
         const Object& o = g_.objects()[idx];
         const NrbfGraph::Class& k = g_.classes()[o.info];
-        const std::vector<std::int16_t>& map = member_map(o.info, info);
+        const std::vector<std::int16_t>& fields = plans_[o.info].fields;
         for (std::uint32_t m = 0; m < k.member_count; ++m) {
-            if (map[m] < 0) continue;
-            const FieldInfo& f = info.fields[static_cast<std::size_t>(map[m])];
-            const nrbf::Type& t = g_.members()[k.first_member + m].type;
+            if (fields[m] < 0) continue;
+            const FieldInfo& f = info.fields[static_cast<std::size_t>(fields[m])];
             path_.push_back({&f, -1});
-            const RecordInfo* element = f.kind == FieldKind::RecordArray ? &f.records->element() : nullptr;
-            if (k.typed && !type_matches(f, t, element, in_library(t.library_id)))
-                fail("the stream keeps this member as " + nrbf_type_name(t) + ", the game as " + expected_type(f));
             NrbfCursor c(g_.data(), g_.value_offsets()[o.data + m]);
             switch (f.kind) {
                 case FieldKind::Int:
@@ -660,8 +684,11 @@ private:
     std::string_view library_;
     std::vector<Str> strings_;
     std::vector<std::uint8_t> string_done_;
-    std::vector<std::vector<std::int16_t>> class_maps_;
-    std::vector<const RecordInfo*> class_info_;
+    struct Plan {
+        const RecordInfo* info = nullptr;
+        std::vector<std::int16_t> fields;  // per member of the class: the field it fills, or -1
+    };
+    std::vector<Plan> plans_;
     std::vector<Frame> path_;
 };
 

@@ -122,7 +122,7 @@ std::shared_ptr<R> parse(std::string_view text, const char* what) {
     Json j;
     try {
         j = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number too large for any type
         throw RecordJsonError(std::string("The ") + what + " is not valid JSON: " + e.what());
     }
     auto rec = std::make_shared<R>();

@@ -131,6 +131,7 @@ TEST(RecordJson, RefusesMalformedDocumentsWhole) {
         {R"({"Regs_HasArmy":["YES",1]})", "scenario.Regs_HasArmy[1]: expected a string"},
         {R"({"Teams_Datas":[{},3]})", "scenario.Teams_Datas[1]: expected a DataClass_Team object"},
         {R"({"Teams_Datas":[{"Team_Teams_IsOn":[null]}]})", "scenario.Teams_Datas[0].Team_Teams_IsOn[0]: expected a string"},
+        {R"({"Game_GameAge_ID":5e55555})", "not valid JSON"},  // beyond any number type
         {R"({"Scenario_Name":"\ud800"})", "not valid JSON"},  // a lone surrogate
         {"{\"Scenario_Name\":\"\xFF\"}", "not valid JSON"},   // not UTF-8
     };
