@@ -11,11 +11,6 @@ using tabula::Color;
 
 namespace {
 
-Color from_rgb8(tabula::Rgb8 c) {
-    const auto f = tabula::to_rgba_floats(c);
-    return Color{f[0], f[1], f[2], f[3]};
-}
-
 tabula::Bitmap flag_bitmap(const tabula::FlagModel& flag) {
     tabula::FlagBitmap drawn = tabula::rasterise_flag(flag, kFlagPictureWidth, kFlagPictureHeight);
     tabula::Bitmap b;
@@ -31,7 +26,7 @@ tabula::Bitmap flag_bitmap(const tabula::FlagModel& flag) {
 std::shared_ptr<const CountryLooks> load_country_looks(const std::string& path) {
     auto looks = std::make_shared<CountryLooks>();
     for (const tabula::CountryEntry& c : tabula::load_countries(path))
-        looks->push_back(CountryLook{from_rgb8(c.map_color), from_rgb8(c.uniform_color), flag_bitmap(c.flag)});
+        looks->push_back(CountryLook{tabula::to_color(c.map_color), tabula::to_color(c.uniform_color), flag_bitmap(c.flag)});
     return looks;
 }
 

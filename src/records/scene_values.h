@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/countries_data.h"
 #include "platform/sprite.h"
 #include "platform/vec.h"
 #include "records/map_data.h"
@@ -58,9 +59,10 @@ struct SceneValues {
     int save_slots = 7;     // rows 0 (the autosave) to 6
 };
 
-// Flag pictures as the scene draws them (the list-row size of the country table's flags).
-inline constexpr int kFlagPictureWidth = 48;
-inline constexpr int kFlagPictureHeight = 32;
+// Flag pictures as the scene draws them: one picture per country serves the map's flag icons, the
+// cards and the lists, so it has the card size (120 x 80), sharp at the closest zoom.
+inline constexpr int kFlagPictureWidth = tabula::kFlagCardWidth;
+inline constexpr int kFlagPictureHeight = tabula::kFlagCardHeight;
 
 // The map camera: the widest view, and how far in front of the map it stands.
 inline constexpr float kCameraSizeWidest = 1.0f;
