@@ -121,6 +121,7 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
     tabula::Scene& scene = b.scene;
     NotUsedScript& prep = b.prep;
     const int k = map.map;
+    if (k < 0 || k > 2) return;  // the map loader gives 0, 1 or 2 only
     const std::size_t slot = static_cast<std::size_t>(k);
     const std::string id = std::to_string(k);
 

@@ -23,4 +23,5 @@ inline constexpr int kFlags = 11;
 inline constexpr int kMarkers = 20;
 }  // namespace map_order
 
+// One map per map id 0, 1 or 2 in a scene; another id makes nothing.
 void build_map_objects(GameplaySceneBuild& b, const MapData& map);

@@ -66,7 +66,7 @@ struct RecordsHub : HubPart<RecordsHub> {
     std::vector<tabula::SpriteRenderer*> Regs_Areas_Colors;
     std::vector<SeaScr*> Seas_Scrs;
     tabula::StrArray Ctrs_IsAlive;
-    tabula::StrArray Ctrs_Names;
+    std::vector<tabula::Str> Ctrs_Names;  // display names in the scene's language: one distinct text each
     // Per country: the renderer's sprite is the flag picture, its colour the country's map colour.
     std::vector<tabula::SpriteRenderer*> Ctrs_Flags_and_Colors;
     std::vector<tabula::Color> Ctrs_UniformColors;
