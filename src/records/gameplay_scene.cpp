@@ -57,7 +57,7 @@ void build_templates(GameplaySceneBuild& b) {
         return o;
     };
     // A country row: children 0 name, 1 circle, 2 flag, 3 regions, 4 armies, 5 attitude.
-    GameObject* row = image_with_outline("PRF_ListCountry", b.templates, {600, 60});
+    GameObject* row = image_with_outline("PRF_ListCountry", b.templates, kCountryRowSize);
     for (const char* part : {"Name", "Circle", "Flag", "Regions", "Armies", "Attitude"}) {
         GameObject* c = new_ui(b.scene, part, row)->game_object();
         if (std::string_view(part) == "Circle" || std::string_view(part) == "Flag") {
@@ -68,7 +68,7 @@ void build_templates(GameplaySceneBuild& b) {
     }
     h.PRF_ListCountry = row;
     // A flag circle: child 0 the flag.
-    GameObject* circle = image_with_outline("PRF_CircleCountry", b.templates, {48, 48});
+    GameObject* circle = image_with_outline("PRF_CircleCountry", b.templates, kFlagCircleSize);
     new_ui(b.scene, "Flag", circle)->game_object()->add<tabula::Image>();
     h.PRF_CircleCountry = circle;
 }
@@ -158,7 +158,7 @@ GameplayScene::GameplayScene(SceneValues values) : values_(std::move(values)) {
     GameObject* templates = scene.create("Templates");
     templates->set_active(false);
     GameplaySceneBuild b{scene, h, *prep_, values_, canvas, templates,
-                         scene.sprites().add("Disc", disc_picture(64))};
+                         scene.sprites().add("Disc", disc_picture(kDiscPixels))};
 
     // Start flags, links and records the scene holds before a game is loaded.
     h.aaa_scr = prep_;

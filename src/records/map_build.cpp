@@ -137,11 +137,11 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
     const tabula::Color sea_color = b.hub.Col_Sea_Array.empty() ? tabula::Color::black() : b.hub.Col_Sea_Array[0];
     prep.MAP_Sea[slot] = layer(scene, "Sea", root, scene.sprites().add("Map " + id + " sea", rect_mesh(sea_rect)),
                                sea_color, map_order::kSea);
-    prep.MAP_Underland[slot] = layer(scene, "Underland", root, land_sprite, tabula::Color::rgb(0x6E6A5E), map_order::kUnderland);
+    prep.MAP_Underland[slot] = layer(scene, "Underland", root, land_sprite, tabula::Color::rgb(kLandColor), map_order::kUnderland);
     GameObject* regions = scene.create("Regions", root);
     prep.MAP_Overland[slot] = layer(scene, "Overland", root, land_sprite, tabula::Color{1, 1, 1, 0}, map_order::kOverland);
     prep.MAP_Grid[slot] = layer(scene, "Grid", root, scene.sprites().add("Map " + id + " grid", border_mesh(map)),
-                                tabula::Color::rgb(0x1E1E1E), map_order::kGrid);
+                                tabula::Color::rgb(kGridColor), map_order::kGrid);
     GameObject* building_titles = scene.create("Building titles", root);
     GameObject* army_titles = scene.create("Army titles", root);
     GameObject* cities = scene.create("Cities", root);

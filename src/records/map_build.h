@@ -9,19 +9,5 @@
 
 struct GameplaySceneBuild;
 
-// Sorting orders of the map's sprite renderers and tap receivers, back to front.
-namespace map_order {
-inline constexpr int kSea = -20;
-inline constexpr int kUnderland = -10;
-inline constexpr int kRegions = 0;
-inline constexpr int kOverland = 5;
-inline constexpr int kGrid = 6;
-inline constexpr int kTitles = 8;
-inline constexpr int kTowns = 9;
-inline constexpr int kCircles = 10;
-inline constexpr int kFlags = 11;
-inline constexpr int kMarkers = 20;
-}  // namespace map_order
-
 // One map per map id 0, 1 or 2 in a scene; another id makes nothing.
 void build_map_objects(GameplaySceneBuild& b, const MapData& map);

@@ -153,7 +153,7 @@ void set_scene_looks(GamePlayScr& h, tabula::SpriteSet& sprites, const SceneValu
     h.MAP_Size_FlagIcon_Decreased = {0.02f, 0.02f};
 
     // Rank pictures: rank 0 shows none, every higher rank one of its own.
-    const tabula::Bitmap disc = disc_picture(32);
+    const tabula::Bitmap disc = disc_picture(kRankPicturePixels);
     std::vector<tabula::Sprite> ranks(static_cast<std::size_t>(values.rank_icons > 0 ? values.rank_icons : 0));
     for (std::size_t k = 1; k < ranks.size(); ++k) ranks[k] = sprites.add("Rank " + std::to_string(k), disc);
     auto rank = [&ranks](std::size_t k) { return k < ranks.size() ? ranks[k] : tabula::Sprite{}; };

@@ -75,6 +75,31 @@ inline constexpr float kTownSize = 0.02f;
 inline constexpr float kTitleIconSize = 0.018f;     // building icons of a region's title
 inline constexpr float kGridLineWidth = 0.004f;     // region borders of the grid layer
 
+// Colours of the map's own layers (the display settings change them later).
+inline constexpr unsigned kLandColor = 0x6E6A5E;  // the land under the regions
+inline constexpr unsigned kGridColor = 0x1E1E1E;  // the region borders
+
+// Sorting orders of the map's sprite renderers and tap receivers, back to front.
+namespace map_order {
+inline constexpr int kSea = -20;
+inline constexpr int kUnderland = -10;
+inline constexpr int kRegions = 0;
+inline constexpr int kOverland = 5;
+inline constexpr int kGrid = 6;
+inline constexpr int kTitles = 8;
+inline constexpr int kTowns = 9;
+inline constexpr int kCircles = 10;
+inline constexpr int kFlags = 11;
+inline constexpr int kMarkers = 20;
+}  // namespace map_order
+
+// Sizes of the templates the preparation copies, canvas units.
+inline constexpr tabula::Vec2 kCountryRowSize{600, 60};
+inline constexpr tabula::Vec2 kFlagCircleSize{48, 48};
+// Pixels across the white disc picture of circles, towns and marker icons, and of the rank pictures.
+inline constexpr int kDiscPixels = 64;
+inline constexpr int kRankPicturePixels = 32;
+
 // A roster from a country table (data/countries.json) with its flags drawn. Throws
 // tabula::CountriesDataError when the table cannot be used.
 std::shared_ptr<const CountryLooks> load_country_looks(const std::string& path);
