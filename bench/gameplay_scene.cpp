@@ -44,10 +44,9 @@ void label(benchmark::State& state) { state.SetLabel("map0.json, " + std::to_str
 // The whole opening of the scene: the map file read and checked, the scene made and prepared.
 void BM_GameplaySceneMap0_BuildAndPrepare(benchmark::State& state) {
     if (!have_map0(state)) return;
-    const std::string& text = map0_text();
     game_country_looks();
     for (auto _ : state) {
-        auto s = std::make_unique<GameplayScene>(map0_values(text));
+        auto s = std::make_unique<GameplayScene>(game_scene_values(0));  // the file read and checked
         s->start();
         benchmark::DoNotOptimize(s->hub.Regs_Scrs.data());
         state.PauseTiming();  // leaving the scene is measured apart
