@@ -116,13 +116,13 @@ void RecordsHub::ManualStart() {
         return j < h.Ctrs_Flags_and_Colors.size() ? h.Ctrs_Flags_and_Colors[j] : nullptr;
     };
 
-    // 1, 2.
+    // The record the scene holds starts at turn 1; the advert status and the per-country texts.
     if (h.MyData) h.MyData->Game_Turn_Currenting = 1;
     h.ADS_P_LogStatus = tabula::kNull;
     h.Ctrs_IsAlive.resize(N);
     h.Ctrs_Names.resize(N);
 
-    // 3. The pending bundle and the region marks of every country object.
+    // The pending bundle and the region marks of every country object.
     for (CountryScr* c : h.Ctrs_Scrs) {
         if (!c) continue;
         c->Offers_Strs.resize(K);
@@ -135,15 +135,15 @@ void RecordsHub::ManualStart() {
         c->Dip_C_Has_Regions_Of_Me_IsNeighboring.resize(R);
     }
 
-    // 4.
+    // The autoplay copies of the player flags.
     h.TRN_P_AutoPlayCountriesCopies.resize(N);
 
-    // 5. Uniform colours: the marker colour gives way to the country colour.
+    // Uniform colours: the marker colour gives way to the country colour.
     for (std::size_t i = 0; i < h.Ctrs_UniformColors.size(); ++i)
         if (h.Ctrs_UniformColors[i] == h.Col_Empty)
             if (const tabula::SpriteRenderer* flag = flag_of(i)) h.Ctrs_UniformColors[i] = flag->color;
 
-    // 6. Colour check: one log line per ordered pair of countries of equal colour.
+    // Colour check: one log line per ordered pair of countries of equal colour.
     for (std::size_t i = 0; i < N; ++i)
         for (std::size_t j = 0; j < N; ++j) {
             const tabula::SpriteRenderer* a = flag_of(i);
@@ -152,12 +152,12 @@ void RecordsHub::ManualStart() {
                 tabula::log_info(std::to_string(i) + " and " + std::to_string(j) + " have the same color");
         }
 
-    // 7.
+    // The route distance map of the regions.
     h.Regs_PortLess_Route_Distance.resize(R);
     h.Regs_Route_Distance.resize(R);
     h.Regs_Route_Enemy_ID.resize(R);
 
-    // 8. Tap receivers of the army markers, the ship markers and the seas.
+    // Tap receivers of the army markers, the ship markers and the seas.
     for (std::size_t r = 0; r < R; ++r)
         if (RegScr* reg = h.Regs_Scrs[r]) point_tap(reg->Army_Army_GOB, "Army", static_cast<int>(r));
     for (std::size_t s = 0; s < h.Seas_Scrs.size(); ++s)
@@ -166,11 +166,11 @@ void RecordsHub::ManualStart() {
             point_tap(child(sea->game_object(), 0), "Sea", static_cast<int>(s));
         }
 
-    // 9. The sea route arrays are as long as the region list; their first entries serve the seas.
+    // The sea route arrays are as long as the region list; their first entries serve the seas.
     h.Seas_Route_Distance.resize(R);
     h.Seas_Route_Enemy_ID.resize(R);
 
-    // 10. Technology tree: line arrays sized to the line's buttons, and the research turns.
+    // Technology tree: line arrays sized to the line's buttons, and the research turns.
     struct Line {
         const std::vector<Image*>& images;
         tabula::StrArray& blocked;
@@ -196,7 +196,7 @@ void RecordsHub::ManualStart() {
     size_line({h.TCK_P_TButts_Region_3_Line_Images, h.TCK_P_TButts_Region_3_Line_IsBlocked, h.TCK_P_TButts_Region_3_Line_Turns, {2, 2, 3}});
     size_line({h.TCK_P_TButts_Region_4_Line_Images, h.TCK_P_TButts_Region_4_Line_IsBlocked, h.TCK_P_TButts_Region_4_Line_Turns, {2}});
 
-    // 11 - 13. One row per country in the diplomacy list and in the offer panel's country list.
+    // One row per country in the diplomacy list and in the offer panel's country list.
     RowList dil{h.DIL_P_ListContent_Transform, h.DIL_P_Country_BG,        h.DIL_P_Country_Outlines,
                 h.DIL_P_Country_Name,          h.DIL_P_Country_Circles,   h.DIL_P_Country_Flags,
                 h.DIL_P_Country_Attitudes,     h.DIL_P_Country_Regs,      h.DIL_P_Country_Armies};
@@ -214,13 +214,13 @@ void RecordsHub::ManualStart() {
         set_sprite(dio.flags[j], flag_of(j));
     }
 
-    // 14.
+    // The region marks of the offer panel.
     h.DIO_P_MAP_MapRegions_A_IsMarked.resize(R);
     h.DIO_P_MAP_MapRegions_P_IsMarked.resize(R);
     h.DIO_P_ChosenOffers_A_Regions_Str.resize(R);
     h.DIO_P_ChosenOffers_P_Regions_Str.resize(R);
 
-    // 15 - 17. One flag circle per country in each relation list of the four country cards.
+    // One flag circle per country in each relation list of the four country cards.
     Card cards[4] = {
         {{{h.CTR_P_CT_List_Vassals_Contect, h.CTR_P_CT_List_Vassals_Circles, h.CTR_P_CT_List_Vassals_Flags, h.CTR_P_CT_List_Vassals_Outlines},
           {h.CTR_P_CT_List_Allies_Contect, h.CTR_P_CT_List_Allies_Circles, h.CTR_P_CT_List_Allies_Flags, h.CTR_P_CT_List_Allies_Outlines},
@@ -267,10 +267,10 @@ void RecordsHub::ManualStart() {
                     if (Image* image = list.flags[j]) image->sprite = sprite;
     }
 
-    // 18.
+    // One arcade switch per mark; switches already held keep their values.
     h.ARC_P_Marks_Bools.resize(h.ARC_P_Marks_Icons.size());
 
-    // 19. Balance tables (their values come with the age).
+    // Balance tables (their values come with the age).
     for (std::vector<int>* t : {&h.Profit_Buildings_1_Types_Gold, &h.Profit_Buildings_2_Types_Gold, &h.Profit_Buildings_3_Types_Gold,
                                 &h.Profit_Buildings_1_Types_Food, &h.Profit_Buildings_2_Types_Food, &h.Profit_Buildings_3_Types_Food,
                                 &h.Profit_Buildings_1_Types_Recruits, &h.Profit_Buildings_2_Types_Recruits,
@@ -287,7 +287,7 @@ void RecordsHub::ManualStart() {
                                 &h.Cost_Troops_1_Types_Food, &h.Cost_Troops_2_Types_Food, &h.Cost_Troops_3_Types_Food})
         t->resize(kBalanceLevels);
 
-    // 20. Battle slot arrays, one entry per troop slot of each side of the attack dialog.
+    // Battle slot arrays, one entry per troop slot of each side of the attack dialog.
     h.Battle_Attacker_Slots_Types.resize(h.ATK_P_AS_TroopSlots_GOB.size());
     h.Battle_Attacker_Slots_Rangs.resize(h.ATK_P_AS_TroopSlots_GOB.size());
     h.Battle_Defender_Slots_Types.resize(h.ATK_P_DS_TroopSlots_GOB.size());

@@ -56,7 +56,7 @@ void NotUsedScript::Game_Do_Prepare() {
     const int k = Map_For_Prepare_ID;
     const bool known = k >= 0 && k <= 2;
 
-    // 1. The map layers of map k (a map id without an element leaves the layer fields as they are).
+    // The map layers of map k (a map id without an element leaves the layer fields as they are).
     auto take = [k](auto& field, const auto& list) {
         if (k >= 0 && static_cast<std::size_t>(k) < list.size()) field = list[static_cast<std::size_t>(k)];
     };
@@ -72,7 +72,7 @@ void NotUsedScript::Game_Do_Prepare() {
     take(hub.MAP_Ships, MAP_Ships);
     take(hub.MAP_Seas, MAP_Seas);
 
-    // 2, 3. The region and sea objects of map k.
+    // The region and sea objects of map k.
     hub.Regs_Scrs.clear();
     hub.Regs_Areas_Colors.clear();
     hub.Seas_Scrs.clear();
@@ -87,7 +87,7 @@ void NotUsedScript::Game_Do_Prepare() {
         hub.Seas_Scrs = seas_of(k);
     }
 
-    // 4. The per-region lists of the small maps, emptied and sized to the region count.
+    // The per-region lists of the small maps, emptied and sized to the region count.
     const std::size_t R = hub.Regs_Scrs.size();
     auto renew = [R](auto& list) {
         list.clear();
@@ -101,7 +101,7 @@ void NotUsedScript::Game_Do_Prepare() {
     renew(hub.DIO_P_MAP_MapRegions_button_Outlinies);
     renew(hub.DVE_P_MAP_MapRegions);
 
-    // 5. Victory count, the small maps of map k wired and shown, those of the other maps removed.
+    // Victory count, the small maps of map k wired and shown, those of the other maps removed.
     if (known) {
         hub.Game_RegionsForWin = kRegionsForWin[k];
         const Objects& small = small_maps_of(k);
@@ -124,7 +124,7 @@ void NotUsedScript::Game_Do_Prepare() {
                 for (GameObject* o : small_maps_of(other)) remove(o);
     }
 
-    // 6. Only the root of map k stays.
+    // Only the root of map k stays.
     for (std::size_t j = 0; j < MAP_GOBs.size(); ++j) {
         if (static_cast<int>(j) == k) {
             if (MAP_GOBs[j]) MAP_GOBs[j]->set_active(true);
@@ -133,14 +133,14 @@ void NotUsedScript::Game_Do_Prepare() {
         }
     }
 
-    // 7. The hide list and the removal list of map k.
+    // The hide list and the removal list of map k.
     if (known) {
         for (GameObject* o : hide_list_of(k))
             if (o) o->set_active(false);
         for (GameObject* o : removal_list_of(k)) remove(o);
     }
 
-    // 8.
+    // Last, the hub preparation.
     hub.ManualStart();
 }
 
