@@ -94,7 +94,6 @@ Fonts::Face* Fonts::face(int size) {
         log_error("Font " + path_ + " could not be opened at size " + std::to_string(size) + ": " + TTF_GetError());
         return nullptr;
     }
-    TTF_SetFontHinting(f.font.get(), TTF_HINTING_LIGHT);
     f.line_skip = TTF_FontLineSkip(f.font.get());
     f.height = TTF_FontHeight(f.font.get());
     f.ascent = TTF_FontAscent(f.font.get());
@@ -175,25 +174,19 @@ TextLayout layout_text(Fonts& fonts, std::string_view text, const TextStyle& sty
         }
         const Fonts::Glyph& g = fonts.glyph(*face, ch);
         if (i > line_start) x += fonts.kerning(*face, cps[i - 1].ch, ch);
+        pen[i] = x;
         if (style.wrap_width > 0 && ch != U' ' && i > line_start && x + g.advance > style.wrap_width) {
-            if (last_space != SIZE_MAX && last_space > line_start) {
-                // Break after the last space: the word moves down whole.
-                const std::size_t word = last_space + 1;
-                close_line(last_space, word);
-                const int shift = pen[word];
-                for (std::size_t k = word; k < i; ++k) {
-                    pen[k] -= shift;
-                    line_of[k] = static_cast<int>(lines.size());
-                }
-                x -= shift;
-            } else {
-                close_line(i, i);
-                x = 0;
+            // Break after the last space (the word moves down whole), else before this character.
+            const std::size_t word = last_space != SIZE_MAX && last_space > line_start ? last_space + 1 : i;
+            close_line(word == i ? i : last_space, word);
+            const int shift = pen[word];
+            for (std::size_t k = word; k <= i; ++k) {
+                pen[k] -= shift;
+                line_of[k] = static_cast<int>(lines.size());
             }
-            line_of[i] = static_cast<int>(lines.size());
+            x -= shift;
         }
         if (ch == U' ') last_space = i;
-        pen[i] = x;
         x += g.advance;
     }
     pen[cps.size()] = x;
