@@ -49,7 +49,7 @@ std::vector<std::int16_t> MixerAudio::tone_for(std::string_view name, int rate, 
     // A soft blip: a sine with a quick attack and a decay, between 440 and 1320 Hz by the name.
     const std::size_t h = std::hash<std::string_view>{}(name);
     const double freq = 440.0 + static_cast<double>(h % 881);
-    const int n = std::max(1, static_cast<int>(static_cast<double>(rate) * seconds));
+    const int n = std::max(1, static_cast<int>(std::lround(static_cast<double>(rate) * seconds)));
     std::vector<std::int16_t> out(static_cast<std::size_t>(n) * 2);
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / rate;

@@ -10,12 +10,16 @@
 namespace tabula::sdl {
 namespace {
 
+constexpr float kPi = static_cast<float>(M_PI);
+
 SDL_Color to_sdl(Color c) {
     const std::uint32_t p = pack_argb(c);
     return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), static_cast<Uint8>(p >> 24)};
 }
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Rect to_rect(const SDL_FRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 // World to window pixels, y down.
 struct WorldToPixels {
@@ -72,28 +76,158 @@ Vec2 border_point(const SDL_FRect& r, float a) {
 
 }  // namespace
 
+// The drawing primitives of one frame, on SDL_Renderer or in our own pixels. Coordinates are window
+// pixels, y down.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    virtual void clip(const SDL_Rect* r) = 0;  // null: the whole window
+    virtual void fill(const SDL_FRect& r, Color c) = 0;
+    virtual void picture(const SpriteSet& set, Sprite s, const Bitmap& b, const SDL_FRect& dst, UvRect part, Color tint,
+                         bool flip_x, bool flip_y) = 0;
+    // A radial fill (see raster.h); b null: plain colour.
+    virtual void radial(const SpriteSet& set, Sprite s, const Bitmap* b, const SDL_FRect& dst, Color tint, float start,
+                        float dir, float sweep) = 0;
+    virtual void triangles(const std::vector<Vec2>& points, Color c) = 0;
+    virtual void label(const TextCache::Entry& e, int x, int y) = 0;
+};
+
+namespace {
+
+class RendererPainter final : public Painter {
+public:
+    RendererPainter(SDL_Renderer* r, PictureTextures& pictures, std::vector<SDL_Vertex>& scratch)
+        : r_(r), pictures_(pictures), v_(scratch) {}
+    void clip(const SDL_Rect* r) override { SDL_RenderSetClipRect(r_, r); }
+    void fill(const SDL_FRect& r, Color c) override {
+        const SDL_Color k = to_sdl(c);
+        SDL_SetRenderDrawColor(r_, k.r, k.g, k.b, k.a);
+        SDL_RenderFillRectF(r_, &r);
+    }
+    void picture(const SpriteSet& set, Sprite s, const Bitmap& b, const SDL_FRect& dst, UvRect part, Color tint,
+                 bool flip_x, bool flip_y) override {
+        SDL_Texture* t = pictures_.get(set, s);
+        if (!t) return;
+        modulate(t, tint);
+        const float w = static_cast<float>(b.width), h = static_cast<float>(b.height);
+        const SDL_Rect src{static_cast<int>(std::lround(part.u0 * w)), static_cast<int>(std::lround(part.v0 * h)),
+                           std::max(1, static_cast<int>(std::lround((part.u1 - part.u0) * w))),
+                           std::max(1, static_cast<int>(std::lround((part.v1 - part.v0) * h)))};
+        const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(r_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    void radial(const SpriteSet& set, Sprite s, const Bitmap* b, const SDL_FRect& r, Color tint, float start, float dir,
+                float sweep) override {
+        SDL_Texture* t = b ? pictures_.get(set, s) : nullptr;
+        if (b && !t) return;
+        // A fan from the centre; the corners inside the sweep bound its straight pieces.
+        std::vector<float> angles{start};
+        const float a0 = std::atan2(r.h, r.w);
+        for (float corner : {a0, kPi - a0, kPi + a0, 2 * kPi - a0}) {
+            const float d = std::fmod(dir * (corner - start) + 8 * kPi, 2 * kPi);
+            if (d > 1e-4f && d < sweep) angles.push_back(start + dir * d);
+        }
+        std::sort(angles.begin() + 1, angles.end(), [&](float x, float y) { return (x - start) * dir < (y - start) * dir; });
+        angles.push_back(start + dir * sweep);
+        const SDL_Color c = to_sdl(tint);
+        const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+        auto vert = [&](Vec2 p) {
+            return SDL_Vertex{{p.x, p.y}, c, {r.w > 0 ? (p.x - r.x) / r.w : 0, r.h > 0 ? (p.y - r.y) / r.h : 0}};
+        };
+        v_.clear();
+        for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+            v_.push_back(vert(centre));
+            v_.push_back(vert(border_point(r, angles[i])));
+            v_.push_back(vert(border_point(r, angles[i + 1])));
+        }
+        if (t) modulate(t, Color::white());
+        SDL_RenderGeometry(r_, t, v_.data(), static_cast<int>(v_.size()), nullptr, 0);
+    }
+    void triangles(const std::vector<Vec2>& points, Color c) override {
+        const SDL_Color k = to_sdl(c);
+        v_.clear();
+        for (Vec2 p : points) v_.push_back({{p.x, p.y}, k, {0, 0}});
+        SDL_RenderGeometry(r_, nullptr, v_.data(), static_cast<int>(v_.size()), nullptr, 0);
+    }
+    void label(const TextCache::Entry& e, int x, int y) override {
+        if (!e.texture) return;
+        const SDL_Rect dst{x, y, e.width, e.height};
+        SDL_RenderCopy(r_, e.texture.get(), nullptr, &dst);
+    }
+
+private:
+    static void modulate(SDL_Texture* t, Color c) {
+        const SDL_Color k = to_sdl(c);
+        SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+        SDL_SetTextureAlphaMod(t, k.a);
+    }
+    SDL_Renderer* r_;
+    PictureTextures& pictures_;
+    std::vector<SDL_Vertex>& v_;
+};
+
+class SoftwarePainter final : public Painter {
+public:
+    explicit SoftwarePainter(PixelTarget frame) : frame_(frame), t_(frame) {}
+    void clip(const SDL_Rect* r) override { t_ = r ? frame_.clipped(r->x, r->y, r->w, r->h) : frame_; }
+    void fill(const SDL_FRect& r, Color c) override { fill_rect(t_, to_rect(r), pack_argb(c)); }
+    void picture(const SpriteSet&, Sprite, const Bitmap& b, const SDL_FRect& dst, UvRect part, Color tint, bool flip_x,
+                 bool flip_y) override {
+        blit_bitmap(t_, b, to_rect(dst), tint, flip_x, flip_y, part);
+    }
+    void radial(const SpriteSet&, Sprite, const Bitmap* b, const SDL_FRect& dst, Color tint, float start, float dir,
+                float sweep) override {
+        radial_fill(t_, b, to_rect(dst), tint, start, dir, sweep);
+    }
+    void triangles(const std::vector<Vec2>& points, Color c) override {
+        fill_triangles(t_, points.data(), points.size(), pack_argb(c));
+    }
+    void label(const TextCache::Entry& e, int x, int y) override {
+        if (!e.pixels.empty()) blit_argb(t_, e.pixels.data(), e.width, e.height, x, y);
+    }
+
+private:
+    PixelTarget frame_;
+    PixelTarget t_;
+};
+
+}  // namespace
+
 struct SceneRenderer::Frame {
     Scene* scene = nullptr;
+    Painter* painter = nullptr;
+    TextCache* texts = nullptr;
+    const PixelTarget* pixels = nullptr;  // the software path's frame
     int w = 0, h = 0;
     bool clipped = false;
     SDL_Rect clip{};
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
-    : renderer_(renderer), texts_(renderer, fonts), pictures_(renderer) {
+    : renderer_(renderer), gpu_texts_(renderer, fonts), cpu_texts_(nullptr, fonts), pictures_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) software_renderer_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SceneRenderer::WorldPath SceneRenderer::world_path() const {
-    if (path_ != WorldPath::Auto) return path_;
-    return software_renderer_ ? WorldPath::Software : WorldPath::Geometry;
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::set_draw_path(DrawPath path) {
+    path_ = path;
+    world_fingerprint_ = 0;
 }
+
+SceneRenderer::DrawPath SceneRenderer::draw_path() const {
+    if (path_ != DrawPath::Auto) return path_;
+    return software_renderer_ ? DrawPath::Software : DrawPath::Renderer;
+}
+
+TextCache& SceneRenderer::texts() { return draw_path() == DrawPath::Software ? cpu_texts_ : gpu_texts_; }
 
 void SceneRenderer::draw(Scene& scene) {
     if (&scene != last_scene_) {
         // Another scene: its pictures are other pictures.
         pictures_.clear();
+        outlines_.clear();
         world_fingerprint_ = 0;
         last_scene_ = &scene;
     }
@@ -101,36 +235,62 @@ void SceneRenderer::draw(Scene& scene) {
     f.scene = &scene;
     f.w = scene.screen().width;
     f.h = scene.screen().height;
+    f.texts = &texts();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    draw_world(scene, f);
-    draw_ui(scene, f);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    texts_.end_frame();
+    if (draw_path() == DrawPath::Renderer) {
+        RendererPainter painter(renderer_, pictures_, vertices_);
+        f.painter = &painter;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        draw_world(scene, f);
+        draw_ui(scene, f);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        if (!frame_texture_ || frame_w_ != f.w || frame_h_ != f.h) {
+            frame_texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, f.w, f.h));
+            frame_w_ = f.w;
+            frame_h_ = f.h;
+            if (frame_texture_) SDL_SetTextureBlendMode(frame_texture_.get(), SDL_BLENDMODE_NONE);
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (frame_texture_ && SDL_LockTexture(frame_texture_.get(), nullptr, &pixels, &pitch) == 0) {
+            const PixelTarget target{static_cast<std::uint32_t*>(pixels), f.w, f.h, pitch / 4};
+            SoftwarePainter painter(target);
+            f.painter = &painter;
+            f.pixels = &target;
+            draw_world(scene, f);
+            draw_ui(scene, f);
+            // The frame's alpha is not shown: the window is opaque.
+            SDL_UnlockTexture(frame_texture_.get());
+            SDL_RenderCopy(renderer_, frame_texture_.get(), nullptr, nullptr);
+        }
+    }
+    f.texts->end_frame();
 }
 
 // --- the map
 
 void SceneRenderer::draw_world(Scene& scene, Frame& f) {
     Camera* cam = scene.main_camera();
-    if (!cam) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+    collect_sprites(scene, sprites_);
+    if (f.pixels) {
+        // The layer is the frame's background: copied in whole (black without a camera).
+        const PixelTarget& t = *f.pixels;
+        if (!cam) {
+            fill_all(t, 0xFF000000u);
+            return;
+        }
+        rasterise_world(scene, *cam, f);
+        for (int y = 0; y < t.height; ++y)
+            std::memcpy(t.row(y), world_pixels_.data() + static_cast<std::ptrdiff_t>(y) * f.w,
+                        static_cast<std::size_t>(f.w) * 4);
         return;
     }
-    collect_sprites(scene, sprites_);
-    if (world_path() == WorldPath::Software)
-        draw_world_software(scene, f);
-    else
-        draw_world_geometry(scene, f);
-}
-
-void SceneRenderer::draw_world_geometry(Scene& scene, Frame& f) {
-    const Camera& cam = *scene.main_camera();
-    const SDL_Color bg = to_sdl(cam.background.with_alpha(1));
+    const SDL_Color bg = to_sdl(cam ? cam->background.with_alpha(1) : Color::black());
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
-    const WorldToPixels to_px(cam, f.w, f.h);
+    if (!cam) return;
+    const WorldToPixels to_px(*cam, f.w, f.h);
     const SpriteSet& set = scene.sprites();
     vertices_.clear();
     auto flush = [&] {
@@ -151,25 +311,17 @@ void SceneRenderer::draw_world_geometry(Scene& scene, Frame& f) {
             continue;
         }
         flush();
-        SDL_Texture* t = pictures_.get(set, n.renderer->sprite);
-        if (!t) continue;
         const Placed pl = place_bitmap(n, p->bitmap, to_px);
-        const SDL_Color c = to_sdl(n.renderer->color);
-        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(t, c.a);
-        const int flip = (pl.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (pl.flip_y ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(renderer_, t, nullptr, &pl.rect, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        f.painter->picture(set, n.renderer->sprite, p->bitmap, pl.rect, {}, n.renderer->color, pl.flip_x, pl.flip_y);
     }
     flush();
 }
 
-void SceneRenderer::draw_world_software(Scene& scene, Frame& f) {
-    const Camera& cam = *scene.main_camera();
+void SceneRenderer::rasterise_world(Scene& scene, const Camera& cam, Frame& f) {
     const SpriteSet& set = scene.sprites();
-    // What the layer shows, in a number: redrawn only when it changes.
+    // What the layer shows, in a number: rasterised again only when it changes.
     std::uint64_t h = 0xcbf29ce484222325ull;
-    const Vec3 cp = cam.position();
-    h = fnv(h, cp);
+    h = fnv(h, cam.position());
     h = fnv(h, cam.orthographic_size);
     h = fnv(h, cam.background);
     h = fnv(h, f.w);
@@ -184,45 +336,32 @@ void SceneRenderer::draw_world_software(Scene& scene, Frame& f) {
         h = fnv(h, n.renderer->flip_x);
         h = fnv(h, n.renderer->flip_y);
     }
-    if (!world_texture_ || world_w_ != f.w || world_h_ != f.h) {
-        world_texture_.reset(
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, f.w, f.h));
-        world_w_ = f.w;
-        world_h_ = f.h;
-        world_fingerprint_ = 0;
-        if (!world_texture_) {
-            draw_world_geometry(scene, f);
-            return;
-        }
-        SDL_SetTextureBlendMode(world_texture_.get(), SDL_BLENDMODE_NONE);
-    }
-    if (h != world_fingerprint_) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(world_texture_.get(), nullptr, &pixels, &pitch) == 0) {
-            PixelTarget t{static_cast<std::uint32_t*>(pixels), f.w, f.h, pitch / 4};
-            fill_all(t, pack_argb(cam.background.with_alpha(1)));
-            const WorldToPixels to_px(cam, f.w, f.h);
-            for (const SpriteNode& n : sprites_) {
-                const Picture* p = set.get(n.renderer->sprite);
-                if (!p) continue;
-                if (p->kind == Picture::Kind::Mesh) {
-                    points_.clear();
-                    for (Vec2 v : p->mesh.triangles)
-                        points_.push_back(to_px({n.position.x + n.scale.x * v.x, n.position.y + n.scale.y * v.y}));
-                    fill_triangles(t, points_.data(), points_.size(), pack_argb(n.renderer->color));
-                } else {
-                    const Placed pl = place_bitmap(n, p->bitmap, to_px);
-                    blit_bitmap(t, p->bitmap, {pl.rect.x, pl.rect.y, pl.rect.w, pl.rect.h}, n.renderer->color,
-                                pl.flip_x, pl.flip_y);
-                }
+    const std::size_t size = static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h);
+    if (h == world_fingerprint_ && world_pixels_.size() == size) return;
+    world_pixels_.resize(size);
+    const PixelTarget t{world_pixels_.data(), f.w, f.h, f.w};
+    fill_all(t, pack_argb(cam.background.with_alpha(1)));
+    const WorldToPixels to_px(cam, f.w, f.h);
+    for (const SpriteNode& n : sprites_) {
+        const Picture* p = set.get(n.renderer->sprite);
+        if (!p) continue;
+        if (p->kind == Picture::Kind::Mesh) {
+            MeshOutline& outline = outlines_[n.renderer->sprite.id()];
+            if (outline.version != p->version) {
+                outline.edges = mesh_outline(p->mesh.triangles.data(), p->mesh.triangles.size());
+                outline.version = p->version;
             }
-            SDL_UnlockTexture(world_texture_.get());
-            world_fingerprint_ = h;
-            ++world_rasterised_;
+            points_.clear();
+            for (Vec2 v : p->mesh.triangles)
+                points_.push_back(to_px({n.position.x + n.scale.x * v.x, n.position.y + n.scale.y * v.y}));
+            fill_outline(t, points_.data(), outline.edges.data(), outline.edges.size() / 2, pack_argb(n.renderer->color));
+        } else {
+            const Placed pl = place_bitmap(n, p->bitmap, to_px);
+            blit_bitmap(t, p->bitmap, to_rect(pl.rect), n.renderer->color, pl.flip_x, pl.flip_y);
         }
     }
-    SDL_RenderCopy(renderer_, world_texture_.get(), nullptr, nullptr);
+    world_fingerprint_ = h;
+    ++world_rasterised_;
 }
 
 // --- the UI
@@ -231,7 +370,7 @@ void SceneRenderer::set_clip(Frame& f, Rect clip) {
     const bool whole = clip.x <= 0 && clip.y <= 0 && clip.right() >= static_cast<float>(f.w) &&
                        clip.top() >= static_cast<float>(f.h);
     if (whole) {
-        if (f.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+        if (f.clipped) f.painter->clip(nullptr);
         f.clipped = false;
         return;
     }
@@ -239,26 +378,24 @@ void SceneRenderer::set_clip(Frame& f, Rect clip) {
     const int y0 = static_cast<int>(std::floor(static_cast<float>(f.h) - clip.top()));
     const int y1 = static_cast<int>(std::ceil(static_cast<float>(f.h) - clip.y));
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // nothing visible (an empty rectangle means "no clip")
+    if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // nothing visible (an empty rectangle means "no clip" to SDL)
     if (f.clipped && std::memcmp(&r, &f.clip, sizeof r) == 0) return;
-    SDL_RenderSetClipRect(renderer_, &r);
+    f.painter->clip(&r);
     f.clip = r;
     f.clipped = true;
 }
 
 void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
     collect_ui(scene, nodes_);
-    const SpriteSet& set = scene.sprites();
     const InputField* focused = scene.events().focused();
     for (const UiNode& n : nodes_) {
-        if (!n.rect_transform) continue;
+        if (!n.rect_transform || n.clip.empty()) continue;
         const GameObject& o = *n.object;
         const Image* image = nullptr;
         const Text* text = nullptr;
         const Shadow* shadow = nullptr;
         const Outline* outline = nullptr;
         const Button* button = nullptr;
-        const InputField* field = nullptr;
         for (const auto& c : o.components()) {
             if (!c->enabled) continue;
             if (!image) image = dynamic_cast<const Image*>(c.get());
@@ -268,9 +405,8 @@ void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
             if (!button) button = dynamic_cast<const Button*>(c.get());
         }
         if (!image && !text) continue;
-        if (n.clip.empty()) continue;
         set_clip(f, n.clip);
-        if (focused && text && focused->text_component == text) field = focused;
+        const InputField* field = focused && text && focused->text_component == text ? focused : nullptr;
         const Color tint = button ? button->tint() : Color::white();
         const SDL_FRect r = to_window(n.rect, f.h);
 
@@ -292,126 +428,81 @@ void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
         }
         for (int i = 0; i < count; ++i) {
             const Effect& e = effects[i];
+            Color c = e.color;
             if (image) {
-                Color c = e.color;
                 if (e.graphic_alpha) c.a *= image->color.a * tint.a;
-                draw_image(f, set, *image, {r.x + e.offset.x, r.y + e.offset.y, r.w, r.h}, c);
+                draw_image(f, *image, {r.x + e.offset.x, r.y + e.offset.y, r.w, r.h}, c);
             } else {
-                Color c = e.color;
                 if (e.graphic_alpha) c.a *= text->color.a;
                 draw_text(f, *text, n, e.offset, &c, nullptr);
             }
         }
-        if (image) draw_image(f, set, *image, r, times(image->color, tint));
+        if (image) draw_image(f, *image, r, times(image->color, tint));
         if (text) draw_text(f, *text, n, {0, 0}, nullptr, field);
     }
+    if (f.clipped) f.painter->clip(nullptr);
 }
 
-void SceneRenderer::draw_mesh_in_rect(const Mesh& mesh, SDL_FRect r, Color color) {
-    if (mesh.triangles.empty()) return;
-    Vec2 lo = mesh.triangles[0], hi = lo;
-    for (Vec2 v : mesh.triangles) {
-        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
-        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
-    }
-    const float sx = hi.x > lo.x ? r.w / (hi.x - lo.x) : 0, sy = hi.y > lo.y ? r.h / (hi.y - lo.y) : 0;
-    const SDL_Color c = to_sdl(color);
-    vertices_.clear();
-    for (Vec2 v : mesh.triangles) vertices_.push_back({{r.x + (v.x - lo.x) * sx, r.y + r.h - (v.y - lo.y) * sy}, c, {0, 0}});
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-}
-
-void SceneRenderer::draw_image(Frame&, const SpriteSet& set, const Image& image, SDL_FRect r, Color color) {
+void SceneRenderer::draw_image(Frame& f, const Image& image, SDL_FRect r, Color color) {
     if (color.a <= 0 || r.w <= 0 || r.h <= 0) return;
+    const SpriteSet& set = f.scene->sprites();
     const Picture* pic = set.get(image.sprite);
-    SDL_Texture* tex = nullptr;
-    int tw = 1, th = 1;
     if (pic && pic->kind == Picture::Kind::Mesh) {
-        draw_mesh_in_rect(pic->mesh, r, color);
+        // A mesh picture fills the rectangle by its bounds.
+        const auto& tris = pic->mesh.triangles;
+        if (tris.empty()) return;
+        Vec2 lo = tris[0], hi = lo;
+        for (Vec2 v : tris) {
+            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+        }
+        const float sx = hi.x > lo.x ? r.w / (hi.x - lo.x) : 0, sy = hi.y > lo.y ? r.h / (hi.y - lo.y) : 0;
+        points_.clear();
+        for (Vec2 v : tris) points_.push_back({r.x + (v.x - lo.x) * sx, r.y + r.h - (v.y - lo.y) * sy});
+        f.painter->triangles(points_, color);
         return;
     }
-    if (pic) {
-        tex = pictures_.get(set, image.sprite);
-        if (!tex) return;  // a picture that cannot be shown shows nothing
-        tw = pic->bitmap.width;
-        th = pic->bitmap.height;
-        if (image.preserve_aspect && tw > 0 && th > 0) {
-            const float k = std::min(r.w / static_cast<float>(tw), r.h / static_cast<float>(th));
-            const float w = static_cast<float>(tw) * k, h = static_cast<float>(th) * k;
-            r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
-        }
+    const Bitmap* bm = pic ? &pic->bitmap : nullptr;
+    if (bm && (bm->width <= 0 || bm->height <= 0)) return;  // a picture that cannot be shown shows nothing
+    if (bm && image.preserve_aspect) {
+        const float k = std::min(r.w / static_cast<float>(bm->width), r.h / static_cast<float>(bm->height));
+        const float w = static_cast<float>(bm->width) * k, h = static_cast<float>(bm->height) * k;
+        r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
     }
-    const SDL_Color c = to_sdl(color);
     const float amount = image.fill_amount();
     if (image.fill_method == Image::FillMethod::Radial360) {
-        if (amount <= 0) return;
-        // A fan from the centre: the sweep starts at the origin's side and turns clockwise (or not).
-        const float pi = static_cast<float>(M_PI);
-        const float start = pi * (1.5f + 0.5f * static_cast<float>(image.fill_origin));
-        const float dir = image.fill_clockwise ? -1.f : 1.f;  // clockwise on the screen: angles fall
-        const float sweep = amount * 2 * pi;
-        std::vector<float> angles{start};
-        // The corners inside the sweep bound its straight pieces.
-        const float a0 = std::atan2(r.h, r.w);
-        for (float corner : {a0, pi - a0, pi + a0, 2 * pi - a0}) {
-            const float d = std::fmod(dir * (corner - start) + 8 * pi, 2 * pi);
-            if (d > 1e-4f && d < sweep) angles.push_back(start + dir * d);
-        }
-        std::sort(angles.begin() + 1, angles.end(), [&](float a, float b) { return (a - start) * dir < (b - start) * dir; });
-        angles.push_back(start + dir * sweep);
-        const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-        auto vert = [&](Vec2 p) {
-            const float u = r.w > 0 ? (p.x - r.x) / r.w : 0, v = r.h > 0 ? (p.y - r.y) / r.h : 0;
-            return SDL_Vertex{{p.x, p.y}, c, {u, v}};
-        };
-        vertices_.clear();
-        for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
-            vertices_.push_back(vert(centre));
-            vertices_.push_back(vert(border_point(r, angles[i])));
-            vertices_.push_back(vert(border_point(r, angles[i + 1])));
-        }
-        if (tex) {
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
-        }
-        SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        // From the origin's side (0 bottom, 1 right, 2 top, 3 left), clockwise on the screen or not.
+        const float start = kPi * (1.5f + 0.5f * static_cast<float>(image.fill_origin));
+        if (amount > 0)
+            f.painter->radial(set, image.sprite, bm, r, color, start, image.fill_clockwise ? -1.f : 1.f, amount * 2 * kPi);
         return;
     }
-    // Source part (0..1 of the picture, y down) and the rectangle it covers.
-    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    UvRect part;
     if (image.fill_method == Image::FillMethod::Horizontal) {
         if (amount <= 0) return;
         const float w = r.w * amount;
-        if (image.fill_origin == 1) {
+        if (image.fill_origin == 1) {  // from the right
             r.x += r.w - w;
-            u0 = 1 - amount;
+            part.u0 = 1 - amount;
         } else {
-            u1 = amount;
+            part.u1 = amount;
         }
         r.w = w;
     } else if (image.fill_method == Image::FillMethod::Vertical) {
         if (amount <= 0) return;
         const float h = r.h * amount;
         if (image.fill_origin == 1) {  // from the top
-            v1 = amount;
+            part.v1 = amount;
         } else {
             r.y += r.h - h;
-            v0 = 1 - amount;
+            part.v0 = 1 - amount;
         }
         r.h = h;
     }
-    if (!tex) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &r);
-        return;
-    }
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
-                       static_cast<int>(std::lround(v0 * static_cast<float>(th))),
-                       std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw)))),
-                       std::max(1, static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th))))};
-    SDL_RenderCopyF(renderer_, tex, &src, &r);
+    if (bm)
+        f.painter->picture(set, image.sprite, *bm, r, part, color, false, false);
+    else
+        f.painter->fill(r, color);
 }
 
 void SceneRenderer::draw_text(Frame& f, const Text& text, const UiNode& n, Vec2 offset, const Color* effect,
@@ -422,30 +513,23 @@ void SceneRenderer::draw_text(Frame& f, const Text& text, const UiNode& n, Vec2 
     style.wrap_width = text.wrap ? std::max(1, static_cast<int>(std::floor(n.rect.w))) : 0;
     style.align = text.alignment;
     // An input field shows what was typed as it stands; an effect copy is one colour.
-    const bool typed = caret_of != nullptr ||
-                       (f.scene->events().focused() && f.scene->events().focused()->text_component == &text);
+    const InputField* focused = f.scene->events().focused();
+    const bool typed = caret_of != nullptr || (focused && focused->text_component == &text);
     style.markup = !typed && !effect;
-    const std::string shown = effect && !typed ? plain_text(text.text) : std::string();
     if (style.color.a <= 0 && !caret_of) return;
-    const TextCache::Entry& e = texts_.get(effect && !typed ? std::string_view(shown) : std::string_view(text.text), style);
+    const std::string plain = effect && !typed ? plain_text(text.text) : std::string();
+    const TextCache::Entry& e = f.texts->get(effect && !typed ? std::string_view(plain) : std::string_view(text.text), style);
     const SDL_FRect r = to_window(n.rect, f.h);
     const SDL_Rect box{static_cast<int>(std::lround(r.x + offset.x)), static_cast<int>(std::lround(r.y + offset.y)),
                        static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
     const SDL_Point at = align_block(box, e.layout.width, e.layout.height, text.alignment);
-    if (e.texture) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &w, &h);
-        const SDL_Rect dst{at.x, at.y, w, h};
-        SDL_RenderCopy(renderer_, e.texture.get(), nullptr, &dst);
-    }
+    f.painter->label(e, at.x, at.y);
     if (caret_of && !e.layout.caret.empty() && std::fmod(f.scene->time(), 1.0) < 0.5) {
         const std::size_t i = std::min(static_cast<std::size_t>(std::max(0, caret_of->caret())), e.layout.caret.size() - 1);
         const SDL_Point p = e.layout.caret[i];
-        const SDL_Color c = to_sdl(text.color);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         const SDL_FRect bar{static_cast<float>(at.x + p.x), static_cast<float>(at.y + p.y),
                             std::max(1.f, std::round(n.scale.x * 2)), static_cast<float>(e.layout.line_height)};
-        SDL_RenderFillRectF(renderer_, &bar);
+        f.painter->fill(bar, text.color);
     }
 }
 

@@ -260,7 +260,7 @@ const TextCache::Entry& TextCache::get(std::string_view text, const TextStyle& s
     if (it == entries_.end()) {
         Entry e;
         e.layout = layout_text(fonts_, text, style);
-        e.texture = compose(e.layout);
+        compose(e);
         ++composed_;
         it = entries_.emplace(std::move(key), std::move(e)).first;
     }
@@ -268,21 +268,16 @@ const TextCache::Entry& TextCache::get(std::string_view text, const TextStyle& s
     return it->second;
 }
 
-TexturePtr TextCache::compose(const TextLayout& layout) {
-    if (layout.glyphs.empty() || layout.width <= 0 || layout.height <= 0) return nullptr;
-    // The block, widened by the glyphs that hang out of it (italic-like overhangs, negative offsets).
-    int min_x = 0, max_x = layout.width, max_y = layout.height;
+void TextCache::compose(Entry& e) {
+    const TextLayout& layout = e.layout;
+    if (layout.glyphs.empty() || layout.width <= 0 || layout.height <= 0) return;
+    // The block, widened by the glyphs that hang out of it; glyphs left of 0 are cut (a pixel at most).
+    int w = layout.width, h = layout.height;
     for (const auto& p : layout.glyphs) {
-        min_x = std::min(min_x, p.x);
-        max_x = std::max(max_x, p.x + p.glyph->width);
-        max_y = std::max(max_y, p.y + p.glyph->height);
+        w = std::max(w, p.x + p.glyph->width);
+        h = std::max(h, p.y + p.glyph->height);
     }
-    // The texture's origin is the block's: glyphs left of 0 are cut (rare, a pixel at most).
-    const int w = max_x, h = max_y;
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!s) return nullptr;
-    SDL_FillRect(s.get(), nullptr, 0);
-    SDL_LockSurface(s.get());
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     for (const auto& p : layout.glyphs) {
         const Fonts::Glyph& g = *p.glyph;
         const std::uint32_t rgb = pack_argb(p.color) & 0xFFFFFFu;
@@ -290,8 +285,7 @@ TexturePtr TextCache::compose(const TextLayout& layout) {
         for (int gy = 0; gy < g.height; ++gy) {
             const int y = p.y + gy;
             if (y < 0 || y >= h) continue;
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
-                                                         static_cast<std::ptrdiff_t>(y) * s->pitch);
+            std::uint32_t* row = px.data() + static_cast<std::ptrdiff_t>(y) * w;
             const std::uint8_t* src = g.alpha.data() + static_cast<std::size_t>(gy) * static_cast<std::size_t>(g.width);
             for (int gx = 0; gx < g.width; ++gx) {
                 const int x = p.x + gx;
@@ -301,10 +295,16 @@ TexturePtr TextCache::compose(const TextLayout& layout) {
             }
         }
     }
-    SDL_UnlockSurface(s.get());
-    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s.get()));
-    if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    return t;
+    e.width = w;
+    e.height = h;
+    if (!renderer_) {
+        e.pixels = std::move(px);
+        return;
+    }
+    e.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!e.texture) return;
+    SDL_UpdateTexture(e.texture.get(), nullptr, px.data(), w * 4);
+    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
 }
 
 void TextCache::end_frame(std::uint64_t keep_frames) {

@@ -99,11 +99,15 @@ SDL_Point align_block(SDL_Rect rect, int w, int h, TextAlign align);
 class TextCache {
 public:
     struct Entry {
-        TexturePtr texture;  // null for a text without visible glyphs
+        TexturePtr texture;  // null for a text without visible glyphs, and in software mode
+        std::vector<std::uint32_t> pixels;  // software mode: the label as straight-alpha ARGB
+        int width = 0;                      // of the texture or the pixels
+        int height = 0;
         TextLayout layout;
         std::uint64_t last_used = 0;
     };
 
+    // With a renderer, labels become textures; with none (software mode) they stay pixels.
     TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
     // The finished label, composed on first use.
     const Entry& get(std::string_view text, const TextStyle& style);
@@ -127,7 +131,7 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    TexturePtr compose(const TextLayout& layout);
+    void compose(Entry& e);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;

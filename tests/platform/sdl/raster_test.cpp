@@ -89,3 +89,34 @@ TEST(Raster, PackedColours) {
     EXPECT_EQ(pack_argb({1, 0.5f, 0, 1}), 0xFFFF8000u);
     EXPECT_EQ(pack_argb({2, -1, 0, 0.5f}), 0x80FF0000u);  // clamped
 }
+
+TEST(Raster, OutlineFillCoversWhatItsTrianglesCover) {
+    // A hexagon fan with an off-centre hub, and a square with a square hole (eight triangles): the
+    // outline fill and the triangle fill give the same pixels.
+    std::vector<Vec2> fan;
+    const Vec2 ring[] = {{10.2f, 2}, {17.5f, 6.3f}, {17, 14}, {10, 18.5f}, {3.3f, 14}, {3, 6}};
+    for (int k = 0; k < 6; ++k) {
+        fan.push_back({10.3f, 10.1f});
+        fan.push_back(ring[k]);
+        fan.push_back(ring[(k + 1) % 6]);
+    }
+    const Vec2 o0{2, 2}, o1{18, 2}, o2{18, 18}, o3{2, 18}, i0{7, 7}, i1{13, 7}, i2{13, 13}, i3{7, 13};
+    std::vector<Vec2> holed{o0, o1, i1, o0, i1, i0, o1, o2, i2, o1, i2, i1,
+                                  o2, o3, i3, o2, i3, i2, o3, o0, i0, o3, i0, i3};
+    for (const std::vector<Vec2>* mesh : {&fan, &holed}) {
+        Canvas by_triangles(20, 20, 0xFF000000u), by_outline(20, 20, 0xFF000000u);
+        fill_triangles(by_triangles.target(), mesh->data(), mesh->size(), 0x80FFFFFFu);
+        const std::vector<std::uint32_t> edges = mesh_outline(mesh->data(), mesh->size());
+        fill_outline(by_outline.target(), mesh->data(), edges.data(), edges.size() / 2, 0x80FFFFFFu);
+        EXPECT_EQ(by_outline.px, by_triangles.px);
+        EXPECT_GT(by_outline.count(0xFF808080u), 100);
+    }
+    EXPECT_EQ(mesh_outline(fan.data(), fan.size()).size(), 12u);    // six border edges
+    EXPECT_EQ(mesh_outline(holed.data(), holed.size()).size(), 16u);  // four outside, four round the hole
+    // The hole stays empty.
+    Canvas c(20, 20, 0xFF000000u);
+    const auto edges = mesh_outline(holed.data(), holed.size());
+    fill_outline(c.target(), holed.data(), edges.data(), edges.size() / 2, 0xFFFFFFFFu);
+    EXPECT_EQ(c.at(10, 10), 0xFF000000u);
+    EXPECT_EQ(c.at(4, 10), 0xFFFFFFFFu);
+}

@@ -266,9 +266,9 @@ TEST_F(BackendTest, ScreenshotShowsTheMapAndEveryWidgetKind) {
 
 TEST_F(BackendTest, BothMapPathsDrawTheSamePicture) {
     TestScene t;
-    renderer->set_world_path(SceneRenderer::WorldPath::Geometry);
+    renderer->set_draw_path(SceneRenderer::DrawPath::Renderer);
     SurfacePtr a = drawn(t.scene);
-    renderer->set_world_path(SceneRenderer::WorldPath::Software);
+    renderer->set_draw_path(SceneRenderer::DrawPath::Software);
     SurfacePtr b = drawn(t.scene);
     ASSERT_TRUE(a && b);
     int differ = 0;
@@ -279,7 +279,7 @@ TEST_F(BackendTest, BothMapPathsDrawTheSamePicture) {
 
 TEST_F(BackendTest, SoftwareMapLayerIsRedrawnOnlyWhenItChanges) {
     TestScene t;
-    renderer->set_world_path(SceneRenderer::WorldPath::Software);
+    renderer->set_draw_path(SceneRenderer::DrawPath::Software);
     renderer->draw(t.scene);
     renderer->draw(t.scene);
     EXPECT_EQ(renderer->world_rasterised(), 1u);
