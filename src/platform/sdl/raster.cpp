@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace tabula::sdl {
@@ -28,6 +28,29 @@ inline std::uint32_t blend(std::uint32_t dst, std::uint32_t src_rgb, std::uint32
 // One colour blended over a run of pixels: every byte becomes (byte * (256 - k) + source * k) >> 8, the
 // alpha byte with a source of 255 (so an opaque pixel stays opaque). Sixteen bytes at a time where
 // SSE2 is there.
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same with AVX2, eight pixels at a time, on processors that have it.
+__attribute__((target("avx2"))) int blend_span_avx2(std::uint32_t* px, int n, const std::uint16_t add[4], std::uint16_t inv) {
+    const __m256i vinv = _mm256_set1_epi16(static_cast<short>(inv));
+    const __m256i vadd = _mm256_setr_epi16(
+        static_cast<short>(add[0]), static_cast<short>(add[1]), static_cast<short>(add[2]), static_cast<short>(add[3]),
+        static_cast<short>(add[0]), static_cast<short>(add[1]), static_cast<short>(add[2]), static_cast<short>(add[3]),
+        static_cast<short>(add[0]), static_cast<short>(add[1]), static_cast<short>(add[2]), static_cast<short>(add[3]),
+        static_cast<short>(add[0]), static_cast<short>(add[1]), static_cast<short>(add[2]), static_cast<short>(add[3]));
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px + i));
+        __m256i lo = _mm256_unpacklo_epi8(v, zero), hi = _mm256_unpackhi_epi8(v, zero);
+        lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, vinv), vadd), 8);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, vinv), vadd), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 void blend_span(std::uint32_t* px, int n, std::uint32_t argb, std::uint32_t a) {
     const std::uint32_t k = a + (a >> 7);
     const std::uint16_t inv = static_cast<std::uint16_t>(256 - k);
@@ -36,6 +59,9 @@ void blend_span(std::uint32_t* px, int n, std::uint32_t argb, std::uint32_t a) {
                                   static_cast<std::uint16_t>(((argb >> 16) & 0xFF) * k),
                                   static_cast<std::uint16_t>(255 * k)};
     int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (kHaveAvx2 && n >= 8) i = blend_span_avx2(px, n, add, inv);
+#endif
 #if defined(__SSE2__)
     const __m128i vinv = _mm_set1_epi16(static_cast<short>(inv));
     const __m128i vadd = _mm_setr_epi16(static_cast<short>(add[0]), static_cast<short>(add[1]), static_cast<short>(add[2]),
@@ -169,27 +195,44 @@ std::vector<std::uint32_t> mesh_outline(const Vec2* p, std::size_t count) {
 
 void fill_outline(const PixelTarget& t, const Vec2* points, const std::uint32_t* edges, std::size_t n, std::uint32_t argb) {
     if ((argb >> 24) == 0 || n == 0) return;
+    // Each edge as the rows whose centres it crosses (half-open in y, as the triangle rows are: a row
+    // centre on an endpoint counts once) and its x on the first of them, stepped per row.
+    struct Span {
+        int r0, r1;
+        float x, dx;
+    };
+    thread_local std::vector<Span> spans;
+    spans.clear();
     const Vec2 o{static_cast<float>(t.x0), static_cast<float>(t.y0)};
-    float y_min = 1e30f, y_max = -1e30f;
-    for (std::size_t i = 0; i < n * 2; ++i) {
-        y_min = std::min(y_min, points[edges[i]].y - o.y);
-        y_max = std::max(y_max, points[edges[i]].y - o.y);
+    int y_begin = t.height, y_end = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 a = points[edges[2 * i]] - o, b = points[edges[2 * i + 1]] - o;
+        if (b.y < a.y) std::swap(a, b);
+        const int r0 = std::max(0, first_at_or_after(a.y)), r1 = std::min(t.height, first_at_or_after(b.y));
+        if (r0 >= r1) continue;
+        const float dx = (b.x - a.x) / (b.y - a.y);
+        spans.push_back({r0, r1, a.x + (static_cast<float>(r0) + 0.5f - a.y) * dx, dx});
+        y_begin = std::min(y_begin, r0);
+        y_end = std::max(y_end, r1);
     }
-    const int y_begin = std::max(0, first_at_or_after(y_min)), y_end = std::min(t.height, first_at_or_after(y_max));
-    thread_local std::vector<float> xs;
+    float xs[64];
     for (int y = y_begin; y < y_end; ++y) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        xs.clear();
-        for (std::size_t i = 0; i < n; ++i) {
-            const Vec2 a = points[edges[2 * i]] - o, b = points[edges[2 * i + 1]] - o;
-            // Half-open in y, as the triangle rows are: a row centre on an endpoint counts once.
-            if ((a.y <= yc) == (b.y <= yc)) continue;
-            xs.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+        int count = 0;
+        for (const Span& e : spans) {
+            if (y < e.r0 || y >= e.r1 || count == 64) continue;
+            // Insertion into the sorted crossings of this row (a region's row has a handful).
+            const float x = e.x + static_cast<float>(y - e.r0) * e.dx;
+            int k = count++;
+            while (k > 0 && xs[k - 1] > x) {
+                xs[k] = xs[k - 1];
+                --k;
+            }
+            xs[k] = x;
         }
-        std::sort(xs.begin(), xs.end());
-        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+        std::uint32_t* row = t.row(y);
+        for (int k = 0; k + 1 < count; k += 2) {
             const int x0 = std::max(0, first_at_or_after(xs[k])), x1 = std::min(t.width, first_at_or_after(xs[k + 1]));
-            if (x0 < x1) fill_span(t.row(y), x0, x1, argb);
+            if (x0 < x1) fill_span(row, x0, x1, argb);
         }
     }
 }
