@@ -35,29 +35,28 @@ SDL_Texture* PictureTextures::get(const SpriteSet& set, Sprite sprite) {
     return e.texture.get();
 }
 
-void install_image_decoder() {
-    set_image_decoder([](const std::string& path, Bitmap& out, std::string& error) {
-        SurfacePtr loaded(IMG_Load(path.c_str()));
-        if (!loaded) {
-            error = IMG_GetError();
-            return false;
-        }
-        // RGBA bytes in memory order, rows from the top.
-        SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
-            error = SDL_GetError();
-            return false;
-        }
-        out.width = rgba->w;
-        out.height = rgba->h;
-        out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
-        for (int y = 0; y < out.height; ++y)
-            std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) * 4,
-                        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                        static_cast<std::size_t>(out.width) * 4);
-        SDL_UnlockSurface(rgba.get());
-        return true;
-    });
+bool read_image_file(const std::string& path, Bitmap& out, std::string& error) {
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        error = IMG_GetError();
+        return false;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(out.width) * 4);
+    SDL_UnlockSurface(rgba.get());
+    return true;
 }
+
+void install_image_decoder() { set_image_decoder(read_image_file); }
 
 }  // namespace tabula::sdl

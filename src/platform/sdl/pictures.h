@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 #include "platform/sdl/handles.h"
@@ -34,7 +35,9 @@ private:
     std::uint64_t uploads_ = 0;
 };
 
-// Installs the SDL_image decoder for picture files under data/ (see platform/picture_files.h).
+// Reads an image file (PNG and the other formats of SDL_image) into RGBA rows from the top.
+bool read_image_file(const std::string& path, Bitmap& out, std::string& error);
+// Installs read_image_file as the decoder of picture files under data/ (see platform/picture_files.h).
 void install_image_decoder();
 
 }  // namespace tabula::sdl

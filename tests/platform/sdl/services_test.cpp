@@ -117,6 +117,21 @@ TEST_F(ServicesTest, MixerSourcesPlayLoopAndStop) {
     EXPECT_FALSE(audio.is_playing(1));
 }
 
+TEST_F(ServicesTest, WithoutAnAudioDeviceTheGameRunsSilent) {
+    EnvGuard env;
+    env.set("SDL_AUDIODRIVER", "no-such-driver");
+    LogCapture log;
+    MixerAudio audio;
+    EXPECT_FALSE(audio.ok());
+    EXPECT_TRUE(log.contains("No sound"));
+    const AudioClip c = audio.load("click");
+    EXPECT_FALSE(c.none());  // sources keep their clips; they only make no sound
+    audio.play(1, c, 1, true);
+    audio.set_volume(1, 0.5f);
+    EXPECT_FALSE(audio.is_playing(1));
+    audio.stop(1);
+}
+
 TEST(GeneratedTones, ShortSoftAndApartByName) {
     const auto a = MixerAudio::tone_for("click", 44100), b = MixerAudio::tone_for("coin", 44100);
     EXPECT_EQ(a.size(), static_cast<std::size_t>(44100 * 0.12f) * 2);  // stereo frames
