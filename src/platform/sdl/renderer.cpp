@@ -213,7 +213,7 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::set_draw_path(DrawPath path) {
     path_ = path;
-    world_fingerprint_ = 0;
+    layer_fingerprint_ = last_fingerprint_ = 0;
 }
 
 SceneRenderer::DrawPath SceneRenderer::draw_path() const {
@@ -228,7 +228,7 @@ void SceneRenderer::draw(Scene& scene) {
         // Another scene: its pictures are other pictures.
         pictures_.clear();
         outlines_.clear();
-        world_fingerprint_ = 0;
+        layer_fingerprint_ = last_fingerprint_ = 0;
         last_scene_ = &scene;
     }
     Frame f;
@@ -249,6 +249,7 @@ void SceneRenderer::draw(Scene& scene) {
             frame_texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, f.w, f.h));
             frame_w_ = f.w;
             frame_h_ = f.h;
+            last_fingerprint_ = 0;
             if (frame_texture_) SDL_SetTextureBlendMode(frame_texture_.get(), SDL_BLENDMODE_NONE);
         }
         void* pixels = nullptr;
@@ -280,7 +281,20 @@ void SceneRenderer::draw_world(Scene& scene, Frame& f) {
             fill_all(t, 0xFF000000u);
             return;
         }
-        rasterise_world(scene, *cam, f);
+        // While the map moves it is rasterised straight into the frame; once it stands still for a
+        // frame it is rasterised into the kept layer, which the frames after that copy.
+        const std::uint64_t h = world_fingerprint(scene, *cam, f);
+        const std::size_t size = static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h);
+        if (h != layer_fingerprint_ || world_pixels_.size() != size) {
+            if (h != last_fingerprint_) {
+                last_fingerprint_ = h;
+                rasterise_world(scene, *cam, t);
+                return;
+            }
+            world_pixels_.resize(size);
+            rasterise_world(scene, *cam, PixelTarget{world_pixels_.data(), f.w, f.h, f.w});
+            layer_fingerprint_ = h;
+        }
         for (int y = 0; y < t.height; ++y)
             std::memcpy(t.row(y), world_pixels_.data() + static_cast<std::ptrdiff_t>(y) * f.w,
                         static_cast<std::size_t>(f.w) * 4);
@@ -317,9 +331,9 @@ void SceneRenderer::draw_world(Scene& scene, Frame& f) {
     flush();
 }
 
-void SceneRenderer::rasterise_world(Scene& scene, const Camera& cam, Frame& f) {
+std::uint64_t SceneRenderer::world_fingerprint(Scene& scene, const Camera& cam, const Frame& f) const {
+    // What the layer shows, in a number.
     const SpriteSet& set = scene.sprites();
-    // What the layer shows, in a number: rasterised again only when it changes.
     std::uint64_t h = 0xcbf29ce484222325ull;
     h = fnv(h, cam.position());
     h = fnv(h, cam.orthographic_size);
@@ -336,12 +350,13 @@ void SceneRenderer::rasterise_world(Scene& scene, const Camera& cam, Frame& f) {
         h = fnv(h, n.renderer->flip_x);
         h = fnv(h, n.renderer->flip_y);
     }
-    const std::size_t size = static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h);
-    if (h == world_fingerprint_ && world_pixels_.size() == size) return;
-    world_pixels_.resize(size);
-    const PixelTarget t{world_pixels_.data(), f.w, f.h, f.w};
+    return h;
+}
+
+void SceneRenderer::rasterise_world(Scene& scene, const Camera& cam, const PixelTarget& t) {
+    const SpriteSet& set = scene.sprites();
     fill_all(t, pack_argb(cam.background.with_alpha(1)));
-    const WorldToPixels to_px(cam, f.w, f.h);
+    const WorldToPixels to_px(cam, t.width, t.height);
     for (const SpriteNode& n : sprites_) {
         const Picture* p = set.get(n.renderer->sprite);
         if (!p) continue;
@@ -360,7 +375,6 @@ void SceneRenderer::rasterise_world(Scene& scene, const Camera& cam, Frame& f) {
             blit_bitmap(t, p->bitmap, to_rect(pl.rect), n.renderer->color, pl.flip_x, pl.flip_y);
         }
     }
-    world_fingerprint_ = h;
     ++world_rasterised_;
 }
 

@@ -7,8 +7,9 @@
 //     them; pictures and labels as textures). The path of a hardware renderer.
 //   - Software: the frame is composed in our own pixels by the fillers of raster.h and handed to SDL
 //     as one picture, since SDL's software renderer fills triangles and blends rectangles several times
-//     slower. The map layer is rasterised only when something it shows changed (camera, window size,
-//     a sprite's picture, place, scale or colour): a frame whose map stands still copies it.
+//     slower. While the map changes (camera, window size, a sprite's picture, place, scale or colour)
+//     it is rasterised into the frame; once it has stood still for a frame it is rasterised into a kept
+//     layer that the following frames copy.
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +20,7 @@
 
 #include "platform/sdl/handles.h"
 #include "platform/sdl/pictures.h"
+#include "platform/sdl/raster.h"
 #include "platform/sdl/text.h"
 #include "platform/ui.h"
 #include "platform/world.h"
@@ -46,13 +48,14 @@ public:
 
     SDL_Renderer* sdl() const { return renderer_; }
     TextCache& texts();
-    // Times the software path rasterised the map layer.
+    // Times the software path rasterised the map (into the frame or the kept layer).
     std::uint64_t world_rasterised() const { return world_rasterised_; }
 
 private:
     struct Frame;
     void draw_world(Scene& scene, Frame& f);
-    void rasterise_world(Scene& scene, const Camera& cam, Frame& f);
+    std::uint64_t world_fingerprint(Scene& scene, const Camera& cam, const Frame& f) const;
+    void rasterise_world(Scene& scene, const Camera& cam, const PixelTarget& target);
     void draw_ui(Scene& scene, Frame& f);
     void set_clip(Frame& f, Rect clip);
     void draw_image(Frame& f, const Image& image, SDL_FRect r, Color color);
@@ -76,7 +79,8 @@ private:
         std::vector<std::uint32_t> edges;
     };
     std::unordered_map<std::uint32_t, MeshOutline> outlines_;  // of mesh pictures, by sprite id
-    std::uint64_t world_fingerprint_ = 0;
+    std::uint64_t layer_fingerprint_ = 0;  // what the kept layer shows
+    std::uint64_t last_fingerprint_ = 0;   // what the last frame showed
     std::uint64_t world_rasterised_ = 0;
 
     // Scratch, kept between frames to avoid reallocations.

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -280,15 +281,21 @@ TEST_F(BackendTest, BothMapPathsDrawTheSamePicture) {
 TEST_F(BackendTest, SoftwareMapLayerIsRedrawnOnlyWhenItChanges) {
     TestScene t;
     renderer->set_draw_path(SceneRenderer::DrawPath::Software);
-    renderer->draw(t.scene);
-    renderer->draw(t.scene);
-    EXPECT_EQ(renderer->world_rasterised(), 1u);
+    // The first frame rasterises into the frame, the second (the map stood still) into the kept
+    // layer, and every frame after that copies the layer.
+    for (int i = 0; i < 5; ++i) renderer->draw(t.scene);
+    EXPECT_EQ(renderer->world_rasterised(), 2u);
     t.camera->game_object()->local_position.x += 0.1f;
     renderer->draw(t.scene);
-    EXPECT_EQ(renderer->world_rasterised(), 2u);
+    EXPECT_EQ(renderer->world_rasterised(), 3u);
     t.land->color = Color::rgb(kGreen);
     SurfacePtr s = drawn(t.scene);
-    EXPECT_EQ(renderer->world_rasterised(), 3u);
+    EXPECT_EQ(renderer->world_rasterised(), 4u);
+    const SurfacePtr moving = drawn(t.scene);  // rasterised into the layer: the same picture
+    EXPECT_EQ(renderer->world_rasterised(), 5u);
+    const SurfacePtr still = drawn(t.scene);
+    EXPECT_EQ(renderer->world_rasterised(), 5u);
+    EXPECT_EQ(std::memcmp(moving->pixels, still->pixels, static_cast<std::size_t>(still->pitch) * 360), 0);
     EXPECT_TRUE(near(pixel(s.get(), 140, 180), rgb(kGreen)));  // the land moved 18 px left, still here
     // Another scene with pictures of the same ids is drawn with its own pictures.
     TestScene other;
