@@ -48,7 +48,7 @@ __attribute__((target("avx2"))) int blend_span_avx2(std::uint32_t* px, int n, co
     }
     return i;
 }
-const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+const bool kHaveAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #endif
 
 void blend_span(std::uint32_t* px, int n, std::uint32_t argb, std::uint32_t a) {
@@ -266,6 +266,7 @@ struct Mapping {
     std::vector<int> cols, rows;
 };
 bool map_rect(const PixelTarget& t, Rect d, int tex_w, int tex_h, UvRect part, bool flip_x, bool flip_y, Mapping& m) {
+    // (m is a reused scratch: its vectors keep their room between calls.)
     d.x -= static_cast<float>(t.x0);
     d.y -= static_cast<float>(t.y0);
     m.x0 = std::max(0, first_at_or_after(d.x));
@@ -296,7 +297,7 @@ bool usable(const Bitmap& bm) {
 
 void blit_bitmap(const PixelTarget& t, const Bitmap& bm, Rect d, Color tint, bool flip_x, bool flip_y, UvRect part) {
     if (!usable(bm)) return;
-    Mapping m;
+    thread_local Mapping m;
     if (!map_rect(t, d, bm.width, bm.height, part, flip_x, flip_y, m)) return;
     const Tint k(tint);
     for (int y = m.y0; y < m.y1; ++y) {
@@ -312,7 +313,7 @@ void radial_fill(const PixelTarget& t, const Bitmap* bm, Rect d, Color tint, flo
     if (sweep <= 0) return;
     if (bm && !usable(*bm)) return;
     const float two_pi = 2 * static_cast<float>(M_PI);
-    Mapping m;
+    thread_local Mapping m;
     if (!map_rect(t, d, bm ? bm->width : 1, bm ? bm->height : 1, {}, false, false, m)) return;
     const float cx = d.x - static_cast<float>(t.x0) + d.w / 2, cy = d.y - static_cast<float>(t.y0) + d.h / 2;
     const std::uint8_t solid[4] = {255, 255, 255, 255};
@@ -331,6 +332,35 @@ void radial_fill(const PixelTarget& t, const Bitmap* bm, Rect d, Color tint, flo
                                                             static_cast<std::size_t>(m.cols[static_cast<std::size_t>(x - m.x0)])) * 4
                                        : solid;
             k.over(row[x], s);
+        }
+    }
+}
+
+void tint_to_argb(const Bitmap& bm, Color tint, std::vector<std::uint32_t>& out) {
+    out.clear();
+    if (!usable(bm)) return;
+    const Tint k(tint);
+    const std::size_t n = static_cast<std::size_t>(bm.width) * static_cast<std::size_t>(bm.height);
+    out.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t* s = &bm.rgba[i * 4];
+        out[i] = ((s[3] * k.a) >> 8) << 24 | ((s[0] * k.r) >> 8) << 16 | ((s[1] * k.g) >> 8) << 8 | ((s[2] * k.b) >> 8);
+    }
+}
+
+void blit_argb_scaled(const PixelTarget& t, const std::uint32_t* px, int w, int h, Rect d, bool flip_x, bool flip_y) {
+    if (w <= 0 || h <= 0) return;
+    thread_local Mapping m;
+    if (!map_rect(t, d, w, h, {}, flip_x, flip_y, m)) return;
+    for (int y = m.y0; y < m.y1; ++y) {
+        const std::uint32_t* src = px + static_cast<std::ptrdiff_t>(m.rows[static_cast<std::size_t>(y - m.y0)]) * w;
+        std::uint32_t* row = t.row(y);
+        const int* cols = m.cols.data() - m.x0;
+        for (int x = m.x0; x < m.x1; ++x) {
+            const std::uint32_t s = src[cols[x]];
+            const std::uint32_t a = s >> 24;
+            if (a == 0) continue;
+            row[x] = a == 255 ? s : blend(row[x], s & 0xFFFFFFu, a);
         }
     }
 }

@@ -62,6 +62,12 @@ void blit_bitmap(const PixelTarget& t, const Bitmap& bitmap, Rect dest, Color ti
 // -1 clockwise): the bitmap's pixels there (or the tint alone without a bitmap), tinted and blended.
 void radial_fill(const PixelTarget& t, const Bitmap* bitmap, Rect dest, Color tint, float start, float dir,
                  float sweep);
+// A bitmap times a tint, as straight-alpha ARGB pixels (for blit_argb_scaled).
+void tint_to_argb(const Bitmap& bitmap, Color tint, std::vector<std::uint32_t>& out);
+// Straight-alpha ARGB pixels (w x h) stretched over dest at the nearest texel and blended: blit_bitmap of
+// a picture tinted beforehand, for sprites drawn again and again in one colour.
+void blit_argb_scaled(const PixelTarget& t, const std::uint32_t* pixels, int w, int h, Rect dest, bool flip_x,
+                      bool flip_y);
 // A picture of straight-alpha ARGB pixels (a composed label) with its top-left corner at (x, y), blended.
 void blit_argb(const PixelTarget& t, const std::uint32_t* pixels, int w, int h, int x, int y);
 

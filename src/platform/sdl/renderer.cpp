@@ -228,6 +228,7 @@ void SceneRenderer::draw(Scene& scene) {
         // Another scene: its pictures are other pictures.
         pictures_.clear();
         outlines_.clear();
+        tinted_.clear();
         layer_fingerprint_ = last_fingerprint_ = 0;
         last_scene_ = &scene;
     }
@@ -246,7 +247,12 @@ void SceneRenderer::draw(Scene& scene) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
         if (!frame_texture_ || frame_w_ != f.w || frame_h_ != f.h) {
-            frame_texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, f.w, f.h));
+            // In the window's own format when it is the same layout without alpha, so that SDL shows the
+            // frame with a plain copy.
+            Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+            if (SDL_Window* w = SDL_RenderGetWindow(renderer_); w && SDL_GetWindowPixelFormat(w) == SDL_PIXELFORMAT_RGB888)
+                format = SDL_PIXELFORMAT_RGB888;
+            frame_texture_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, f.w, f.h));
             frame_w_ = f.w;
             frame_h_ = f.h;
             last_fingerprint_ = 0;
@@ -371,8 +377,18 @@ void SceneRenderer::rasterise_world(Scene& scene, const Camera& cam, const Pixel
                 points_.push_back(to_px({n.position.x + n.scale.x * v.x, n.position.y + n.scale.y * v.y}));
             fill_outline(t, points_.data(), outline.edges.data(), outline.edges.size() / 2, pack_argb(n.renderer->color));
         } else {
+            // Map sprites (markers, flags) come back frame after frame in the same colour: tinted once.
+            const std::uint64_t key = std::uint64_t{n.renderer->sprite.id()} << 32 | pack_argb(n.renderer->color);
+            if (tinted_.size() > 4096 && !tinted_.count(key)) tinted_.clear();  // colours that keep changing
+            Tinted& tinted = tinted_[key];
+            if (tinted.version != p->version || tinted.argb.empty()) {
+                tint_to_argb(p->bitmap, n.renderer->color, tinted.argb);
+                tinted.version = p->version;
+            }
             const Placed pl = place_bitmap(n, p->bitmap, to_px);
-            blit_bitmap(t, p->bitmap, to_rect(pl.rect), n.renderer->color, pl.flip_x, pl.flip_y);
+            if (!tinted.argb.empty())
+                blit_argb_scaled(t, tinted.argb.data(), p->bitmap.width, p->bitmap.height, to_rect(pl.rect), pl.flip_x,
+                                 pl.flip_y);
         }
     }
     ++world_rasterised_;

@@ -79,6 +79,11 @@ private:
         std::vector<std::uint32_t> edges;
     };
     std::unordered_map<std::uint32_t, MeshOutline> outlines_;  // of mesh pictures, by sprite id
+    struct Tinted {
+        std::uint32_t version = 0;
+        std::vector<std::uint32_t> argb;
+    };
+    std::unordered_map<std::uint64_t, Tinted> tinted_;  // map sprites in their colours, by sprite and colour
     std::uint64_t layer_fingerprint_ = 0;  // what the kept layer shows
     std::uint64_t last_fingerprint_ = 0;   // what the last frame showed
     std::uint64_t world_rasterised_ = 0;
