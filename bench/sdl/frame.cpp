@@ -3,9 +3,10 @@
 // label changing every frame (as a frame-rate label does). The goal is under 4 ms, so that a target
 // of 120 frames per second leaves room for the game. Read the median of the repetitions.
 //
-//   StillMap     the map stands still (the software map layer is copied, not redrawn)
-//   MovingMap    the camera moves every frame (the map layer is rasterised every frame)
-//   SdlGeometry  the same moving map through SDL's own software triangles, for comparison
+//   StillMap     the map stands still (its kept layer is copied, not rasterised)
+//   MovingMap    the camera moves every frame (the map is rasterised every frame)
+//   SdlRenderer  the moving frame drawn through SDL's own software renderer (geometry for the regions,
+//                its blending for the panels), for comparison
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -175,12 +176,12 @@ void run(benchmark::State& state, SceneRenderer::DrawPath path, bool moving) {
 
 void BM_DrawFrame_StillMap(benchmark::State& s) { run(s, SceneRenderer::DrawPath::Software, false); }
 void BM_DrawFrame_MovingMap(benchmark::State& s) { run(s, SceneRenderer::DrawPath::Software, true); }
-void BM_DrawFrame_SdlGeometry(benchmark::State& s) { run(s, SceneRenderer::DrawPath::Renderer, true); }
+void BM_DrawFrame_SdlRenderer(benchmark::State& s) { run(s, SceneRenderer::DrawPath::Renderer, true); }
 
 }  // namespace
 
 BENCHMARK(BM_DrawFrame_StillMap)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawFrame_MovingMap)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawFrame_SdlGeometry)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawFrame_SdlRenderer)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
