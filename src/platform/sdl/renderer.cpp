@@ -418,9 +418,14 @@ void SceneRenderer::set_clip(Frame& f, Rect clip) {
 void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
     collect_ui(scene, nodes_);
     const InputField* focused = scene.events().focused();
+    typed_texts_.clear();
     for (const UiNode& n : nodes_) {
-        if (!n.rect_transform || n.clip.empty()) continue;
+        if (!n.rect_transform) continue;
         const GameObject& o = *n.object;
+        // A field comes before its text in draw order: its text is typed text, shown as it stands.
+        if (const InputField* field = o.get<InputField>(); field && field->text_component)
+            typed_texts_.push_back(field->text_component);
+        if (n.clip.empty()) continue;
         const Image* image = nullptr;
         const Text* text = nullptr;
         const Shadow* shadow = nullptr;
@@ -543,8 +548,8 @@ void SceneRenderer::draw_text(Frame& f, const Text& text, const UiNode& n, Vec2 
     style.wrap_width = text.wrap ? std::max(1, static_cast<int>(std::floor(n.rect.w))) : 0;
     style.align = text.alignment;
     // An input field shows what was typed as it stands; an effect copy is one colour.
-    const InputField* focused = f.scene->events().focused();
-    const bool typed = caret_of != nullptr || (focused && focused->text_component == &text);
+    const bool typed = caret_of != nullptr ||
+                       std::find(typed_texts_.begin(), typed_texts_.end(), &text) != typed_texts_.end();
     style.markup = !typed && !effect;
     if (style.color.a <= 0 && !caret_of) return;
     const std::string plain = effect && !typed ? plain_text(text.text) : std::string();

@@ -93,6 +93,7 @@ private:
     std::vector<UiNode> nodes_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<Vec2> points_;
+    std::vector<const Text*> typed_texts_;  // the texts of this frame's input fields
 };
 
 }  // namespace tabula::sdl

@@ -309,7 +309,10 @@ void TextCache::compose(Entry& e) {
 
 void TextCache::end_frame(std::uint64_t keep_frames) {
     ++frame_;
-    if (frame_ % 60 != 0) return;
+    // A label whose text or size changes every frame leaves one entry a frame: past a few thousand,
+    // only what the last two frames drew is kept.
+    if (entries_.size() > kMaxEntries) keep_frames = 1;
+    else if (frame_ % 60 != 0) return;
     std::erase_if(entries_, [&](const auto& kv) { return kv.second.last_used + keep_frames < frame_; });
 }
 

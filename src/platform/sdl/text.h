@@ -111,7 +111,9 @@ public:
     TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
     // The finished label, composed on first use.
     const Entry& get(std::string_view text, const TextStyle& style);
-    // Counts the frame and frees textures unused for `keep_frames` frames.
+    // Counts the frame and frees labels unused for `keep_frames` frames (for one frame when more than
+    // kMaxEntries are kept).
+    static constexpr std::size_t kMaxEntries = 4096;
     void end_frame(std::uint64_t keep_frames = 600);
     void clear() { entries_.clear(); }
 

@@ -135,6 +135,14 @@ TEST_F(TextTest, LabelsAreComposedOnceAndFreedWhenUnused) {
             cache.end_frame(600);
         }
         EXPECT_EQ(cache.size(), 1u);  // only the label still drawn is kept
+
+        // Eight labels that change every frame: 4400 entries within the keeping time, but past the cap
+        // (at frame 512) the old ones go, and only the 38 frames since add up again.
+        for (int frame = 0; frame < 550; ++frame) {
+            for (int k = 0; k < 8; ++k) cache.get(std::to_string(frame * 8 + k), style());
+            cache.end_frame(600);
+        }
+        EXPECT_LE(cache.size(), 8u * 40);
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
