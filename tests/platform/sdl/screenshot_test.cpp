@@ -352,6 +352,18 @@ TEST_F(BackendTest, OneFrameRunsInputTapsUpdatesTasksThenDraws) {
     EXPECT_TRUE(near(pixel(s.get(), 300, 150), rgb(kMagenta)));
 }
 
+TEST_F(BackendTest, ClosingTheWindowEndsTheLoop) {
+    loader.register_scene(0, [] { return std::make_unique<ShownScene>(); });
+    ASSERT_TRUE(loader.load_now(0));
+    FrameLoop loop(*window, app, loader, *renderer, nullptr);
+    EXPECT_TRUE(loop.frame(1.0 / 120));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_FALSE(loop.frame(1.0 / 120));
+    EXPECT_FALSE(app.quit_requested());  // the window closed; the game did not ask
+}
+
 TEST(LoopOptions, ScreenshotVariables) {
     setenv("TABULA_SCREENSHOT", "/tmp/x.png", 1);
     struct Case {
