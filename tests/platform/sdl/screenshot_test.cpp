@@ -62,7 +62,8 @@ Text* text_in(Scene& s, GameObject* parent, const std::string& text, int size, C
 //   map: a land square over x -1.5 .. -0.5, y -0.5 .. 0.5 (window pixels 50..230 x 90..270), a hill
 //        triangle right of it, and a gold marker disc at world (1, 0) (pixel 500, 180);
 //   widgets along the bottom on a grey strip y 0..120: an outlined image, a horizontal fill, a radial
-//   fill, a slider, a focused input field, a clipped scroll view; a label with markup at the top.
+//   fill, a slider, a focused input field, a clipped scroll view, a disabled button, a shadowed image,
+//   a picture, a vertical fill; a label with markup at the top.
 struct TestScene {
     Scene scene;
     Camera* camera = nullptr;
@@ -152,6 +153,24 @@ struct TestScene {
         scroll->content = content->get<RectTransform>();
         scroll->vertical = false;
         scroll->horizontal = false;
+
+        GameObject* disabled = widget(scene, canvas, {130, 80, 50, 30}, kBlue);
+        disabled->add<Button>()->interactable = false;
+        GameObject* shadowed = widget(scene, canvas, {190, 84, 40, 26}, kGold);
+        Shadow* sh = shadowed->add<Shadow>();
+        sh->effect_color = Color::black();
+        sh->effect_distance = {4, -4};
+        Bitmap two;
+        two.width = 2;
+        two.height = 1;
+        two.rgba = {255, 0, 0, 255, 0, 0, 255, 255};
+        GameObject* pic = widget(scene, canvas, {245, 80, 40, 20}, 0xFFFFFF);
+        if (Image* i = pic->get<Image>()) i->sprite = scene.sprites().add("two", two);
+        GameObject* column = widget(scene, canvas, {295, 80, 20, 36}, kGreen);
+        if (Image* i = column->get<Image>()) {
+            i->fill_method = Image::FillMethod::Vertical;
+            i->set_fill_amount(0.5f);
+        }
 
         GameObject* title = widget(scene, canvas, {10, 300, 300, 50}, kPanel);
         text_in(scene, title, "<color=#FFB600>Gold</color> 1 234", 32, Color::white(), TextAlign::MiddleLeft);
@@ -243,6 +262,13 @@ TEST_F(BackendTest, ScreenshotShowsTheMapAndEveryWidgetKind) {
         {"slider track above it", 340, 270, 0x000000},
         {"input field", 420, 330, 0xFFFFFF},
         {"caret of the focused field", 370, 330, 0x000000},
+        {"disabled button: its colour times 0.78 at half alpha", 150, 265, 0x1D5A6D},
+        {"shadowed image", 210, 263, kGold},
+        {"its shadow", 232, 270, 0x000000},
+        {"picture: left texel", 250, 270, 0xFF0000},
+        {"picture: right texel", 280, 270, 0x0000FF},
+        {"vertical fill: lower half", 305, 275, kGreen},
+        {"vertical fill: upper half empty", 305, 248, kPanel},
         {"scroll content inside its viewport", 570, 310, kMagenta},
         {"scroll content clipped above the viewport", 570, 280, 0x000000 + kPanel},
         {"scroll content clipped below the viewport", 570, 355, kPanel},
@@ -265,17 +291,18 @@ TEST_F(BackendTest, ScreenshotShowsTheMapAndEveryWidgetKind) {
     SDL_UnlockSurface(shot.get());
 }
 
-TEST_F(BackendTest, BothMapPathsDrawTheSamePicture) {
+TEST_F(BackendTest, BothDrawPathsDrawTheSamePicture) {
     TestScene t;
     renderer->set_draw_path(SceneRenderer::DrawPath::Renderer);
     SurfacePtr a = drawn(t.scene);
     renderer->set_draw_path(SceneRenderer::DrawPath::Software);
     SurfacePtr b = drawn(t.scene);
     ASSERT_TRUE(a && b);
+    // Edges of triangles and of the radial fill may fall on other pixels; everything else agrees.
     int differ = 0;
-    for (int y = 0; y < 240; ++y)
+    for (int y = 0; y < 360; ++y)
         for (int x = 0; x < 640; ++x) differ += !near(pixel(a.get(), x, y), pixel(b.get(), x, y), 8);
-    EXPECT_LT(differ, 640 * 240 / 100) << "pixels that differ between the geometry and the software map";
+    EXPECT_LT(differ, 640 * 360 / 200) << "pixels that differ between the renderer and the software path";
 }
 
 TEST_F(BackendTest, SoftwareMapLayerIsRedrawnOnlyWhenItChanges) {
