@@ -159,7 +159,9 @@ void run(benchmark::State& state, SceneRenderer::DrawPath path, bool moving) {
     {
         SceneRenderer r(target.renderer, fonts);
         r.set_draw_path(path);
-        // Warm the caches, as a frame after the first is.
+        // Warm the caches as the frames after the first ones are: labels composed, pictures made, and
+        // (for the still map) its kept layer rasterised.
+        r.draw(fs.scene);
         r.draw(fs.scene);
         int frame = 0;
         for (auto _ : state) {
