@@ -208,7 +208,7 @@ protected:
     }
     std::unique_ptr<Fonts> fonts;
     std::unique_ptr<SceneRenderer> renderer;
-    HeadlessApp app;
+    HeadlessApp app{std::filesystem::temp_directory_path().string()};
     SceneLoader loader;
 };
 
