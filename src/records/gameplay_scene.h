@@ -44,6 +44,8 @@ public:
     // The scene's start: when the scene is marked for preparation, the map preparation for
     // PrepareScene_ID, which ends with the hub preparation.
     void start() override;
+    // The graph the frame loop feeds with input and draws.
+    tabula::Scene* graph() noexcept override { return &scene; }
 
     const SceneValues& values() const { return values_; }
     NotUsedScript& preparation() const { return *prep_; }
