@@ -2,7 +2,7 @@
 // gameplay scene. It holds the country's record (bound by the load), its per-turn totals, the pending
 // offer bundle a sender writes before it calls the receiver, the region marks of the counterpart
 // context and the event to post. The hub holds them in Ctrs_Scrs; MainScr refers back to the hub.
-// The diplomacy operations come with the diplomacy engine.
+// The diplomacy operations come with the diplomacy engine; the two that set up a new game are here.
 #pragma once
 
 #include <memory>
@@ -60,4 +60,13 @@ public:
     int MyCosts_Food_For_Troops = 0;
     int MyCosts_Gold_For_Recruits = 0;
     int MyCosts_Food_For_Recruits = 0;
+
+    // Prepares the inbox of the bound record for a new game: for every slot (over the length of
+    // Eve_Issue_1) fresh region marks of the sent and asked regions, sized to the scene's region
+    // objects, the threat flag and the seven items "Null", and no sender or receiver (-1). The status,
+    // reason and item arguments keep what they hold.
+    void ManualStart();
+    // The turns since the last decision towards every other country below Map_Ctrs_Amt start at 5, on
+    // every counter but the war counter.
+    void Diplomacy_Set_CHANGEDs_ForNewGame();
 };

@@ -8,7 +8,10 @@
 #include "platform/world.h"
 #include "records/map_build.h"
 #include "records/not_used_script.h"
+#include "turn/turn_build.h"
+#include "tutorial/tutorial_build.h"
 #include "ui/diplomacy/diplomacy_screens_build.h"
+#include "ui/map_hud/camera_scr.h"
 #include "ui/map_hud/map_hud_build.h"
 #include "ui/panels/panels_build.h"
 
@@ -105,12 +108,27 @@ void build_camera(GameplaySceneBuild& b) {
     if (!b.hub.Col_Sea_Array.empty()) cam->background = b.hub.Col_Sea_Array[0];
     b.scene.set_main_camera(cam);
     b.hub.Cam = cam;
+    auto* pan = o->add<CameraScr>();
+    pan->MainScr = &b.hub;
+    b.hub.CamScr = pan;
 }
 
-// The panels, in the order they are made; a panel's small maps and rows go into its root.
+// The wait panel over everything: a dimmed screen and its text.
+void build_wait_panel(GameplaySceneBuild& b) {
+    GamePlayScr& h = b.hub;
+    h.WAI_P_Main = ui_panel(b, "WAI_P_Main");
+    h.WAI_P_Main->add<tabula::Image>()->color = tabula::Color{0, 0, 0, 0.6f};
+    h.WAI_P_Text = ui_label(b, "Text", h.WAI_P_Main);
+}
+
+// The panels, in the order they are made (later ones are drawn over earlier ones): the HUD and the
+// dimmed background first, then the panels; a panel's small maps and rows go into its root. The
+// tutorial's layer and the wait panel come last, over everything.
 void (*const kPanelBuilders[])(GameplaySceneBuild&) = {
-    build_diplomacy_list, build_offer_panel, build_world_map,  build_inbox_dialog,
-    build_country_panel,  build_technology_tree, build_arcade_mode, build_attack_dialog,
+    build_hud,           build_corner_panel,    build_region_panel, build_diplomacy_list, build_offer_panel,
+    build_world_map,     build_inbox_dialog,    build_country_panel, build_technology_tree, build_arcade_mode,
+    build_attack_dialog, build_pause_panel,     build_settings_panel, build_save_slots,    build_advert_panel,
+    build_game_notes,    build_your_turn_card,  build_tutorial_layer, build_wait_panel,
 };
 
 }  // namespace
@@ -119,6 +137,52 @@ GameObject* ui_object(GameplaySceneBuild& b, std::string name, GameObject* paren
     tabula::RectTransform* rt = new_ui(b.scene, std::move(name), parent ? parent : b.canvas);
     rt->stretch();
     return rt->game_object();
+}
+
+GameObject* ui_box(GameplaySceneBuild& b, std::string name, GameObject* parent, tabula::Vec2 size, tabula::Vec2 anchor,
+                   tabula::Vec2 pos) {
+    tabula::RectTransform* rt = new_ui(b.scene, std::move(name), parent ? parent : b.canvas);
+    rt->set_anchor(anchor, anchor);
+    rt->size_delta = size;
+    rt->anchored_position = pos;
+    return rt->game_object();
+}
+
+tabula::Image* ui_image(GameplaySceneBuild& b, std::string name, GameObject* parent, tabula::Vec2 size, tabula::Color color,
+                        tabula::Vec2 anchor, tabula::Vec2 pos) {
+    auto* image = ui_box(b, std::move(name), parent, size, anchor, pos)->add<tabula::Image>();
+    image->color = color;
+    return image;
+}
+
+tabula::Text* ui_label(GameplaySceneBuild& b, std::string name, GameObject* parent, tabula::TextAlign align) {
+    auto* text = ui_object(b, std::move(name), parent)->add<tabula::Text>();
+    text->color = b.hub.Col_UI_Texts;
+    text->alignment = align;
+    text->raycast_target = false;
+    return text;
+}
+
+GameObject* ui_button(GameplaySceneBuild& b, std::string name, GameObject* parent, tabula::Vec2 size, tabula::Vec2 anchor,
+                      tabula::Vec2 pos, std::function<void()> on_click) {
+    tabula::Image* bg = ui_image(b, std::move(name), parent, size, b.hub.Col_UI_S_Buton_Main, anchor, pos);
+    GameObject* o = bg->game_object();
+    auto* button = o->add<tabula::Button>();
+    if (on_click) button->on_click.add(std::move(on_click));
+    ui_label(b, "Label", o);
+    return o;
+}
+
+std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, GameObject* parent, int n) {
+    constexpr float kMark = 24, kStep = 40;
+    std::vector<tabula::Image*> marks;
+    for (int i = 0; i < n; ++i) {
+        tabula::Image* mark = ui_image(b, name + " " + std::to_string(i), parent, {kMark, kMark}, b.hub.Col_UI_S_Buton_Outline,
+                                       {0, 0.5f}, {kStep * (static_cast<float>(i) + 0.5f), 0});
+        mark->game_object()->set_active(false);
+        marks.push_back(mark);
+    }
+    return marks;
 }
 
 GameObject* ui_panel(GameplaySceneBuild& b, std::string name) {
@@ -142,8 +206,27 @@ void ui_relation_lists(GameplaySceneBuild& b, GameObject* card, GameObject*& vas
     wars = ui_list_content(b, "Wars", relations, false);
 }
 
-GameplayScene::GameplayScene(SceneValues values) : values_(std::move(values)) {
+GameplayScene::GameplayScene(SceneValues values, GameplayServices services) : values_(std::move(values)) {
     GamePlayScr& h = hub;
+    // The services, and the scene's own objects that refer back to the hub.
+    if (!services.prefs) {
+        own_prefs_ = std::make_unique<tabula::Prefs>();
+        services.prefs = own_prefs_.get();
+    }
+    h.app = services.app;
+    h.prefs = services.prefs;
+    h.tasks = &tasks();
+    texts.MainScr = &h;
+    h._LanguageScr = &texts;
+    tutorial._MainScr = &h;
+    h.Tutorial_Scr = &tutorial;
+    adverts._MainScr = &h;
+    adverts.service = services.ads;
+    adverts.app = services.app;
+    adverts._androidGameId = values_.ads_game_id_android;
+    adverts._iOSGameId = values_.ads_game_id_ios;
+    h._AdsScr = &adverts;
+
     GameObject* prep_object = scene.create("Map preparation");
     prep_ = prep_object->add<NotUsedScript>();
     prep_->m = &h;
@@ -157,7 +240,7 @@ GameplayScene::GameplayScene(SceneValues values) : values_(std::move(values)) {
     canvas->add<tabula::Canvas>();
     GameObject* templates = scene.create("Templates");
     templates->set_active(false);
-    GameplaySceneBuild b{scene, h, *prep_, values_, canvas, templates,
+    GameplaySceneBuild b{scene, h, texts, *prep_, values_, canvas, templates,
                          scene.sprites().add("Disc", disc_picture(kDiscPixels))};
 
     // Start flags, links and records the scene holds before a game is loaded.
@@ -184,18 +267,18 @@ GameplayScene::GameplayScene(SceneValues values) : values_(std::move(values)) {
         if (map) build_map_objects(b, *map);
 }
 
-void GameplayScene::start() {
-    if (hub.PrepareScene) {
-        prep_->Map_For_Prepare_ID = hub.PrepareScene_ID;
-        prep_->Game_Do_Prepare();
-    }
+GameplayScene::~GameplayScene() {
+    // The opening task refers to the hub: it ends first (a loader ends the tasks before this anyway).
+    tasks().clear();
 }
 
-std::unique_ptr<GameplayScene> build_game_scene(int map_id) {
-    return std::make_unique<GameplayScene>(game_scene_values(map_id));
+void GameplayScene::start() { hub.Start(); }
+
+std::unique_ptr<GameplayScene> build_game_scene(int map_id, GameplayServices services) {
+    return std::make_unique<GameplayScene>(game_scene_values(map_id), services);
 }
 
-void register_gameplay_scenes(tabula::SceneLoader& loader) {
+void register_gameplay_scenes(tabula::SceneLoader& loader, GameplayServices services) {
     for (int map = 0; map <= 2; ++map)
-        loader.register_scene(map + 1, [map]() -> std::unique_ptr<tabula::SceneBase> { return build_game_scene(map); });
+        loader.register_scene(map + 1, [map, services]() -> std::unique_ptr<tabula::SceneBase> { return build_game_scene(map, services); });
 }

@@ -11,25 +11,45 @@
 //     SceneValues v;                                     // a fixture map and a roster of its own
 //     v.maps = {std::make_shared<MapData>(load_map_data(path))};
 //     v.countries = game_country_looks();
-//     GameplayScene s(std::move(v));
-//     s.start();                                         // map preparation, then hub preparation
+//     GameplayScene s(std::move(v), {&app, &prefs, &ads});
+//     s.start();        // map and hub preparation, the start record, and the opening task started
+//     s.tasks().run_until_idle();                        // the opening to its end
 //     s.hub.Regs_Scrs.size() ...
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/scene_loader.h"
 #include "records/game_play_scr.h"
 #include "records/scene_values.h"
+#include "texts/language_scr.h"
+#include "tutorial/tutorial_scr.h"
+#include "ui/panels/ads_scr.h"
 
+namespace tabula {
+class App;
+class AdService;
+}  // namespace tabula
 class NotUsedScript;
+
+// The services a gameplay scene uses; they outlive it. Without a preference store the scene keeps one
+// of its own in memory; without an app it has no save folder; without an advert service no adverts.
+struct GameplayServices {
+    tabula::App* app = nullptr;
+    tabula::Prefs* prefs = nullptr;
+    tabula::AdService* ads = nullptr;
+};
 
 // What the builders of the scene's parts share while the scene is made.
 struct GameplaySceneBuild {
     tabula::Scene& scene;
     GamePlayScr& hub;
+    LanguageScr& texts;  // the scene's text store: the labels the language fill writes
     NotUsedScript& prep;
     const SceneValues& values;
     tabula::GameObject* canvas;     // the root of the interface
@@ -39,10 +59,12 @@ struct GameplaySceneBuild {
 
 class GameplayScene : public tabula::SceneBase {
 public:
-    explicit GameplayScene(SceneValues values);
+    explicit GameplayScene(SceneValues values, GameplayServices services = {});
+    ~GameplayScene() override;
 
-    // The scene's start: when the scene is marked for preparation, the map preparation for
-    // PrepareScene_ID, which ends with the hub preparation.
+    // The scene's start (GamePlayScr::Start): the frame-rate target; when the scene is marked for
+    // preparation, the map preparation for PrepareScene_ID, which ends with the hub preparation; the
+    // start record; then the opening task on the scene's timed tasks.
     void start() override;
     // The graph the frame loop feeds with input and draws.
     tabula::Scene* graph() noexcept override { return &scene; }
@@ -52,17 +74,22 @@ public:
 
     tabula::Scene scene;
     GamePlayScr hub;
+    // The scene's other long-lived objects, each referring back to the hub.
+    LanguageScr texts;
+    TutorialScr tutorial;
+    ADsScr adverts;
 
 private:
     SceneValues values_;
     NotUsedScript* prep_ = nullptr;
+    std::unique_ptr<tabula::Prefs> own_prefs_;
 };
 
 // The scene of map 0, 1 or 2 from the game's data. Throws MapDataError or tabula::CountriesDataError.
-std::unique_ptr<GameplayScene> build_game_scene(int map_id);
+std::unique_ptr<GameplayScene> build_game_scene(int map_id, GameplayServices services = {});
 
 // Scene indexes 1, 2 and 3: the gameplay scenes of maps 0, 1 and 2.
-void register_gameplay_scenes(tabula::SceneLoader& loader);
+void register_gameplay_scenes(tabula::SceneLoader& loader, GameplayServices services = {});
 
 // Helpers of the builders.
 // A new object of the interface (with a RectTransform), the last child of parent (the canvas when
@@ -72,6 +99,21 @@ tabula::GameObject* ui_object(GameplaySceneBuild& b, std::string name, tabula::G
 tabula::GameObject* ui_panel(GameplaySceneBuild& b, std::string name);
 // A list content whose layout group places its children in a column (vertical) or a row.
 tabula::GameObject* ui_list_content(GameplaySceneBuild& b, std::string name, tabula::GameObject* parent, bool vertical);
+// A fixed-size interface object placed at a point of its parent (anchor and pivot 0..1), offset by pos.
+tabula::GameObject* ui_box(GameplaySceneBuild& b, std::string name, tabula::GameObject* parent, tabula::Vec2 size,
+                           tabula::Vec2 anchor = {0.5f, 0.5f}, tabula::Vec2 pos = {});
+// The same with an image of that colour.
+tabula::Image* ui_image(GameplaySceneBuild& b, std::string name, tabula::GameObject* parent, tabula::Vec2 size,
+                        tabula::Color color, tabula::Vec2 anchor = {0.5f, 0.5f}, tabula::Vec2 pos = {});
+// A text label filling its parent, in the interface's text colour; it takes no taps.
+tabula::Text* ui_label(GameplaySceneBuild& b, std::string name, tabula::GameObject* parent,
+                       tabula::TextAlign align = tabula::TextAlign::MiddleCenter);
+// A button with its background image and its label, running on_click when tapped.
+tabula::GameObject* ui_button(GameplaySceneBuild& b, std::string name, tabula::GameObject* parent, tabula::Vec2 size,
+                              tabula::Vec2 anchor, tabula::Vec2 pos, std::function<void()> on_click);
+// n marks in a row under parent: small images, hidden until their option is in force.
+std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, tabula::GameObject* parent, int n);
+
 // The four relation lists of a country card (vassals, allies, trades, wars): one row content each
 // under a "Relations" object of the card.
 void ui_relation_lists(GameplaySceneBuild& b, tabula::GameObject* card, tabula::GameObject*& vassals,

@@ -138,6 +138,9 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
     prep.MAP_Sea[slot] = layer(scene, "Sea", root, scene.sprites().add("Map " + id + " sea", rect_mesh(sea_rect)),
                                sea_color, map_order::kSea);
     prep.MAP_Underland[slot] = layer(scene, "Underland", root, land_sprite, tabula::Color::rgb(kLandColor), map_order::kUnderland);
+    // The scene's map's land is its one landscape option.
+    if (k == b.values.map_id && !b.hub.PAU_P_Landscape_Sprites.empty() && b.hub.PAU_P_Landscape_Sprites[0])
+        b.hub.PAU_P_Landscape_Sprites[0]->sprite = land_sprite;
     GameObject* regions = scene.create("Regions", root);
     prep.MAP_Overland[slot] = layer(scene, "Overland", root, land_sprite, tabula::Color{1, 1, 1, 0}, map_order::kOverland);
     prep.MAP_Grid[slot] = layer(scene, "Grid", root, scene.sprites().add("Map " + id + " grid", border_mesh(map)),

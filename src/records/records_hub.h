@@ -4,8 +4,13 @@
 //
 // Creation values are the member initialisers: every array empty, every other field 0, false, null or
 // an unset text. The scene builder then sets the scene values; the preparation sizes the arrays.
+//
+// The operations of this part: the scene entry and its opening task (records/scene_opening.cpp), the
+// game record a scene holds before any load, saving and loading a slot (records/data_save_load.cpp),
+// and applying an age with its balance tables (records/game_age.cpp).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,9 +21,13 @@
 #include "records/records.h"
 
 namespace tabula {
+class App;
 class Camera;
 class GameObject;
+class Prefs;
 class SpriteRenderer;
+class Task;
+class TaskRunner;
 class Text;
 }  // namespace tabula
 
@@ -32,6 +41,12 @@ class RegScr;
 class SeaScr;
 
 struct RecordsHub : HubPart<RecordsHub> {
+    // --- Services of the scene (the scene builder sets them; the app may be null in tests, and then
+    // the scene has no save folder and no frame-rate target).
+    tabula::App* app = nullptr;           // frame-rate target, the persistent data folder
+    tabula::Prefs* prefs = nullptr;       // settings, display keys, save-slot keys
+    tabula::TaskRunner* tasks = nullptr;  // the scene's timed tasks
+
     // --- Scene links, start flags and environment.
     NotUsedScript* aaa_scr = nullptr;
     bool Start_IsAllowed = false;
@@ -43,6 +58,7 @@ struct RecordsHub : HubPart<RecordsHub> {
     int Game_RegionsForWin = 0;
     tabula::Str Data_SaveLoadPath;
     tabula::Str Data_SaveLoadFileName;
+    std::vector<std::uint8_t> Data_SaveBytes;  // the record format of the last save; kept from save to save
     bool Tutorial_IsOn = false;
     TutorialScr* Tutorial_Scr = nullptr;
     tabula::GameObject* Tutorial_UI_Panel = nullptr;
@@ -129,4 +145,43 @@ struct RecordsHub : HubPart<RecordsHub> {
     // matters (only empty row and circle slots get a copy). Logs one line per ordered pair of countries
     // whose flag colours are equal.
     void ManualStart();
+
+    // --- The scene's start.
+    // The scene entry: the frame-rate target, the map preparation when the scene is marked for it, the
+    // game record the scene holds until a slot is loaded (Game_Do_Set_StartRecord), then, when the
+    // start flags allow it, the wait panel and the opening task.
+    void Start();
+    // The opening task: the save folder, the settings read and completed with their defaults, the
+    // tutorial flag, the load of "Save_Slot_ForLoad", the display settings and interface options, the
+    // texts; then the tutorial, or the advert service asked twice after fixed waits.
+    tabula::Task Start_ie();
+    // The game record before any load: the clean map of the scene's map (every region of country 0, no
+    // army, no team, the age "2021", watched by the computer), with every array at the scene's sizes and
+    // every country's inbox and counters prepared as for a new game; every country, region and sea
+    // object is bound to it. A slot that cannot be loaded when the scene opens leaves this game.
+    void Game_Do_Set_StartRecord();
+
+    // --- Saves.
+    // Saves the running game into slot _Slot: the record's slot, the slot's summary keys, the live
+    // records gathered into the game record, the slot's file replaced whole. A failed write leaves the
+    // slot's previous file and summary keys as they were and logs why; false then.
+    bool Data_Save(int _Slot);
+    // Loads the slot named by "Save_Slot_ForLoad" and binds every country, region and sea object to its
+    // records. A missing file is logged and changes nothing. A file that cannot be read, whose root is
+    // not a game record, or that does not fit the scene is logged and refused whole: the running game
+    // stays and is bound again. Ends on the your-turn card, or for the new-game slot 999 on the game
+    // notes, after which the slot's file is deleted.
+    void Data_Load();
+
+    // --- Ages.
+    // Applies an age to the scene: the game record's age, the age's troop emblems and marker pictures,
+    // the wall button, the arcade age mark, the technologies that can be researched, the balance tables
+    // and the texts.
+    void Game_DoSet_Age(tabula::Str _WhatAGE);
+
+private:
+    // Steps of the load shared with the start record: the spectator controls, every country, region and
+    // sea object bound to MyData, the new-game set-up of inboxes, counters and the news list when
+    // new_game is set, and the age.
+    void Data_Do_BindObjects(bool new_game);
 };

@@ -1,5 +1,7 @@
 #include "records/scene_values.h"
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <string>
 
@@ -65,6 +67,91 @@ tabula::Bitmap disc_picture(int pixels) {
         }
     return b;
 }
+
+tabula::Bitmap age_picture(AgeShape shape, tabula::Color color, int pixels) {
+    tabula::Bitmap b;
+    b.width = b.height = pixels;
+    b.pixels_per_unit = static_cast<float>(pixels);
+    b.rgba.assign(static_cast<std::size_t>(pixels) * static_cast<std::size_t>(pixels) * 4, 0);
+    auto inside = [shape](float x, float y) {  // x, y from -1 to 1, y up
+        const bool coat = y <= 0.2f && y >= -0.9f && std::abs(x) <= 0.3f + (0.2f - y) * 0.35f;
+        const bool sail = x > 0.08f && x <= 0.6f && y > -0.1f && y <= 0.7f - x;
+        switch (shape) {
+            case AgeShape::Troop1: return x * x + y * y <= 0.8f;                              // a disc
+            case AgeShape::Troop2: return std::abs(x) <= 0.75f && std::abs(y) <= 0.75f;      // a square
+            case AgeShape::Troop3: return y >= -0.8f && std::abs(x) <= (0.8f - y) * 0.5f;    // a triangle
+            case AgeShape::General: return x * x + (y - 0.45f) * (y - 0.45f) <= 0.12f || coat;  // head and coat
+            case AgeShape::GeneralCoat: return coat;
+            case AgeShape::Ship: return (y <= -0.2f && y >= -0.6f && std::abs(x) <= 0.9f - (-0.2f - y)) ||  // hull
+                                        (std::abs(x) <= 0.08f && y > -0.2f && y <= 0.8f) || sail;           // mast
+            case AgeShape::Sail: return sail;
+        }
+        return false;
+    };
+    const auto channel = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    for (int py = 0; py < pixels; ++py)
+        for (int px = 0; px < pixels; ++px) {
+            const float x = (static_cast<float>(px) + 0.5f) / static_cast<float>(pixels) * 2 - 1;
+            const float y = 1 - (static_cast<float>(py) + 0.5f) / static_cast<float>(pixels) * 2;
+            if (!inside(x, y)) continue;
+            std::uint8_t* p = &b.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(pixels) + static_cast<std::size_t>(px)) * 4];
+            p[0] = channel(color.r);
+            p[1] = channel(color.g);
+            p[2] = channel(color.b);
+            p[3] = channel(color.a);
+        }
+    return b;
+}
+
+namespace {
+
+// The pictures of one age's family: the three troop emblems, the general and the ship of the markers
+// with their colour masks, all in the family's colour.
+struct AgeFamilyFields {
+    const char* name;
+    unsigned color;
+    tabula::Sprite& troop_1;
+    tabula::Sprite& troop_2;
+    tabula::Sprite& troop_3;
+    std::vector<tabula::Sprite>& infantry;
+    std::vector<tabula::Sprite>& infantry_colors;
+    tabula::Sprite& ship;
+    tabula::Sprite& ship_color;
+};
+
+void set_age_pictures(GamePlayScr& h, tabula::SpriteSet& sprites) {
+    AgeFamilyFields families[] = {
+        {"2021", 0x6B8E23, h.G_2021_TroopType_1_ico, h.G_2021_TroopType_2_ico, h.G_2021_TroopType_3_ico,
+         h.G_2021_Infantry_All_icos, h.G_2021_Infantry_All_colors, h.G_2021_Ship_All_ico, h.G_2021_Ship_All_color},
+        {"1945", 0x8B7D3A, h.G_1945_TroopType_1_ico, h.G_1945_TroopType_2_ico, h.G_1945_TroopType_3_ico,
+         h.G_1945_Infantry_All_icos, h.G_1945_Infantry_All_colors, h.G_1945_Ship_All_ico, h.G_1945_Ship_All_color},
+        {"1914", 0x7A8B8B, h.G_1914_TroopType_1_ico, h.G_1914_TroopType_2_ico, h.G_1914_TroopType_3_ico,
+         h.G_1914_Infantry_All_icos, h.G_1914_Infantry_All_colors, h.G_1914_Ship_All_ico, h.G_1914_Ship_All_color},
+        {"1800", 0x3A5FCD, h.G_1800_TroopType_1_ico, h.G_1800_TroopType_2_ico, h.G_1800_TroopType_3_ico,
+         h.G_1800_Infantry_All_icos, h.G_1800_Infantry_All_colors, h.G_1800_Ship_All_ico, h.G_1800_Ship_All_color},
+        {"400", 0x8B5A2B, h.G_400_TroopType_1_ico, h.G_400_TroopType_2_ico, h.G_400_TroopType_3_ico,
+         h.G_400_Infantry_All_icos, h.G_400_Infantry_All_colors, h.G_400_Ship_All_ico, h.G_400_Ship_All_color},
+        {"m200", 0xB22222, h.G_m200_TroopType_1_ico, h.G_m200_TroopType_2_ico, h.G_m200_TroopType_3_ico,
+         h.G_m200_Infantry_All_icos, h.G_m200_Infantry_All_colors, h.G_m200_Ship_All_ico, h.G_m200_Ship_All_color},
+    };
+    const Color white = Color::white();
+    for (AgeFamilyFields& f : families) {
+        const Color c = Color::rgb(f.color);
+        const std::string prefix = std::string("G_") + f.name + "_";
+        auto add = [&](const char* what, AgeShape shape, Color colour) {
+            return sprites.add(prefix + what, age_picture(shape, colour, kAgePicturePixels));
+        };
+        f.troop_1 = add("TroopType_1_ico", AgeShape::Troop1, c);
+        f.troop_2 = add("TroopType_2_ico", AgeShape::Troop2, c);
+        f.troop_3 = add("TroopType_3_ico", AgeShape::Troop3, c);
+        f.infantry = {add("Infantry_ico", AgeShape::General, c)};
+        f.infantry_colors = {add("Infantry_color", AgeShape::GeneralCoat, white)};
+        f.ship = add("Ship_All_ico", AgeShape::Ship, c);
+        f.ship_color = add("Ship_All_color", AgeShape::Sail, white);
+    }
+}
+
+}  // namespace
 
 void set_scene_looks(GamePlayScr& h, tabula::SpriteSet& sprites, const SceneValues& values) {
     // The text palette of the game: gold, food, recruits, emphasis, things to act on.
@@ -161,4 +248,6 @@ void set_scene_looks(GamePlayScr& h, tabula::SpriteSet& sprites, const SceneValu
     h.G_Troops_Rang_2_ico = rank(2);
     h.G_Troops_Rang_3_ico = rank(3);
     h.G_Troops_Rangs_icons = std::move(ranks);
+
+    set_age_pictures(h, sprites);
 }

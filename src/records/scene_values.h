@@ -57,6 +57,12 @@ struct SceneValues {
     int rank_icons = 4;     // ranks 0 to 3; rank 0 shows no picture
     int news_slots = 20;    // the news list holds as many items
     int save_slots = 7;     // rows 0 (the autosave) to 6
+    int hire_slots = 3;     // hire buttons of the region panel, one per troop tier
+    int themes = 3;         // interface colour themes of the pause panel
+
+    // The advert service's game ids (public identifiers of the game with the service, not secrets).
+    std::string ads_game_id_android = "tabula-android";
+    std::string ads_game_id_ios = "tabula-ios";
 };
 
 // Flag pictures as the scene draws them: one picture per country serves the map's flag icons, the
@@ -79,6 +85,13 @@ inline constexpr float kGridLineWidth = 0.004f;     // region borders of the gri
 inline constexpr unsigned kLandColor = 0x6E6A5E;  // the land under the regions
 inline constexpr unsigned kGridColor = 0x1E1E1E;  // the region borders
 
+// Options of the pause panel's display settings. The sea options are the colours of Col_Sea_Array; the
+// one landscape option is the map's own land picture.
+inline constexpr std::array<unsigned, 3> kGridColorOptions = {kGridColor, 0x5A5A5A, 0xB4B4B4};
+// Region colour strength: the over-land layer over the region areas, from pale to the full colours
+// (option 3, the default); the last option covers them with the land and hides their colours.
+inline constexpr std::array<float, 5> kRegionsAlphaOptions = {0.75f, 0.5f, 0.25f, 0.0f, 1.0f};
+
 // Sorting orders of the map's sprite renderers and tap receivers, back to front.
 namespace map_order {
 inline constexpr int kSea = -20;
@@ -99,6 +112,7 @@ inline constexpr tabula::Vec2 kFlagCircleSize{48, 48};
 // Pixels across the white disc picture of circles, towns and marker icons, and of the rank pictures.
 inline constexpr int kDiscPixels = 64;
 inline constexpr int kRankPicturePixels = 32;
+inline constexpr int kAgePicturePixels = 48;  // troop emblems, generals and ships
 
 // A roster from a country table (data/countries.json) with its flags drawn. Throws
 // tabula::CountriesDataError when the table cannot be used.
@@ -110,8 +124,16 @@ std::shared_ptr<const CountryLooks> game_country_looks();
 // map's region count) and the game's roster. Throws MapDataError or tabula::CountriesDataError.
 SceneValues game_scene_values(int map_id);
 
-// Writes the looks onto the hub: colours, map sizes, and the rank pictures (added to the sprite set).
+// Writes the looks onto the hub: colours, map sizes, the rank pictures and the pictures of every age
+// (added to the sprite set).
 void set_scene_looks(GamePlayScr& hub, tabula::SpriteSet& sprites, const SceneValues& values);
 
 // A white disc, one world unit across: flag circles, towns and marker icons draw it in their colour.
 tabula::Bitmap disc_picture(int pixels);
+
+// The shapes of the age pictures: a troop type's emblem, a general of an army marker and a ship, and
+// the parts of the two that take the owner's colour (the general's coat, the ship's sail).
+enum class AgeShape { Troop1, Troop2, Troop3, General, GeneralCoat, Ship, Sail };
+// One age picture: the shape filled with the colour, one world unit across. The colour masks are drawn
+// in white, so that the marker's renderer tints them with the owner's colour.
+tabula::Bitmap age_picture(AgeShape shape, tabula::Color color, int pixels);

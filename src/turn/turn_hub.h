@@ -36,12 +36,29 @@ struct TurnHub : HubPart<TurnHub> {
     tabula::Image* TRN_P_R2_Ctr_Flag = nullptr;
     tabula::TaskHandle TRN_P_TaskHandle;  // the running one-country task, stopped before the next
 
-    // --- Your-turn card.
+    // --- Your-turn card: the country it shows, its root and labels, and its Start button.
     int YTR_P_CountryID = 0;
+    tabula::GameObject* YTR_P_Main = nullptr;
+    tabula::Text* YTR_P_Name_Txt = nullptr;
+    tabula::Text* YTR_P_CurrentingTurn_Txt = nullptr;
+    tabula::Text* YTR_P_Regs_Txt = nullptr;
+    tabula::Text* YTR_P_Armies_Txt = nullptr;
+    tabula::Text* YTR_P_Main_Txt = nullptr;
+    tabula::Image* YTR_P_Flag_Ico = nullptr;
+    // Shows the card of YTR_P_CountryID over the dimmed background, with the HUD hidden: its flag,
+    // name, the turn, its region and army counts and the description line.
+    void YTR_P_DoOpen();
+    // Closes the card and hands the screen to the player: the HUD of the current country, the events
+    // bar and the flag circles of the card's country, the news badge.
+    void YTR_P_TabOn_Start();
 
     // --- Scratch of one turn step of a computer country.
     tabula::Str Ctr_Suitable_Tecknology_Str;
     int Ctr_Suitable_Tecknology_Turns_Amt = 0;
     int AI_Ctr_HowMany_Armies_CanHave = 0;
     int AI_Ctr_HowMany_Armies_AreOverLimited = 0;
+
+    // The relation of country _Country_P seen from _Country_A, the first that holds of "me", "owner"
+    // (P is A's overlord), "vassal", "alliance", "trade", "war", "neutral"; only A's record is read.
+    tabula::Str Ctrs_Do_Detect_Diplomaic_Statuse_Between(int _Country_A, int _Country_P) const;
 };

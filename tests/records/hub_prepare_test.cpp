@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "platform/world.h"
 #include "records/gameplay_scene.h"
+#include "records/not_used_script.h"
 #include "scene_fixtures.h"
 
 using tabula::Color;
@@ -114,7 +115,7 @@ TEST(HubPreparation, ArraysAlreadyLongerKeepTheirEntriesThatFit) {
     h.Ctrs_IsAlive.assign(12, tabula::kYES);        // longer than the roster: cut to ten
     h.Regs_Route_Distance = {5, 4};                 // shorter than the map: grown with zeros
     h.ARC_P_Marks_Bools = {true};
-    s.start();
+    s.preparation().Game_Do_Prepare();  // the preparation alone: the scene's start then binds a game
     EXPECT_EQ(h.Ctrs_IsAlive.size(), static_cast<std::size_t>(kCountries));
     EXPECT_TRUE(h.Ctrs_IsAlive[9] == tabula::kYES);
     EXPECT_EQ(h.Regs_Route_Distance, (std::vector<int>{5, 4, 0, 0, 0, 0}));

@@ -26,6 +26,10 @@ struct DiplomacyScreensHub : HubPart<DiplomacyScreensHub> {
     int EVL_Events_Amount = 0;
     int EVL_WhatEveSelected = 0;
     std::vector<int> EVL_Offers_Amount;
+    // Rebuilds the events bar from that country's inbox: one row for each inbox slot that holds a
+    // message (its first item is not "Null") whose sender and receiver both still hold a region.
+    // (The rows themselves come with the events list; this counts them into EVL_Events_Amount.)
+    void EVL_P_Do_SetPlayerEvents(int _WhatCountry);
 
     // --- Received-offer dialog, with the inbox map's region images (per region id).
     int DVE_P_SenderCountry = 0;

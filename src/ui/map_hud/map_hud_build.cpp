@@ -2,7 +2,76 @@
 
 #include <string>
 
+#include "platform/ui.h"
 #include "records/gameplay_scene.h"
+
+using tabula::GameObject;
+using tabula::Vec2;
+
+void build_hud(GameplaySceneBuild& b) {
+    GamePlayScr& h = b.hub;
+    h.Panel_Main_UI = ui_object(b, "Panel_Main_UI", nullptr);
+    GameObject* hud = h.Panel_Main_UI;
+
+    h.M_UI_WRM_Text = ui_label(b, "Warnings", ui_box(b, "Warning line", hud, {1200, 160}, {0.5f, 1}, {0, -120}),
+                               tabula::TextAlign::UpperCenter);
+
+    const Vec2 corner{1, 0}, button{220, 90};
+    h.M_UI_Button_NextTurn = ui_button(b, "M_UI_Button_NextTurn", hud, button, corner, {-130, 60}, nullptr);
+    h.M_UI_Button_Play = ui_button(b, "M_UI_Button_Play", hud, button, corner, {-130, 60}, nullptr);
+    h.M_UI_Button_Play->set_active(false);
+    // Shown by the scene opening.
+    h.M_UI_Button_ADS_P = ui_button(b, "M_UI_Button_ADS_P", hud, {90, 90}, {0, 0}, {60, 60}, nullptr);
+    h.M_UI_Button_ARC_P = ui_button(b, "M_UI_Button_ARC_P", hud, {90, 90}, {0, 0}, {160, 60}, nullptr);
+    h.M_UI_Button_ADS_P->set_active(false);
+    h.M_UI_Button_ARC_P->set_active(false);
+
+    GameObject* slider = ui_box(b, "M_UI_MapCloseUpSlider", hud, {40, 500}, {1, 0.5f}, {-40, 0});
+    slider->add<tabula::Image>()->color = h.Col_UI_C_Buton_Circle;
+    h.M_UI_MapCloseUpSlider = slider->add<tabula::Slider>();
+    h.M_UI_MapCloseUpSlider->direction = tabula::Slider::Direction::BottomToTop;
+    slider->set_active(false);
+
+    h.M_UI_NewsAmt_BG = ui_image(b, "M_UI_NewsAmt_BG", hud, {40, 40}, h.Col_My_Red, {0, 1}, {140, -40})->game_object();
+    h.M_UI_NewsAmt_Txt = ui_label(b, "M_UI_NewsAmt_Txt", h.M_UI_NewsAmt_BG);
+    h.M_UI_NewsAmt_BG->set_active(false);
+
+    h.PAU_P_Interface_ShowFPS_FPS_GOB = ui_box(b, "FPS", hud, {160, 40}, {0, 1}, {90, -100});
+    ui_label(b, "Text", h.PAU_P_Interface_ShowFPS_FPS_GOB, tabula::TextAlign::MiddleLeft);
+    h.PAU_P_Interface_ShowFPS_FPS_GOB->set_active(false);
+
+    h.Panels_Shadow_BG = ui_panel(b, "Panels_Shadow_BG");
+    h.Panels_Shadow_BG->add<tabula::Image>()->color = tabula::Color{0, 0, 0, 0.5f};
+}
+
+void build_region_panel(GameplaySceneBuild& b) {
+    GamePlayScr& h = b.hub;
+    h.CH_P_Main = ui_panel(b, "CH_P_Main");
+    GameObject* troops = ui_box(b, "Troop view", h.CH_P_Main, {600, 80}, {0.5f, 0}, {0, 300});
+    GameObject* hire = ui_box(b, "Hire panel", h.CH_P_Main, {600, 200}, {0.5f, 0}, {0, 120});
+    h.CH_P_Troops_3_Slots_Title_Img.clear();
+    h.CH_P_HireTroops_Switch_Butts_Icons.clear();
+    for (int t = 0; t < 3; ++t) {
+        const float x = (static_cast<float>(t) - 1) * 180;
+        const std::string type = "Troop type " + std::to_string(t + 1);
+        h.CH_P_Troops_3_Slots_Title_Img.push_back(ui_image(b, type, troops, {64, 64}, tabula::Color::white(), {0.5f, 0.5f}, {x, 0}));
+        h.CH_P_HireTroops_Switch_Butts_Icons.push_back(
+            ui_image(b, type + " switch", hire, {64, 64}, tabula::Color::white(), {0.5f, 1}, {x, -40}));
+    }
+    h.CH_P_HireTroopsSlots_GOB.clear();
+    for (int k = 0; k < b.values.hire_slots; ++k)
+        h.CH_P_HireTroopsSlots_GOB.push_back(
+            ui_box(b, "Hire slot " + std::to_string(k + 1), hire, {160, 80}, {0.5f, 0}, {(static_cast<float>(k) - 1) * 180, 50}));
+}
+
+void build_game_notes(GameplaySceneBuild& b) {
+    GamePlayScr& h = b.hub;
+    h.TNT_P_Main = ui_panel(b, "TNT_P_Main");
+    GameObject* card = ui_image(b, "Card", h.TNT_P_Main, {1100, 800}, h.Col_UI_S_Buton_Main)->game_object();
+    b.texts.TNT_P_MainTitle_T = ui_label(b, "Title", ui_box(b, "Title", card, {1000, 80}, {0.5f, 1}, {0, -60}));
+    GameObject* close = ui_button(b, "Accept", card, {300, 90}, {0.5f, 0}, {0, 70}, [&h] { h.TNT_P_TabOn_Accept_Or_Close(); });
+    b.texts.TNT_P_MainButton_BT = close->child(0)->get<tabula::Text>();
+}
 
 void build_attack_dialog(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;

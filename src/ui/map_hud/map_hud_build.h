@@ -4,5 +4,14 @@
 
 struct GameplaySceneBuild;
 
+// The HUD (shown) with the warning line, the turn buttons, the buttons of the advert bonus panel and
+// of arcade mode, the close-up slider, the news badge and the frame-rate text; then the dimmed
+// background that lies under every modal panel.
+void build_hud(GameplaySceneBuild& b);
+// The region panel, as far as the ages need it: the three troop-type titles, the three icons of the
+// hire panel's switches and one hire button per troop tier.
+void build_region_panel(GameplaySceneBuild& b);
+// The game notes with their close button.
+void build_game_notes(GameplaySceneBuild& b);
 // The attack dialog: its root and one troop slot object per slot of each side.
 void build_attack_dialog(GameplaySceneBuild& b);

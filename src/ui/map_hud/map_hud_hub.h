@@ -11,6 +11,8 @@
 
 namespace tabula {
 class GameObject;
+class Image;
+class Slider;
 class Text;
 }  // namespace tabula
 
@@ -26,11 +28,25 @@ struct MapHudHub : HubPart<MapHudHub> {
     int SelectedCountry_diplomacy = 0;
     int SelectedCountry_diplomacy_Previous = 0;
 
-    // --- HUD: the warning line and its clearing task.
+    // --- HUD: the warning line and its clearing task, the turn buttons (next turn, or Play in
+    // spectator mode), the buttons of the advert bonus panel and of arcade mode (shown by the opening),
+    // the map's close-up slider and the news badge of the corner button.
     tabula::Text* M_UI_WRM_Text = nullptr;
     tabula::TaskHandle M_UI_Wrm_TaskHandle;
+    tabula::GameObject* M_UI_Button_NextTurn = nullptr;
+    tabula::GameObject* M_UI_Button_Play = nullptr;
+    tabula::GameObject* M_UI_Button_ADS_P = nullptr;
+    tabula::GameObject* M_UI_Button_ARC_P = nullptr;
+    tabula::Slider* M_UI_MapCloseUpSlider = nullptr;
+    tabula::GameObject* M_UI_NewsAmt_BG = nullptr;
+    tabula::Text* M_UI_NewsAmt_Txt = nullptr;
 
-    // --- Region panel.
+    // --- Region panel: the troop-type titles of the troop view and the icons of the hire panel's
+    // three troop-type switches (element t-1 for type t), and one hire button per troop tier.
+    tabula::GameObject* CH_P_Main = nullptr;
+    std::vector<tabula::Image*> CH_P_Troops_3_Slots_Title_Img;
+    std::vector<tabula::Image*> CH_P_HireTroops_Switch_Butts_Icons;
+    std::vector<tabula::GameObject*> CH_P_HireTroopsSlots_GOB;
     int CH_P_TroopSlots_SelectedSlot_Price_Recruits = 0;
     int CH_P_BuildBuildings_BuildingTypes_Selected = 0;
     int CH_P_BuildBuildings_Slot_Selected = 0;
@@ -60,9 +76,25 @@ struct MapHudHub : HubPart<MapHudHub> {
     std::vector<int> VSL_P_Butts_Butts_CountryID;
     tabula::Str INF_P_WhatIssue;
     tabula::Str TNT_P_WhatPanelWasOpenBefore;
+    tabula::GameObject* TNT_P_Main = nullptr;
 
     // A resource amount as the HUD and the panels show it: the decimal text, with one space before the
     // last three digits when the amount has four to six digits ("1 234", "-12 345"); shorter and longer
     // amounts are the plain decimal text.
     std::string UI_Do_Set_ResourceAmount_With_Spaces_InUI(int amount) const;
+
+    // The HUD refresh for the current country Game_Player_Currenting: empties the warning line and keeps
+    // the country's gold, food and recruits within 0 to 999,999. (The HUD's stock, profit and upkeep
+    // labels come with the HUD.)
+    void M_UI_Do_SetPlayerPanel();
+    // Colours every region's flag circle by the relation of its owner to _WhoFor, and shows the
+    // move-available sign on the armies and ships of Game_Player_Currenting (hidden on all others).
+    void Regs_Do_Paint_FlagCircles(int _WhoFor);
+    // The news badge of the corner button: the news items of this turn and the one before whose first
+    // country is not the current country; hidden when there are none.
+    void UI_Do_Refresh_NWS_CRN_Button();
+    // The game notes: opened over the dimmed background with the HUD hidden; closed back to the pause
+    // panel when it was opened from there, else to the HUD.
+    void TNT_P_DoOpen();
+    void TNT_P_TabOn_Accept_Or_Close();
 };

@@ -1,3 +1,5 @@
+#include "platform/world.h"
+#include "records/game_play_scr.h"
 #include "ui/map_hud/reg_scr.h"
 #include "ui/map_hud/sea_scr.h"
 
@@ -31,3 +33,34 @@ void RegScr::remap(const tabula::CloneMap& map) {
 }
 
 void SeaScr::remap(const tabula::CloneMap& map) { remap_marker(*this, map); }
+
+namespace {
+
+// The owner's look on a marker: the flag, and the uniform colour on the general icon.
+template <class Scr>
+void marker_owner_look(Scr& s) {
+    if (!s.MainScr || !s.Army_Mydata) return;
+    const GamePlayScr& h = *s.MainScr;
+    const int owner = s.Army_Mydata->Army_CurrentOwner;
+    if (owner < 0) return;
+    const auto o = static_cast<std::size_t>(owner);
+    if (s.Army_Flag && o < h.Ctrs_Flags_and_Colors.size() && h.Ctrs_Flags_and_Colors[o])
+        s.Army_Flag->sprite = h.Ctrs_Flags_and_Colors[o]->sprite;
+    if (s.Army_General_Ico_Color && o < h.Ctrs_UniformColors.size()) s.Army_General_Ico_Color->color = h.Ctrs_UniformColors[o];
+}
+
+template <class Scr>
+void marker_move_sign(Scr& s) {
+    if (!s.Army_MoveAvailable_Ico) return;
+    const bool mine = s.MainScr && s.MainScr->MyData && s.Army_Mydata &&
+                      s.Army_Mydata->Army_CurrentOwner == s.MainScr->MyData->Game_Player_Currenting &&
+                      s.Army_Mydata->Army_MovePoints > 0;
+    s.Army_MoveAvailable_Ico->game_object()->set_active(mine);
+}
+
+}  // namespace
+
+void RegScr::Army_HasBeen_Hired_or_Moved() { marker_owner_look(*this); }
+void RegScr::Army_HasBeen_MoveAvaiableIco_OnOff() { marker_move_sign(*this); }
+void SeaScr::Ship_HasBeen_Hired_or_Moved() { marker_owner_look(*this); }
+void SeaScr::Ship_HasBeen_MoveAvaiableIco_OnOff() { marker_move_sign(*this); }

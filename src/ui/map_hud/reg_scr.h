@@ -52,6 +52,12 @@ public:
     tabula::GameObject* A_Title_GOB = nullptr;
     tabula::GameObject* A_Title_Stack_Transform = nullptr;
 
+    // Redraws the marker for its unit's owner: the owner's flag, the owner's uniform colour on the
+    // general icon. Needs the records bound.
+    void Army_HasBeen_Hired_or_Moved();
+    // Shows the move-available sign when the army belongs to the current country and has move points left.
+    void Army_HasBeen_MoveAvaiableIco_OnOff();
+
 protected:
     void remap(const tabula::CloneMap& map) override;
 };

@@ -31,6 +31,12 @@ public:
     tabula::SpriteRenderer* Army_General_Ico_Color = nullptr;
     tabula::SpriteRenderer* Army_MoveAvailable_Ico = nullptr;
 
+    // Redraws the marker for its unit's owner: the owner's flag, the owner's uniform colour on the
+    // general icon. Needs the records bound.
+    void Ship_HasBeen_Hired_or_Moved();
+    // Shows the move-available sign when the fleet belongs to the current country and has move points left.
+    void Ship_HasBeen_MoveAvaiableIco_OnOff();
+
 protected:
     void remap(const tabula::CloneMap& map) override;
 };

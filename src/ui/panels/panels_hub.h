@@ -16,11 +16,15 @@ namespace tabula {
 class GameObject;
 class Image;
 class Outline;
+class RectTransform;
+class Text;
 }  // namespace tabula
 
 struct PanelsHub : HubPart<PanelsHub> {
     using Images = std::vector<tabula::Image*>;
+    using Objects = std::vector<tabula::GameObject*>;
     using Outlines = std::vector<tabula::Outline*>;
+    using Texts = std::vector<tabula::Text*>;
     using Colors = std::vector<tabula::Color>;
 
     // --- Country panel, with its country card's relation lists (one flag circle per country id).
@@ -46,9 +50,16 @@ struct PanelsHub : HubPart<PanelsHub> {
     Images CTR_P_CT_List_Wars_Circles;
     Images CTR_P_CT_List_Wars_Flags;
     Outlines CTR_P_CT_List_Wars_Outlines;
+    // The funds page's wall-upgrade button, the button beside it and the two places that one takes
+    // (beside the wall button, or alone when an age has no walls).
+    tabula::GameObject* CTR_P_Funds_2_UpgradeWall_Butt = nullptr;
+    tabula::RectTransform* CTR_P_Funds_2_MoveableButton = nullptr;
+    tabula::RectTransform* CTR_P_Funds_2_ButtonTransform_1 = nullptr;
+    tabula::RectTransform* CTR_P_Funds_2_ButtonTransform_2 = nullptr;
 
-    // --- News tab.
+    // --- News tab: one slot per news item; their number is the capacity of the news list.
     tabula::TaskHandle NWS_P_TaskHandle;
+    Images NWS_P_Slots_Center_Icons;
 
     // --- Technology tree: per line one entry per button (the button images are the scene's; the
     // preparation sizes the blocked flags and research turns to them).
@@ -81,7 +92,27 @@ struct PanelsHub : HubPart<PanelsHub> {
     std::vector<int> TCK_P_TButts_Region_4_Line_Turns;
     tabula::TaskHandle TCK_P_TaskHandle;
 
-    // --- Pause panel and display settings.
+    // --- Pause panel and display settings: per option group one option widget and one mark per
+    // option (exactly the mark of the option in force is shown).
+    tabula::GameObject* PAU_P_Main = nullptr;
+    tabula::GameObject* PAU_P_AdsNote_Button = nullptr;
+    tabula::GameObject* PAU_P_ArcadeMode_Button = nullptr;
+    tabula::GameObject* PAU_P_SpectatorMode_Mark = nullptr;
+    Images PAU_P_Sea_Colors;        // their colours are the sea options
+    Images PAU_P_Landscape_Sprites; // their sprites are the landscape options
+    Images PAU_P_GridColor_Colors;  // their colours are the grid options
+    Images PAU_P_RegionsType_Types; // per region its alternate area sprite (none: no alternate style)
+    tabula::Image* PAU_P_RegionsType_CurrentType = nullptr;  // the spare holder of the swap
+    Objects PAU_P_Sea_Marks;
+    Objects PAU_P_Landscape_Marks;
+    Objects PAU_P_GridColor_Marks;
+    Objects PAU_P_RegionsType_Marks;
+    Objects PAU_P_RegionsAlpha_Marks;
+    Objects PAU_P_ButtonsColor_Marks;
+    Objects PAU_P_Cities_Marks;     // 0 towns, 1 flag circles, 2 army and ship markers
+    Objects PAU_P_Interface_Marks;  // 0 mini HUD, 1 frame-rate text
+    Objects PAU_P_Interface_MiniHUD_Objects;  // the parts of the HUD that the mini HUD leaves out
+    tabula::GameObject* PAU_P_Interface_ShowFPS_FPS_GOB = nullptr;
     bool PAU_P_ScreenshotMode_IsOn = false;
     int PAU_P_Sea_WhatSet = 0;
     int PAU_P_Landscape_WhatSet = 0;
@@ -107,6 +138,26 @@ struct PanelsHub : HubPart<PanelsHub> {
     Colors PAU_P_ButtonsColor_Colors_C_IconsOuts;
     Colors PAU_P_RegionsAlpha_Colors;
 
+    // --- Save slots: one row per slot, indexed by slot number (row 0 the autosave).
+    tabula::GameObject* SAV_P_Main = nullptr;
+    Objects SAV_P_Slots_GOBs;  // the row, whose image is its background
+    Images SAV_P_Slots_Flags;
+    Objects SAV_P_Slots_Plus_Icons;
+    Outlines SAV_P_Slots_Outlines;
+    Texts SAV_P_Slots_Turns_Txts;
+    Objects SAV_P_Slots_DeleteButts_GOBs;
+
+    // --- Loading panel (the menu's scene load).
+    tabula::GameObject* LOA_P_Main = nullptr;
+
+    // --- Settings: the marks of the language buttons ("EN", "RU", "DE", "NO", "ES", "PT", "TR"), of
+    // the six confirmation switches, of sounds and music, and of autosave and the close-up slider.
+    tabula::GameObject* SP_Main = nullptr;
+    Images SP_Language_Marks;
+    Images SP_Confirms_Marks;
+    Images SP_SFX_Marks;
+    Images SP_Other_Marks;
+
     // --- Save slots, settings, end of game.
     tabula::Str SAV_P_WhatMode;
     tabula::Str SP_LanguageSet;
@@ -128,6 +179,8 @@ struct PanelsHub : HubPart<PanelsHub> {
     std::vector<bool> ARC_P_Marks_Bools;
     int ARC_P_ADDI_PlayFor_ID = 0;
     Images ARC_P_Marks_Icons;
+    Images ARC_P_Age_Marks;  // one per age, in the order of the ages
+    tabula::GameObject* ARC_P_ADDI_PAU_P_Title = nullptr;  // the title of the pause panel's arcade button
 
     // --- Advert bonuses.
     int ADS_P_WatchedForThisSession = 0;
@@ -138,4 +191,38 @@ struct PanelsHub : HubPart<PanelsHub> {
     int ADS_P_LastGotVievings_PrePrevious = 0;
     tabula::Str ADS_P_LogStatus;
     tabula::TaskHandle ADS_P_TaskHandle;
+    tabula::GameObject* ADS_P_Main = nullptr;
+
+    // --- Settings switches. Each flips its stored setting: an absent key gives the setting's default,
+    // "YES" gives "NO" and "NO" gives "YES"; any other stored text changes nothing and is stored again.
+    // The mirror takes the new value, the mark shows it, the key stores it and its effect is applied.
+    // Language buttons 0..6 choose a language code (another number hides every mark and stores the
+    // language in force again).
+    void SP_TabOn_ButtonSwitch_Language(int _WhatButton);
+    // Confirmation switches 0..5 (default "YES").
+    void SP_TabOn_ButtonSwitch_Confirms(int _WhatButton);
+    // 0 sounds (volume 1 or 0 on every sound), 1 music (played looped, or stopped); default "YES".
+    void SP_TabOn_ButtonSwitch_SFX(int _WhatButton);
+    // 0 autosave (default "YES"), 1 the map's close-up slider (shown when "YES"; default "NO").
+    void SP_TabOn_ButtonSwitch_Other(int _WhatButton);
+
+    // --- Display settings. Each stores its option under its key (the per-map keys end in Game_MapID)
+    // and applies it; an option outside the scene's option list is stored but applies nothing.
+    void PAU_P_Left_TabOn_Sea(int _WhatButton);
+    void PAU_P_Left_TabOn_Landscape(int _WhatButton);
+    void PAU_P_Left_TabOn_GridColor(int _WhatButton);
+    // Type 1 swaps every region's area sprite with its alternate, type 0 swaps them back.
+    void PAU_P_Left_TabOn_RegionsType(int _WhatButton);
+    // The over-land colour; the last option hides the area colours of all regions.
+    void PAU_P_Left_TabOn_RegionsAlpha(int _WhatButton);
+    // Layers 0 towns, 1 flag circles, 2 army and ship markers, switched like a setting (default "YES").
+    void PAU_P_Left_TabOn_Cities(int _WhatButton);
+    // The interface colour theme.
+    void PAU_P_Left_TabOn_ButtonsColor(int _WhatButton);
+    // 0 mini HUD, 1 frame-rate text, switched like a setting (default "NO").
+    void PAU_P_Left_TabOn_Interface(int _WhatButton);
+
+    // --- Advert bonuses: 2..11 select that bonus, -100 asks the advert service to initialise, -102 to
+    // load an advert; other codes come with the panel.
+    void ADS_P_TabOn_Buttons(int _WhatButton);
 };

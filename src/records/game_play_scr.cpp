@@ -1,0 +1,14 @@
+#include "records/game_play_scr.h"
+
+LanguageHubView GamePlayScr::LanguageScr_View() {
+    LanguageHubView v;
+    v.SP_LanguageSet = SP_LanguageSet;
+    if (MyData) v.Game_GameAge = MyData->Game_GameAge;
+    v.Data_SaveLoadPath = Data_SaveLoadPath;
+    v.Ctrs_Scrs_Count = Ctrs_Scrs.size();
+    v.Ctrs_Names = &Ctrs_Names;
+    v.DIL_P_Country_Name = &DIL_P_Country_Name;
+    v.DIO_P_Country_Name = &DIO_P_Country_Name;
+    v.WAI_P_Text = WAI_P_Text;
+    return v;
+}

@@ -1,0 +1,314 @@
+// The settings switches, the display settings and the advert requests of the game-menu panels.
+#include "ui/panels/panels_hub.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+#include "records/game_play_scr.h"
+#include "texts/lang.h"
+#include "texts/language_scr.h"
+#include "ui/map_hud/camera_scr.h"
+#include "ui/map_hud/reg_scr.h"
+#include "ui/panels/ads_scr.h"
+
+using tabula::GameObject;
+using tabula::Str;
+
+namespace {
+
+void show(GameObject* o, bool on) {
+    if (o) o->set_active(on);
+}
+GameObject* object_of(tabula::Image* image) { return image ? image->game_object() : nullptr; }
+bool shown(GameObject* o) { return o && o->active_self(); }
+
+template <class T>
+T* at(const std::vector<T*>& list, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// Exactly mark n of the list shown (none when n is outside it).
+template <class T>
+void only_mark(const std::vector<T*>& marks, int n) {
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if constexpr (std::is_same_v<T, tabula::Image>) {
+            show(object_of(marks[i]), static_cast<int>(i) == n);
+        } else {
+            show(marks[i], static_cast<int>(i) == n);
+        }
+    }
+}
+
+// The switch rule of every yes-no setting: absent gives the default, "YES" gives "NO", "NO" gives
+// "YES"; any other stored text gives none.
+std::optional<Str> flipped(tabula::Prefs* prefs, std::string_view key, Str default_value) {
+    if (!prefs || !prefs->has_key(key)) return default_value;
+    const std::string stored = prefs->get_string(key);
+    if (stored == "YES") return tabula::kNO;
+    if (stored == "NO") return tabula::kYES;
+    return std::nullopt;
+}
+
+// Flips one setting: the mirror takes the new value, the mark shows it, the key stores it; the
+// effect runs with the new value. A stored text other than "YES" or "NO" is stored again as the mirror
+// holds it, and nothing else changes.
+template <class Effect>
+void switch_setting(tabula::Prefs* prefs, std::string_view key, Str default_value, Str& mirror, GameObject* mark,
+                    Effect effect) {
+    const std::optional<Str> value = flipped(prefs, key, default_value);
+    if (!value) {
+        if (prefs) prefs->set_string(key, mirror.view());
+        return;
+    }
+    mirror = *value;
+    show(mark, mirror == tabula::kYES);
+    if (prefs) prefs->set_string(key, mirror.view());
+    effect(mirror == tabula::kYES);
+}
+void no_effect(bool) {}
+
+struct Confirm {
+    const char* key;
+    Str PanelsHub::*mirror;
+};
+constexpr std::array<Confirm, 6> kConfirms{{
+    {"SP_Confirm_TurnComplete", &PanelsHub::SP_Confirm_TurnComplete_OnOff},
+    {"SP_Confirm_ArmyHire", &PanelsHub::SP_Confirm_ArmyHire_OnOff},
+    {"SP_Confirm_ArmyDisband", &PanelsHub::SP_Confirm_ArmyDisband_OnOff},
+    {"SP_Confirm_TroopDisband", &PanelsHub::SP_Confirm_TroopDisband_OnOff},
+    {"SP_Confirm_BuildingDestroy", &PanelsHub::SP_Confirm_BuildingDestroy_OnOff},
+    {"SP_Confirm_RegionUpgrade", &PanelsHub::SP_Confirm_RegionUpgrade_OnOff},
+}};
+
+std::string map_key(const char* prefix, int map_id) { return prefix + std::to_string(map_id); }
+
+void store_int(tabula::Prefs* prefs, const std::string& key, int value) {
+    if (prefs) prefs->set_int(key, value);
+}
+
+}  // namespace
+
+// --- Settings ------------------------------------------------------------------------------------
+
+void PanelsHub::SP_TabOn_ButtonSwitch_Language(int _WhatButton) {
+    GamePlayScr& h = hub();
+    only_mark(SP_Language_Marks, _WhatButton);
+    if (_WhatButton >= 0 && static_cast<std::size_t>(_WhatButton) < kLanguageCodes.size()) {
+        SP_LanguageSet = kLanguageCodes[static_cast<std::size_t>(_WhatButton)];
+        if (h._LanguageScr) h._LanguageScr->ManualStart();
+    }
+    if (h.prefs) h.prefs->set_string("SP_Language", SP_LanguageSet.view());
+}
+
+void PanelsHub::SP_TabOn_ButtonSwitch_Confirms(int _WhatButton) {
+    if (_WhatButton < 0 || static_cast<std::size_t>(_WhatButton) >= kConfirms.size()) return;
+    const Confirm& c = kConfirms[static_cast<std::size_t>(_WhatButton)];
+    switch_setting(hub().prefs, c.key, tabula::kYES, this->*c.mirror, object_of(at(SP_Confirms_Marks, _WhatButton)), no_effect);
+}
+
+void PanelsHub::SP_TabOn_ButtonSwitch_SFX(int _WhatButton) {
+    GamePlayScr& h = hub();
+    if (_WhatButton == 0) {
+        switch_setting(h.prefs, "SP_Sounds", tabula::kYES, SP_Sounds_OnOff, object_of(at(SP_SFX_Marks, 0)), [&h](bool on) {
+            for (tabula::AudioSource* a : h.AUD_AllSounds)
+                if (a) a->set_volume(on ? 1.0f : 0.0f);
+        });
+    } else if (_WhatButton == 1) {
+        switch_setting(h.prefs, "SP_Music", tabula::kYES, SP_Music_OnOff, object_of(at(SP_SFX_Marks, 1)), [&h](bool on) {
+            if (!h.MUS_Maintrack) return;
+            h.MUS_Maintrack->loop = on;
+            if (on) {
+                h.MUS_Maintrack->play();
+            } else {
+                h.MUS_Maintrack->stop();
+            }
+        });
+    }
+}
+
+void PanelsHub::SP_TabOn_ButtonSwitch_Other(int _WhatButton) {
+    GamePlayScr& h = hub();
+    if (_WhatButton == 0) {
+        switch_setting(h.prefs, "SP_Other_Autosave", tabula::kYES, SP_Other_Autosave_OnOff, object_of(at(SP_Other_Marks, 0)), no_effect);
+    } else if (_WhatButton == 1) {
+        switch_setting(h.prefs, "SP_Other_SliderCloseUp", tabula::kNO, SP_Other_SliderCloseUp_OnOff,
+                       object_of(at(SP_Other_Marks, 1)), [&h](bool on) {
+                           if (h.M_UI_MapCloseUpSlider) show(h.M_UI_MapCloseUpSlider->game_object(), on);
+                       });
+    }
+}
+
+// --- Display settings ------------------------------------------------------------------------------
+
+namespace {
+
+// A colour option of a map layer: the option in force, its per-map key, the layer's colour, the marks.
+void colour_option(GamePlayScr& h, int& what_set, const char* key, const std::vector<tabula::Image*>& options,
+                   tabula::SpriteRenderer* layer, const std::vector<GameObject*>& marks, int n) {
+    what_set = n;
+    store_int(h.prefs, map_key(key, h.Game_MapID), n);
+    if (const tabula::Image* option = at(options, n); option && layer) layer->color = option->color;
+    only_mark(marks, n);
+}
+
+}  // namespace
+
+void PanelsHub::PAU_P_Left_TabOn_Sea(int _WhatButton) {
+    colour_option(hub(), PAU_P_Sea_WhatSet, "PAU_Sea_", PAU_P_Sea_Colors, hub().MAP_Sea, PAU_P_Sea_Marks, _WhatButton);
+}
+
+void PanelsHub::PAU_P_Left_TabOn_Landscape(int _WhatButton) {
+    GamePlayScr& h = hub();
+    PAU_P_Landscape_WhatSet = _WhatButton;
+    store_int(h.prefs, map_key("PAU_Landscape_", h.Game_MapID), _WhatButton);
+    if (const tabula::Image* option = at(PAU_P_Landscape_Sprites, _WhatButton))
+        for (tabula::SpriteRenderer* layer : {h.MAP_Underland, h.MAP_Overland})
+            if (layer) layer->sprite = option->sprite;
+    only_mark(PAU_P_Landscape_Marks, _WhatButton);
+}
+
+void PanelsHub::PAU_P_Left_TabOn_GridColor(int _WhatButton) {
+    colour_option(hub(), PAU_P_GridColor_WhatSet, "PAU_GridColor_", PAU_P_GridColor_Colors, hub().MAP_Grid,
+                  PAU_P_GridColor_Marks, _WhatButton);
+}
+
+namespace {
+
+// The under-land layer shows with the alternate area style, unless the region areas are hidden.
+void set_underland(GamePlayScr& h) {
+    const int last = static_cast<int>(h.PAU_P_RegionsAlpha_Colors.size()) - 1;
+    if (h.MAP_Underland) h.MAP_Underland->enabled = h.PAU_P_RegionsType_WhatSet != 0 && h.PAU_P_RegionsAlpha_WhatSet != last;
+}
+
+}  // namespace
+
+void PanelsHub::PAU_P_Left_TabOn_RegionsType(int _WhatButton) {
+    GamePlayScr& h = hub();
+    PAU_P_RegionsType_WhatSet = _WhatButton;
+    store_int(h.prefs, map_key("PAU_RegionsType_", h.Game_MapID), _WhatButton);
+    const bool swap = (_WhatButton == 1 && (!shown(at(PAU_P_RegionsType_Marks, 1)) || shown(LOA_P_Main))) ||
+                      (_WhatButton == 0 && !shown(at(PAU_P_RegionsType_Marks, 0)));
+    if (swap) {
+        for (std::size_t i = 0; i < PAU_P_RegionsType_Types.size() && i < h.Regs_Areas_Colors.size(); ++i) {
+            tabula::Image* alternate = PAU_P_RegionsType_Types[i];
+            tabula::SpriteRenderer* area = h.Regs_Areas_Colors[i];
+            if (!alternate || !area) continue;
+            const tabula::Sprite spare = area->sprite;
+            if (PAU_P_RegionsType_CurrentType) PAU_P_RegionsType_CurrentType->sprite = spare;
+            area->sprite = alternate->sprite;
+            alternate->sprite = spare;
+        }
+        only_mark(PAU_P_RegionsType_Marks, PAU_P_RegionsType_WhatSet);
+    }
+    set_underland(h);
+}
+
+void PanelsHub::PAU_P_Left_TabOn_RegionsAlpha(int _WhatButton) {
+    GamePlayScr& h = hub();
+    PAU_P_RegionsAlpha_WhatSet = _WhatButton;
+    store_int(h.prefs, map_key("PAU_RegionsAlpha_", h.Game_MapID), _WhatButton);
+    const int count = static_cast<int>(PAU_P_RegionsAlpha_Colors.size());
+    if (_WhatButton >= 0 && _WhatButton < count) {
+        if (h.MAP_Overland) h.MAP_Overland->color = PAU_P_RegionsAlpha_Colors[static_cast<std::size_t>(_WhatButton)];
+        const tabula::SpriteRenderer* first = h.Regs_Areas_Colors.empty() ? nullptr : h.Regs_Areas_Colors[0];
+        const bool hide = _WhatButton == count - 1;
+        if (first && first->enabled == hide)
+            for (tabula::SpriteRenderer* area : h.Regs_Areas_Colors)
+                if (area) area->enabled = !hide;
+    }
+    only_mark(PAU_P_RegionsAlpha_Marks, _WhatButton);
+    set_underland(h);
+}
+
+void PanelsHub::PAU_P_Left_TabOn_Cities(int _WhatButton) {
+    GamePlayScr& h = hub();
+    const RegScr* first = h.Regs_Scrs.empty() ? nullptr : h.Regs_Scrs[0];
+    GameObject* mark = at(PAU_P_Cities_Marks, _WhatButton);
+    if (_WhatButton == 0) {
+        switch_setting(h.prefs, "PAU_Cities_Cities", tabula::kYES, PAU_P_Cities_Cities_IsSet, mark, [&h, first](bool on) {
+            if (!first || !first->Reg_Town || first->Reg_Town->enabled == on) return;
+            for (RegScr* r : h.Regs_Scrs) {
+                if (!r || !r->Reg_Town) continue;
+                r->Reg_Town->enabled = on;
+                for (tabula::SpriteRenderer* flag : {r->Reg_Flag_Circle, r->Reg_Flag_Ico}) {
+                    if (!flag) continue;
+                    if (on) {
+                        flag->game_object()->local_position = h.PAU_P_Flags_Default_Position;
+                    } else {
+                        flag->game_object()->set_world_position(r->Reg_Town->game_object()->world_position());
+                    }
+                }
+            }
+        });
+    } else if (_WhatButton == 1) {
+        switch_setting(h.prefs, "PAU_Cities_Flags", tabula::kYES, PAU_P_Cities_Flags_IsSet, mark, [&h, first](bool on) {
+            if (!first || !first->Reg_Flag_Circle || first->Reg_Flag_Circle->enabled == on) return;
+            for (RegScr* r : h.Regs_Scrs)
+                if (r)
+                    for (tabula::SpriteRenderer* flag : {r->Reg_Flag_Circle, r->Reg_Flag_Ico})
+                        if (flag) flag->enabled = on;
+        });
+    } else if (_WhatButton == 2) {
+        switch_setting(h.prefs, "PAU_Cities_Armies", tabula::kYES, PAU_P_Cities_Armies_IsSet, mark, [&h](bool on) {
+            if (!h.MAP_Armies || h.MAP_Armies->active_self() == on) return;
+            show(h.MAP_Armies, on);
+            show(h.MAP_Ships, on);
+        });
+    }
+}
+
+void PanelsHub::PAU_P_Left_TabOn_ButtonsColor(int _WhatButton) {
+    GamePlayScr& h = hub();
+    PAU_P_ButtonsColor_WhatSet = _WhatButton;
+    if (h.prefs) h.prefs->set_int("PAU_ButtonsColor", _WhatButton);
+    if (_WhatButton >= 0) {
+        const auto t = static_cast<std::size_t>(_WhatButton);
+        if (t < PAU_P_ButtonsColor_Colors_BGs.size()) {
+            h.Col_SaveSlot_Saved = PAU_P_ButtonsColor_Colors_BGs[t];
+            h.Col_UI_ST_Buton_Researched = PAU_P_ButtonsColor_Colors_BGs[t];
+        }
+        if (t < PAU_P_ButtonsColor_Colors_MarkBg.size())
+            for (tabula::Color* c : {&h.Col_UI_InList_Neutra, &h.Col_UI_InList_Ally, &h.Col_UI_InList_Vassal,
+                                     &h.Col_UI_InList_Trade, &h.Col_UI_InList_Enemy})
+                *c = PAU_P_ButtonsColor_Colors_MarkBg[t];
+    }
+    only_mark(PAU_P_ButtonsColor_Marks, _WhatButton);
+}
+
+void PanelsHub::PAU_P_Left_TabOn_Interface(int _WhatButton) {
+    GamePlayScr& h = hub();
+    GameObject* mark = at(PAU_P_Interface_Marks, _WhatButton);
+    if (_WhatButton == 0) {
+        switch_setting(h.prefs, "PAU_Interface_MiniHUD", tabula::kNO, PAU_P_Interface_MiniHUD_IsSet, mark, [this](bool on) {
+            for (GameObject* o : PAU_P_Interface_MiniHUD_Objects) show(o, !on);
+        });
+    } else if (_WhatButton == 1) {
+        switch_setting(h.prefs, "PAU_Interface_ShowFPS", tabula::kNO, PAU_P_Interface_ShowFPS_IsSet, mark, [this, &h](bool on) {
+            show(PAU_P_Interface_ShowFPS_FPS_GOB, on);
+            if (h.CamScr) h.CamScr->fps_show_allowed = on;
+        });
+    }
+}
+
+// --- Advert bonuses --------------------------------------------------------------------------------
+
+void PanelsHub::ADS_P_TabOn_Buttons(int _WhatButton) {
+    GamePlayScr& h = hub();
+    if (_WhatButton >= 2 && _WhatButton <= 11) {
+        ADS_P_SelectedBonus_Previous = ADS_P_SelectedBonus;
+        ADS_P_SelectedBonus = _WhatButton;
+    } else if (_WhatButton == -100) {
+        ADS_P_TaskHandle.stop();
+        ADS_P_LogStatus = "Initialization_Connection";
+        if (h._AdsScr) h._AdsScr->InitializeAds();
+    } else if (_WhatButton == -102) {
+        ADS_P_TaskHandle.stop();
+        ADS_P_LogStatus = "Load_Connection";
+        if (h._AdsScr) h._AdsScr->LoadAd();
+    }
+}
