@@ -1,4 +1,4 @@
-// A headless menu scene with the scene values the world data reads: a roster of flag renderers (flag of
+// A headless menu scene (for tests and benchmarks) with the scene values the world data reads: a roster of flag renderers (flag of
 // country i: sprite 1000 + i), team and scenario buttons, the region images of the three maps, the row
 // templates and contents of the five country lists, and the folder of the built-in scenario tables.
 #pragma once
@@ -14,8 +14,10 @@
 #include "platform/ui.h"
 #include "platform/world.h"
 
-inline const std::string kGameScenarios = std::string(TABULA_SOURCE_DIR) + "/data/scenarios";
+inline const std::string kGameScenarios = std::string(TABULA_DATA_DIR) + "/scenarios";
+#ifdef TABULA_FIXTURES_DIR
 inline const std::string kFixtureScenarios = std::string(TABULA_FIXTURES_DIR) + "/scenarios";
+#endif
 // The region count of the fixture scenario tables of every map.
 inline constexpr std::size_t kFixtureRegions = 6;
 
@@ -29,6 +31,7 @@ struct MenuWorldOptions {
     std::string scenarios_folder = kGameScenarios;
 };
 
+#ifdef TABULA_FIXTURES_DIR
 // The fixture options with the small tables of tests/fixtures/scenarios.
 inline MenuWorldOptions fixture_tables() {
     MenuWorldOptions o;
@@ -36,6 +39,7 @@ inline MenuWorldOptions fixture_tables() {
     o.scenarios_folder = kFixtureScenarios;
     return o;
 }
+#endif
 
 class MenuWorld {
 public:
