@@ -314,6 +314,9 @@ TEST(BuiltInScenarios, ReaderRefusesABadFileWhole) {
     const std::string good_entry = R"({"slot":0,"owners":[1,2,3],"armies":[0,2]},{"slot":1,"owners":[0,0,0],"armies":[]})";
     auto map2 = [](const std::string& entries) { return R"({"map":2,"scenarios":[)" + entries + "]}"; };
     ASSERT_TRUE(parse_scenario_file(map2(good_entry), 2, 3, "f"));
+    // The fuzz target's seed is a file the reader takes.
+    const std::string seed = std::string(TABULA_SOURCE_DIR) + "/tests/fuzz/seeds/scenario_tables/map0.json";
+    EXPECT_TRUE(parse_scenario_file(tabula::files::read_file(seed).data, 0, kFixtureRegions, seed));
     const ScenarioFile good = parse_scenario_file(map2(good_entry), 2, 3, "f");
     ASSERT_NE(good.table(0), nullptr);
     EXPECT_EQ(good.table(0)->owners, (std::vector<int>{1, 2, 3}));
