@@ -271,21 +271,21 @@ void MenuWorldData::Scenarios_DoSet_BuiltIn(int map) {
 }
 
 void MenuWorldData::Ctrs_Lists_DoMake(CountryList list) {
-    const ListSpec& spec = spec_of(list);
+    const ListSpec& columns = spec_of(list);
     const std::size_t n = Ctrs_Flags_and_Colors.size();
-    resize_list(*this, spec.outline, n);
-    resize_list(*this, spec.bg, n);
-    resize_list(*this, spec.flag, n);
-    resize_list(*this, spec.name, n);
-    resize_list(*this, spec.child2_image, n);
-    resize_list(*this, spec.child2_outline, n);
-    resize_list(*this, spec.child3_text, n);
-    resize_list(*this, spec.child4_image, n);
-    resize_list(*this, spec.child4_outline, n);
+    resize_list(*this, columns.outline, n);
+    resize_list(*this, columns.bg, n);
+    resize_list(*this, columns.flag, n);
+    resize_list(*this, columns.name, n);
+    resize_list(*this, columns.child2_image, n);
+    resize_list(*this, columns.child2_outline, n);
+    resize_list(*this, columns.child3_text, n);
+    resize_list(*this, columns.child4_image, n);
+    resize_list(*this, columns.child4_outline, n);
 
-    tabula::GameObject* row_template = this->*spec.row_template;
-    tabula::GameObject* content = this->*spec.content;
-    std::vector<tabula::Image*>& bgs = this->*spec.bg;
+    tabula::GameObject* row_template = this->*columns.row_template;
+    tabula::GameObject* content = this->*columns.content;
+    std::vector<tabula::Image*>& bgs = this->*columns.bg;
     if (row_template != nullptr && content != nullptr && content->scene() != nullptr) {
         tabula::Scene& scene = *content->scene();
         const tabula::Vec3 at = content->world_position();
@@ -295,18 +295,18 @@ void MenuWorldData::Ctrs_Lists_DoMake(CountryList list) {
             if (row == nullptr) break;
             row->set_active(true);
             row->set_world_position(at);
-            store(*this, spec.outline, i, row);
-            store(*this, spec.bg, i, row);
-            store(*this, spec.flag, i, row->child(0));
-            store(*this, spec.name, i, row->child(1));
-            store(*this, spec.child2_image, i, row->child(2));
-            store(*this, spec.child2_outline, i, row->child(2));
-            store(*this, spec.child3_text, i, row->child(3));
-            store(*this, spec.child4_image, i, row->child(4));
-            store(*this, spec.child4_outline, i, row->child(4));
+            store(*this, columns.outline, i, row);
+            store(*this, columns.bg, i, row);
+            store(*this, columns.flag, i, row->child(0));
+            store(*this, columns.name, i, row->child(1));
+            store(*this, columns.child2_image, i, row->child(2));
+            store(*this, columns.child2_outline, i, row->child(2));
+            store(*this, columns.child3_text, i, row->child(3));
+            store(*this, columns.child4_image, i, row->child(4));
+            store(*this, columns.child4_outline, i, row->child(4));
         }
     }
-    std::vector<tabula::Image*>& flags = this->*spec.flag;
+    std::vector<tabula::Image*>& flags = this->*columns.flag;
     for (std::size_t i = 0; i < n; ++i)
         if (flags[i] != nullptr && Ctrs_Flags_and_Colors[i] != nullptr) flags[i]->sprite = Ctrs_Flags_and_Colors[i]->sprite;
 }
@@ -316,14 +316,14 @@ tabula::GameObject* make_country_row_template(tabula::Scene& scene, CountryList 
                                                               "CountryButton_NG_T_Ctrs_Add_List",
                                                               "CountryButton_NG_P_Ctrs_List",
                                                               "CountryButton_NG_P_Ctrs_Added_List"};
-    const ListSpec& spec = spec_of(list);
+    const ListSpec& columns = spec_of(list);
     tabula::GameObject* row = scene.create(kNames[static_cast<std::size_t>(list)], parent);
     row->set_active(false);
     auto* rect = row->add<tabula::RectTransform>();
     rect->size_delta = {320, 32};
     row->add<tabula::Image>();
     row->add<tabula::Button>();
-    if (spec.outline != nullptr) row->add<tabula::Outline>()->enabled = false;
+    if (columns.outline != nullptr) row->add<tabula::Outline>()->enabled = false;
 
     auto child = [&](const char* name, tabula::Vec2 pos, tabula::Vec2 size) {
         tabula::GameObject* c = scene.create(name, row);
@@ -338,23 +338,23 @@ tabula::GameObject* make_country_row_template(tabula::Scene& scene, CountryList 
     name->raycast_target = false;
     // Child 2: a mark image, a team circle or a delete button; child 3 the circle's text; child 4 a
     // mark or a delete button.
-    if (spec.child2_image != nullptr || spec.child2_outline != nullptr) {
+    if (columns.child2_image != nullptr || columns.child2_outline != nullptr) {
         tabula::GameObject* c = child("Badge", {140, 0}, {26, 26});
         c->add<tabula::Image>();
-        if (spec.child2_outline != nullptr) {
+        if (columns.child2_outline != nullptr) {
             c->add<tabula::Button>();
             c->add<tabula::Outline>()->enabled = false;
         }
     }
-    if (spec.child3_text != nullptr) {
+    if (columns.child3_text != nullptr) {
         auto* t = child("BadgeText", {140, 0}, {26, 26})->add<tabula::Text>();
         t->alignment = tabula::TextAlign::MiddleCenter;
         t->raycast_target = false;
     }
-    if (spec.child4_image != nullptr || spec.child4_outline != nullptr) {
+    if (columns.child4_image != nullptr || columns.child4_outline != nullptr) {
         tabula::GameObject* c = child("Mark", {112, 0}, {26, 26});
         c->add<tabula::Image>();
-        if (spec.child4_outline != nullptr) {
+        if (columns.child4_outline != nullptr) {
             c->add<tabula::Button>();
             c->add<tabula::Outline>()->enabled = false;
         }
