@@ -23,7 +23,14 @@ function inArea(poly, area) {
   return lo1 >= area[0] && lo0 <= area[2] && la1 >= area[1] && la0 <= area[3];
 }
 
-export function rasterCountries(map, grid, features, project, codes) {
+// Shoelace area of a ring of pixel points.
+function pixelArea(ring) {
+  let a = 0;
+  for (let i = 0, k = ring.length - 1; i < ring.length; k = i++) a += ring[k][0] * ring[i][1] - ring[i][0] * ring[k][1];
+  return Math.abs(a) / 2;
+}
+
+export function rasterCountries(map, grid, features, project, codes, lakes = []) {
   const codeIndex = new Map(codes.map((c, i) => [c, i]));
   const BG = codes.length;
   const raster = new Int16Array(grid.w * grid.h).fill(WATER);
@@ -43,6 +50,15 @@ export function rasterCountries(map, grid, features, project, codes) {
       }
       const rings = poly.map(ring => ring.map(([lo, la]) => grid.toPx(...project(lo, la))));
       fillRings(raster, grid.w, grid.h, rings, idx);
+    }
+  }
+  // Lakes of at least minLakePx pixels become water (their islands, holes of the lake, stay land).
+  for (const f of lakes) {
+    for (const poly of polygonsOf(f)) {
+      if (!inArea(poly, map.area)) continue;
+      const rings = poly.map(ring => ring.map(([lo, la]) => grid.toPx(...project(lo, la))));
+      if (pixelArea(rings[0]) < map.lakes.minPx) continue;
+      fillRings(raster, grid.w, grid.h, rings, WATER);
     }
   }
   for (const c of codes) if (!used.has(c)) throw new Error(`no outline for country code ${c}`);
@@ -140,10 +156,10 @@ function mergeStrayPieces(labels, grid, seedPixelOf, canJoin, keep, orphan) {
   throw new Error('stray pieces did not settle');
 }
 
-export function partition(map, grid, features, project) {
+export function partition(map, grid, features, project, lakes) {
   const {w, h} = grid;
   const codes = [...new Set(map.regions.map(r => r.code))];
-  const {raster: code, BG} = rasterCountries(map, grid, features, project, codes);
+  const {raster: code, BG} = rasterCountries(map, grid, features, project, codes, lakes);
   const codeIndex = new Map(codes.map((c, i) => [c, i]));
   const isCountry = v => v >= 0 && v < BG;
 
