@@ -168,6 +168,23 @@ export function partition(map, grid, features, project, lakes) {
     const {comp, size} = components(code, w, h, v => v === WATER);
     for (let i = 0; i < w * h; i++) if (comp[i] >= 0 && size[comp[i]] < map.minIslandPx) code[i] = WATER;
   }
+  // Specks of water enclosed by land and smaller than minWaterPx (gaps the outlines leave, not lakes)
+  // become land of the country they share the longest border with.
+  if (map.minWaterPx) {
+    const {comp, count, size} = components(code, w, h, v => v !== WATER);
+    const small = new Uint8Array(count);
+    for (let c = 0; c < count; c++) small[c] = size[c] < map.minWaterPx ? 1 : 0;
+    const atEdge = (i) => { if (comp[i] >= 0) small[comp[i]] = 0; };
+    for (let x = 0; x < w; x++) { atEdge(x); atEdge((h - 1) * w + x); }
+    for (let y = 0; y < h; y++) { atEdge(y * w); atEdge(y * w + w - 1); }
+    const fill = new Map();
+    for (const [c, m] of borderCounts(comp, code, w, h, c => small[c] === 1)) {
+      let best = -1, bn = 0;
+      for (const [v, n] of [...m].sort((a, b) => a[0] - b[0])) if (v !== WATER && n > bn) { bn = n; best = v; }
+      if (best !== -1) fill.set(c, best);
+    }
+    for (let i = 0; i < w * h; i++) if (comp[i] >= 0 && fill.has(comp[i])) code[i] = fill.get(comp[i]);
+  }
 
   // Region seeds.
   const seeds = map.regions.map((r, k) => {
@@ -223,7 +240,10 @@ export function partition(map, grid, features, project, lakes) {
       dmin = Math.min(dmin, Math.hypot(dx, dy));
     }
     const limit = (r.islandReach || map.islandReach) * grid.res;
-    if (dmin > limit) {
+    // An island smaller than minRegionIslandPx stays land of no region (it would cost a region
+    // more outline points than it is worth).
+    const small = info.neighbours.size === 0 && info.pixels.length < (map.minRegionIslandPx || 0);
+    if (dmin > limit || small) {
       for (const i of info.pixels) { reg[i] = -1; code[i] = BG; }
       report.unowned.push({code: codes[code[info.pixels[0]]] || r.code, px: info.pixels.length, near: r.key});
       continue;
