@@ -33,26 +33,12 @@ void BM_NewGame_Map0Slot0(benchmark::State& state) {
         }
         m.prefs = &prefs;
         m.Data_SaveLoadPath = dir.string() + "/saves/";
-        m.Regs_Owner = s.Regs_Owner;
-        m.Regs_HasArmy = s.Regs_HasArmy;
-        m.Ctrs_Teams = s.Ctrs_Teams;
-        m.Ctrs_Regions_Amt = s.Ctrs_Regions_Amt;
-        m.Ctrs_Armies_Amt = s.Ctrs_Armies_Amt;
-        for (std::size_t t = 1; t < m.Teams_Datas.size(); ++t) {
-            m.Teams_IsOn[t] = s.Teams_IsOn[t];
-            m.Teams_Datas[t] = std::make_shared<DataClass_Team>(*s.Teams_Datas[t]);
-        }
+        set_up_scenario(m, 0, 0);
         m.Ctrs_Economy.assign(278, 1.0f);
         m.Ctrs_IsPlayer.assign(278, tabula::kNO);
         m.Ctrs_IsPlayer[11] = tabula::kYES;
         m.NG_P_Players_Amt = 1;
         m.NG_B_Age_Setted = "2021";
-        for (std::size_t k = 0; k < s.Regs_Owner.size(); ++k) {
-            m.Datas_Regions.push_back(std::make_shared<DataClass_Reg>());
-            m.Datas_Seas.push_back(std::make_shared<DataClass_Sea>());
-            m.Datas_Army.push_back(std::make_shared<DataClass_Army>());
-            m.Datas_Ship.push_back(std::make_shared<DataClass_Army>());
-        }
         state.ResumeTiming();
         m.Game_Do_Start("Player");
         state.PauseTiming();

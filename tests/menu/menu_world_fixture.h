@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,4 +88,41 @@ public:
 
 inline DataClass_Scenario& scenario(MainMenuScr& m, int map, int slot) {
     return *m.Map_Scenarios(map)->at(static_cast<std::size_t>(slot));
+}
+
+// One fresh record per region in each of the menu's region, sea, army and fleet lists, as choosing a
+// map makes them.
+inline void fresh_region_records(MainMenuScr& m, std::size_t regions) {
+    m.Datas_Regions.clear();
+    m.Datas_Seas.clear();
+    m.Datas_Army.clear();
+    m.Datas_Ship.clear();
+    for (std::size_t k = 0; k < regions; ++k) {
+        m.Datas_Regions.push_back(std::make_shared<DataClass_Reg>());
+        m.Datas_Seas.push_back(std::make_shared<DataClass_Sea>());
+        m.Datas_Army.push_back(std::make_shared<DataClass_Army>());
+        m.Datas_Ship.push_back(std::make_shared<DataClass_Army>());
+    }
+}
+
+// The working scenario of a built-in slot, copied as the Map tab sets a scenario up, with fresh region
+// records; the age is the year of the scenario's age id.
+inline void set_up_scenario(MainMenuScr& m, int map, int slot) {
+    static const char* const kAgeYears[] = {"2021", "1945", "1914", "1800", "1700", "400", "-200"};
+    const DataClass_Scenario& s = scenario(m, map, slot);
+    m.NG_M_Map_Selected = map;
+    m.NG_M_Scenario_Selected = slot;
+    m.Regs_Owner = s.Regs_Owner;
+    m.Regs_HasArmy = s.Regs_HasArmy;
+    m.Ctrs_Teams = s.Ctrs_Teams;
+    m.Ctrs_Regions_Amt = s.Ctrs_Regions_Amt;
+    m.Ctrs_Armies_Amt = s.Ctrs_Armies_Amt;
+    for (std::size_t t = 1; t < m.Teams_Datas.size(); ++t) {
+        m.Teams_IsOn[t] = s.Teams_IsOn[t];
+        m.Teams_Names[t] = s.Teams_Names[t];
+        m.Teams_Datas[t] = std::make_shared<DataClass_Team>(*s.Teams_Datas[t]);
+    }
+    m.NG_B_Age_ID_Setted = s.Game_GameAge_ID;
+    m.NG_B_Age_Setted = kAgeYears[s.Game_GameAge_ID - 1];
+    fresh_region_records(m, s.Regs_Owner.size());
 }

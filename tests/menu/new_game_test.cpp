@@ -56,21 +56,7 @@ struct NewGame {
             ++m.Ctrs_Regions_Amt[static_cast<std::size_t>(owners[k])];
             if (m.Regs_HasArmy[k] == kYES) ++m.Ctrs_Armies_Amt[static_cast<std::size_t>(owners[k])];
         }
-        fresh_records(r);
-    }
-
-    void fresh_records(std::size_t r) {
-        MainMenuScr& m = world.menu;
-        m.Datas_Regions.clear();
-        m.Datas_Seas.clear();
-        m.Datas_Army.clear();
-        m.Datas_Ship.clear();
-        for (std::size_t k = 0; k < r; ++k) {
-            m.Datas_Regions.push_back(std::make_shared<DataClass_Reg>());
-            m.Datas_Seas.push_back(std::make_shared<DataClass_Sea>());
-            m.Datas_Army.push_back(std::make_shared<DataClass_Army>());
-            m.Datas_Ship.push_back(std::make_shared<DataClass_Army>());
-        }
+        fresh_region_records(m, r);
     }
 
     // Team t of the working scenario with the given members and in-team flags.
@@ -91,25 +77,7 @@ struct NewGame {
     }
 
     // The working scenario of a built-in slot, copied as the Map tab sets a scenario up.
-    void set_up(int map, int slot) {
-        MainMenuScr& m = world.menu;
-        const DataClass_Scenario& s = scenario(m, map, slot);
-        m.NG_M_Map_Selected = map;
-        m.NG_M_Scenario_Selected = slot;
-        m.Regs_Owner = s.Regs_Owner;
-        m.Regs_HasArmy = s.Regs_HasArmy;
-        m.Ctrs_Teams = s.Ctrs_Teams;
-        m.Ctrs_Regions_Amt = s.Ctrs_Regions_Amt;
-        m.Ctrs_Armies_Amt = s.Ctrs_Armies_Amt;
-        for (std::size_t t = 1; t < m.Teams_Datas.size(); ++t) {
-            m.Teams_IsOn[t] = s.Teams_IsOn[t];
-            m.Teams_Names[t] = s.Teams_Names[t];
-            m.Teams_Datas[t] = std::make_shared<DataClass_Team>(*s.Teams_Datas[t]);
-        }
-        m.NG_B_Age_ID_Setted = s.Game_GameAge_ID;
-        m.NG_B_Age_Setted = kAges[s.Game_GameAge_ID - 1];
-        fresh_records(s.Regs_Owner.size());
-    }
+    void set_up(int map, int slot) { set_up_scenario(world.menu, map, slot); }
 
     const DataClass_Ctr& ctr(int c) const { return *world.menu.Datas_Countries[static_cast<std::size_t>(c)]; }
     int attitude(int a, int b) const { return ctr(a).Octrs_Attitudes[static_cast<std::size_t>(b)]; }
