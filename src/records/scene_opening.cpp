@@ -86,6 +86,7 @@ tabula::Task RecordsHub::Start_ie() {
 
     // Step 2. The save folder.
     if (app) Data_SaveLoadPath = app->persistent_data_path() + "/saves/";
+    if (!prefs) co_return;  // a scene always has a store (GameplayScene keeps one of its own)
     tabula::Prefs& p = *prefs;
 
     // The language.
