@@ -1,11 +1,10 @@
 // The built-in scenarios of map 0 against the rows of their tables: countries holding regions,
 // regions with a start army, the owners with the most regions, the telling rows and the teams.
-#include "maps/map_file.h"
+#include "maps/scenario_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,33 +17,8 @@ const std::string kData = std::string(TABULA_SOURCE_DIR) + "/data";
 constexpr int kRegions = 238;
 constexpr int kCountries = 278;
 
-struct Row {
-    int slot;
-    const char* name;
-    int holders;
-    int armies;
-    std::vector<std::pair<int, int>> most;  // country id, regions; ties at the fourth place included
-    std::vector<int> owners0to5;
-    int ownerOfLast;  // owner of region 237
-    std::vector<int> firstArmies;
-    int lastArmy;
-    std::vector<std::vector<int>> teams;  // member country ids of each team
-};
-
-std::vector<int> range(int a, int b) {
-    std::vector<int> v;
-    for (int i = a; i <= b; ++i) v.push_back(i);
-    return v;
-}
-
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> v;
-    for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
-    return v;
-}
-
-const std::vector<Row>& rows() {
-    static const std::vector<Row> r = {
+const std::vector<TableRow>& rows() {
+    static const std::vector<TableRow> r = {
         {0, "2013", 56, 76, {{11, 34}, {17, 14}, {0, 12}, {7, 12}, {12, 12}}, {3, 4, 6, 5, 33, 30}, 11, {0, 1, 3, 5, 8}, 237,
          {join({range(0, 1), range(3, 4), range(6, 10), range(14, 17), range(19, 21), range(23, 26), range(28, 30),
                 range(32, 33), range(35, 36), {38}}),
@@ -71,11 +45,7 @@ const std::vector<Scenario>& scenarios() {
     return s;
 }
 
-const Scenario& slot(int s) {
-    for (const auto& sc : scenarios())
-        if (sc.slot == s) return sc;
-    throw std::runtime_error("no slot " + std::to_string(s));
-}
+const Scenario& slot(int s) { return slotOf(scenarios(), s); }
 
 }  // namespace
 
@@ -85,48 +55,7 @@ TEST(Map0Scenarios, SlotsZeroToSixInOrder) {
 }
 
 TEST(Map0Scenarios, EveryRowOfTheTables) {
-    for (const auto& row : rows()) {
-        SCOPED_TRACE(std::string("slot ") + std::to_string(row.slot) + " \"" + row.name + "\"");
-        const auto& sc = slot(row.slot);
-        ASSERT_EQ(static_cast<int>(sc.owners.size()), kRegions);
-        std::map<int, int> count;
-        for (int o : sc.owners) {
-            ASSERT_GE(o, 0);
-            ASSERT_LT(o, kCountries);
-            ++count[o];
-        }
-        EXPECT_EQ(static_cast<int>(count.size()), row.holders) << "countries holding regions";
-
-        // Army list: distinct region ids in order.
-        std::set<int> armies(sc.armies.begin(), sc.armies.end());
-        EXPECT_EQ(armies.size(), sc.armies.size()) << "an army region twice";
-        EXPECT_TRUE(std::is_sorted(sc.armies.begin(), sc.armies.end()));
-        for (int a : sc.armies) { EXPECT_GE(a, 0); EXPECT_LT(a, kRegions); }
-        EXPECT_EQ(static_cast<int>(sc.armies.size()), row.armies) << "regions with a start army";
-
-        // The owners with the most regions: the listed counts, and nobody else as many as the last.
-        std::set<int> listed;
-        for (auto [c, n] : row.most) {
-            EXPECT_EQ(count[c], n) << "regions of country " << c;
-            listed.insert(c);
-        }
-        const int floor = row.most.back().second;
-        for (auto [c, n] : count) {
-            if (!listed.count(c)) {
-                EXPECT_LT(n, floor) << "country " << c << " would tie the table's last place";
-            }
-        }
-
-        std::vector<int> first6(sc.owners.begin(), sc.owners.begin() + 6);
-        EXPECT_EQ(first6, row.owners0to5) << "owners of regions 0 to 5";
-        EXPECT_EQ(sc.owners[237], row.ownerOfLast) << "owner of region 237";
-        ASSERT_GE(sc.armies.size(), 5u);
-        EXPECT_EQ(std::vector<int>(sc.armies.begin(), sc.armies.begin() + 5), row.firstArmies) << "first army regions";
-        EXPECT_EQ(sc.armies.back(), row.lastArmy) << "last army region";
-
-        for (const auto& team : row.teams)
-            for (int c : team) EXPECT_GT(count[c], 0) << "team member " << c << " holds no region";
-    }
+    for (const auto& row : rows()) expectTableRow(slot(row.slot), row, kRegions, kCountries);
 }
 
 TEST(Map0Scenarios, RegionsZeroToFiveAndTheLastKeepTheirPlaces) {
@@ -135,10 +64,7 @@ TEST(Map0Scenarios, RegionsZeroToFiveAndTheLastKeepTheirPlaces) {
     const auto& now = slot(0);
     EXPECT_EQ(std::vector<int>(now.owners.begin(), now.owners.begin() + 6), (std::vector<int>{3, 4, 6, 5, 33, 30}));
     EXPECT_EQ(now.owners[237], 11);
-    const auto& m = readMap(kData + "/maps/map0.json");
-    // Every army stands on a region that has an army marker inside it.
-    for (const auto& sc : scenarios())
-        for (int a : sc.armies) EXPECT_TRUE(inside(m.regions[static_cast<size_t>(a)].army, m.regions[static_cast<size_t>(a)].outline));
+    expectArmiesOnMarkers(readMap(kData + "/maps/map0.json"), scenarios());
 }
 
 TEST(Map0Scenarios, TheTutorialGameOf1914) {
