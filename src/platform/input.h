@@ -42,6 +42,7 @@ struct Input {
     Vec2 pointer;              // primary pointer position, pixels, y up
     float wheel = 0;           // wheel steps this frame, positive away from the user
     std::vector<Typing> typing;  // text typed and editing keys pressed this frame, in order
+    bool back = false;         // the back action this frame (Escape on desktop, the back key on a phone)
 
     int touch_count() const { return static_cast<int>(touches.size()); }
     // The touch of a finger id in this frame, or null.

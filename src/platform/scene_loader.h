@@ -24,6 +24,8 @@
 
 namespace tabula {
 
+class Scene;
+
 class SceneBase {
 public:
     SceneBase() = default;
@@ -35,6 +37,10 @@ public:
     virtual void start() {}
     // Every frame, before the scene's timed tasks.
     virtual void update(double /*dt*/) {}
+
+    // The scene graph this scene shows, which the frame loop feeds with input and draws; null for a
+    // scene without one.
+    virtual Scene* graph() noexcept { return nullptr; }
 
     TaskRunner& tasks() noexcept { return tasks_; }
     int scene_index() const noexcept { return index_; }

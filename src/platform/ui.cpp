@@ -304,21 +304,46 @@ int hex_digit(char c) {
     return -1;
 }
 
-// Reads "<color=#RRGGBB>" or "<color=#RRGGBBAA>" at s[i]; returns its length or 0.
+// The colour names that texts use, with the values the toolkit gives them.
+struct NamedColor {
+    std::string_view name;
+    unsigned rgb;
+};
+constexpr NamedColor kColorNames[] = {
+    {"aqua", 0x00FFFF},   {"black", 0x000000},     {"blue", 0x0000FF},    {"brown", 0xA52A2A},
+    {"cyan", 0x00FFFF},   {"darkblue", 0x0000A0},  {"fuchsia", 0xFF00FF}, {"green", 0x008000},
+    {"grey", 0x808080},   {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},    {"magenta", 0xFF00FF},
+    {"maroon", 0x800000}, {"navy", 0x000080},      {"olive", 0x808000},   {"orange", 0xFFA500},
+    {"purple", 0x800080}, {"red", 0xFF0000},       {"silver", 0xC0C0C0},  {"teal", 0x008080},
+    {"white", 0xFFFFFF},  {"yellow", 0xFFFF00},
+};
+
+// Reads a colour tag at s[i]: "<color=#RRGGBB>", "<color=#RRGGBBAA>", a colour name ("<color=red>"),
+// or the hex digits without their '#' ("<color=e6e6e6>", which some texts carry). Returns its length,
+// or 0 when there is no well-formed tag there.
 std::size_t read_color_tag(std::string_view s, std::size_t i, Color& out) {
-    constexpr std::string_view open = "<color=#";
+    constexpr std::string_view open = "<color=";
     if (s.substr(i, open.size()) != open) return 0;
-    std::size_t j = i + open.size();
-    std::size_t digits = 0;
-    unsigned value = 0;
-    while (j < s.size() && hex_digit(s[j]) >= 0 && digits < 8) {
-        value = value * 16 + static_cast<unsigned>(hex_digit(s[j]));
-        ++j;
-        ++digits;
+    const std::size_t start = i + open.size();
+    const std::size_t end = s.find('>', start);
+    if (end == std::string_view::npos) return 0;
+    std::string_view value = s.substr(start, end - start);
+    const std::size_t length = end + 1 - i;
+    for (const NamedColor& c : kColorNames)
+        if (value == c.name) {
+            out = Color::rgb(c.rgb);
+            return length;
+        }
+    if (!value.empty() && value[0] == '#') value.remove_prefix(1);
+    if (value.size() != 6 && value.size() != 8) return 0;
+    unsigned v = 0;
+    for (char ch : value) {
+        const int d = hex_digit(ch);
+        if (d < 0) return 0;
+        v = v * 16 + static_cast<unsigned>(d);
     }
-    if (j >= s.size() || s[j] != '>' || (digits != 6 && digits != 8)) return 0;
-    out = digits == 6 ? Color::rgb(value) : Color::rgba(value);
-    return j + 1 - i;
+    out = value.size() == 6 ? Color::rgb(v) : Color::rgba(v);
+    return length;
 }
 
 template <class Emit>

@@ -142,7 +142,8 @@ struct TextRun {
     std::string text;
     Color color;
 };
-// Splits marked-up text into runs. Recognised: <color=#RRGGBB>, <color=#RRGGBBAA> and </color>, nested;
+// Splits marked-up text into runs. Recognised: <color=#RRGGBB>, <color=#RRGGBBAA>, the colour names
+// (<color=red>, <color=green>, ...), the hex digits without '#' (<color=e6e6e6>) and </color>, nested;
 // runs outside any tag take `base`. A tag that is not well formed stays in the text as it stands, as
 // does a </color> without an open tag. Adjacent runs of one colour are merged; empty runs dropped.
 std::vector<TextRun> color_runs(std::string_view text, Color base);

@@ -71,11 +71,13 @@ struct Color {
     constexpr Color with_alpha(float alpha) const { return {r, g, b, alpha}; }
 };
 
-// The game's colour equality: the squared differences of the four components sum below 1e-10. Use it
-// wherever the game compares colours (for example to tell which corner button marks the open tab).
+// The game's colour equality: the squared differences of the four components sum below 1e-5 squared
+// in single precision, 9.9999994e-11 (one step below the float nearest 1e-10). Use it wherever the
+// game compares colours (for example to tell which corner button marks the open tab).
+inline constexpr float kColorEqualBelow = 9.9999994e-11f;
 constexpr bool same_color(Color p, Color q) {
     const float dr = p.r - q.r, dg = p.g - q.g, db = p.b - q.b, da = p.a - q.a;
-    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+    return dr * dr + dg * dg + db * db + da * da < kColorEqualBelow;
 }
 constexpr bool operator==(Color p, Color q) { return same_color(p, q); }
 

@@ -1,0 +1,571 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/events.h"
+#include "platform/sdl/raster.h"
+
+namespace tabula::sdl {
+namespace {
+
+constexpr float kPi = static_cast<float>(M_PI);
+
+SDL_Color to_sdl(Color c) {
+    const std::uint32_t p = pack_argb(c);
+    return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), static_cast<Uint8>(p >> 24)};
+}
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Rect to_rect(const SDL_FRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// World to window pixels, y down.
+struct WorldToPixels {
+    float k = 1, cx = 0, cy = 0, half_w = 0, half_h = 0;
+    WorldToPixels(const Camera& cam, int w, int h) {
+        const Vec3 c = cam.position();
+        const float size = cam.orthographic_size != 0 ? cam.orthographic_size : 1e-6f;
+        k = static_cast<float>(h) / (2 * size);
+        cx = c.x;
+        cy = c.y;
+        half_w = static_cast<float>(w) * 0.5f;
+        half_h = static_cast<float>(h) * 0.5f;
+    }
+    Vec2 operator()(Vec2 p) const { return {(p.x - cx) * k + half_w, half_h - (p.y - cy) * k}; }
+};
+
+// The window rectangle (y down) of a bitmap sprite, and whether the scale mirrors it.
+struct Placed {
+    SDL_FRect rect;
+    bool flip_x, flip_y;
+};
+Placed place_bitmap(const SpriteNode& n, const Bitmap& b, const WorldToPixels& to_px) {
+    const Vec2 size = b.world_size() * Vec2{n.scale.x, n.scale.y};
+    const Vec2 lo{n.position.x - b.pivot.x * size.x, n.position.y - b.pivot.y * size.y};
+    const Vec2 p = to_px(lo), q = to_px(lo + size);
+    Placed out;
+    out.rect = {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+    out.flip_x = n.renderer->flip_x != (size.x < 0);
+    out.flip_y = n.renderer->flip_y != (size.y < 0);
+    return out;
+}
+
+std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    return h;
+}
+template <class T>
+std::uint64_t fnv(std::uint64_t h, const T& v) {
+    return fnv(h, &v, sizeof v);
+}
+
+SDL_FRect to_window(Rect r, int h) { return {r.x, static_cast<float>(h) - r.y - r.h, r.w, r.h}; }
+
+// Point on the border of r hit by the ray from its centre at angle a (radians, 0 = right, ccw).
+Vec2 border_point(const SDL_FRect& r, float a) {
+    const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    const float dx = std::cos(a), dy = -std::sin(a);  // y down
+    const float tx = std::fabs(dx) > 1e-6f ? (r.w / 2) / std::fabs(dx) : 1e30f;
+    const float ty = std::fabs(dy) > 1e-6f ? (r.h / 2) / std::fabs(dy) : 1e30f;
+    const float t = std::min(tx, ty);
+    return {cx + dx * t, cy + dy * t};
+}
+
+}  // namespace
+
+// The drawing primitives of one frame, on SDL_Renderer or in our own pixels. Coordinates are window
+// pixels, y down.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    virtual void clip(const SDL_Rect* r) = 0;  // null: the whole window
+    virtual void fill(const SDL_FRect& r, Color c) = 0;
+    virtual void picture(const SpriteSet& set, Sprite s, const Bitmap& b, const SDL_FRect& dst, UvRect part, Color tint,
+                         bool flip_x, bool flip_y) = 0;
+    // A radial fill (see raster.h); b null: plain colour.
+    virtual void radial(const SpriteSet& set, Sprite s, const Bitmap* b, const SDL_FRect& dst, Color tint, float start,
+                        float dir, float sweep) = 0;
+    virtual void triangles(const std::vector<Vec2>& points, Color c) = 0;
+    virtual void label(const TextCache::Entry& e, int x, int y) = 0;
+};
+
+namespace {
+
+class RendererPainter final : public Painter {
+public:
+    RendererPainter(SDL_Renderer* r, PictureTextures& pictures, std::vector<SDL_Vertex>& scratch)
+        : r_(r), pictures_(pictures), v_(scratch) {}
+    void clip(const SDL_Rect* r) override { SDL_RenderSetClipRect(r_, r); }
+    void fill(const SDL_FRect& r, Color c) override {
+        const SDL_Color k = to_sdl(c);
+        SDL_SetRenderDrawColor(r_, k.r, k.g, k.b, k.a);
+        SDL_RenderFillRectF(r_, &r);
+    }
+    void picture(const SpriteSet& set, Sprite s, const Bitmap& b, const SDL_FRect& dst, UvRect part, Color tint,
+                 bool flip_x, bool flip_y) override {
+        SDL_Texture* t = pictures_.get(set, s);
+        if (!t) return;
+        modulate(t, tint);
+        const float w = static_cast<float>(b.width), h = static_cast<float>(b.height);
+        const SDL_Rect src{static_cast<int>(std::lround(part.u0 * w)), static_cast<int>(std::lround(part.v0 * h)),
+                           std::max(1, static_cast<int>(std::lround((part.u1 - part.u0) * w))),
+                           std::max(1, static_cast<int>(std::lround((part.v1 - part.v0) * h)))};
+        const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(r_, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    void radial(const SpriteSet& set, Sprite s, const Bitmap* b, const SDL_FRect& r, Color tint, float start, float dir,
+                float sweep) override {
+        SDL_Texture* t = b ? pictures_.get(set, s) : nullptr;
+        if (b && !t) return;
+        // A fan from the centre; the corners inside the sweep bound its straight pieces.
+        std::vector<float> angles{start};
+        const float a0 = std::atan2(r.h, r.w);
+        for (float corner : {a0, kPi - a0, kPi + a0, 2 * kPi - a0}) {
+            const float d = std::fmod(dir * (corner - start) + 8 * kPi, 2 * kPi);
+            if (d > 1e-4f && d < sweep) angles.push_back(start + dir * d);
+        }
+        std::sort(angles.begin() + 1, angles.end(), [&](float x, float y) { return (x - start) * dir < (y - start) * dir; });
+        angles.push_back(start + dir * sweep);
+        const SDL_Color c = to_sdl(tint);
+        const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+        auto vert = [&](Vec2 p) {
+            return SDL_Vertex{{p.x, p.y}, c, {r.w > 0 ? (p.x - r.x) / r.w : 0, r.h > 0 ? (p.y - r.y) / r.h : 0}};
+        };
+        v_.clear();
+        for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+            v_.push_back(vert(centre));
+            v_.push_back(vert(border_point(r, angles[i])));
+            v_.push_back(vert(border_point(r, angles[i + 1])));
+        }
+        if (t) modulate(t, Color::white());
+        SDL_RenderGeometry(r_, t, v_.data(), static_cast<int>(v_.size()), nullptr, 0);
+    }
+    void triangles(const std::vector<Vec2>& points, Color c) override {
+        const SDL_Color k = to_sdl(c);
+        v_.clear();
+        for (Vec2 p : points) v_.push_back({{p.x, p.y}, k, {0, 0}});
+        SDL_RenderGeometry(r_, nullptr, v_.data(), static_cast<int>(v_.size()), nullptr, 0);
+    }
+    void label(const TextCache::Entry& e, int x, int y) override {
+        if (!e.texture) return;
+        const SDL_Rect dst{x, y, e.width, e.height};
+        SDL_RenderCopy(r_, e.texture.get(), nullptr, &dst);
+    }
+
+private:
+    static void modulate(SDL_Texture* t, Color c) {
+        const SDL_Color k = to_sdl(c);
+        SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+        SDL_SetTextureAlphaMod(t, k.a);
+    }
+    SDL_Renderer* r_;
+    PictureTextures& pictures_;
+    std::vector<SDL_Vertex>& v_;
+};
+
+class SoftwarePainter final : public Painter {
+public:
+    explicit SoftwarePainter(PixelTarget frame) : frame_(frame), t_(frame) {}
+    void clip(const SDL_Rect* r) override { t_ = r ? frame_.clipped(r->x, r->y, r->w, r->h) : frame_; }
+    void fill(const SDL_FRect& r, Color c) override { fill_rect(t_, to_rect(r), pack_argb(c)); }
+    void picture(const SpriteSet&, Sprite, const Bitmap& b, const SDL_FRect& dst, UvRect part, Color tint, bool flip_x,
+                 bool flip_y) override {
+        blit_bitmap(t_, b, to_rect(dst), tint, flip_x, flip_y, part);
+    }
+    void radial(const SpriteSet&, Sprite, const Bitmap* b, const SDL_FRect& dst, Color tint, float start, float dir,
+                float sweep) override {
+        radial_fill(t_, b, to_rect(dst), tint, start, dir, sweep);
+    }
+    void triangles(const std::vector<Vec2>& points, Color c) override {
+        fill_triangles(t_, points.data(), points.size(), pack_argb(c));
+    }
+    void label(const TextCache::Entry& e, int x, int y) override {
+        if (!e.pixels.empty()) blit_argb(t_, e.pixels.data(), e.width, e.height, x, y);
+    }
+
+private:
+    PixelTarget frame_;
+    PixelTarget t_;
+};
+
+}  // namespace
+
+struct SceneRenderer::Frame {
+    Scene* scene = nullptr;
+    Painter* painter = nullptr;
+    TextCache* texts = nullptr;
+    const PixelTarget* pixels = nullptr;  // the software path's frame
+    int w = 0, h = 0;
+    bool clipped = false;
+    SDL_Rect clip{};
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
+    : renderer_(renderer), gpu_texts_(renderer, fonts), cpu_texts_(nullptr, fonts), pictures_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_renderer_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::set_draw_path(DrawPath path) {
+    path_ = path;
+    layer_fingerprint_ = last_fingerprint_ = 0;
+}
+
+SceneRenderer::DrawPath SceneRenderer::draw_path() const {
+    if (path_ != DrawPath::Auto) return path_;
+    return software_renderer_ ? DrawPath::Software : DrawPath::Renderer;
+}
+
+TextCache& SceneRenderer::texts() { return draw_path() == DrawPath::Software ? cpu_texts_ : gpu_texts_; }
+
+void SceneRenderer::draw(Scene& scene) {
+    if (&scene != last_scene_) {
+        // Another scene: its pictures are other pictures.
+        pictures_.clear();
+        outlines_.clear();
+        tinted_.clear();
+        layer_fingerprint_ = last_fingerprint_ = 0;
+        last_scene_ = &scene;
+    }
+    Frame f;
+    f.scene = &scene;
+    f.w = scene.screen().width;
+    f.h = scene.screen().height;
+    f.texts = &texts();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (draw_path() == DrawPath::Renderer) {
+        RendererPainter painter(renderer_, pictures_, vertices_);
+        f.painter = &painter;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        draw_world(scene, f);
+        draw_ui(scene, f);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        if (!frame_texture_ || frame_w_ != f.w || frame_h_ != f.h) {
+            // In the window's own format when it is the same layout without alpha, so that SDL shows the
+            // frame with a plain copy.
+            Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+            if (SDL_Window* w = SDL_RenderGetWindow(renderer_); w && SDL_GetWindowPixelFormat(w) == SDL_PIXELFORMAT_RGB888)
+                format = SDL_PIXELFORMAT_RGB888;
+            frame_texture_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, f.w, f.h));
+            frame_w_ = f.w;
+            frame_h_ = f.h;
+            last_fingerprint_ = 0;
+            if (frame_texture_) SDL_SetTextureBlendMode(frame_texture_.get(), SDL_BLENDMODE_NONE);
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (frame_texture_ && SDL_LockTexture(frame_texture_.get(), nullptr, &pixels, &pitch) == 0) {
+            const PixelTarget target{static_cast<std::uint32_t*>(pixels), f.w, f.h, pitch / 4};
+            SoftwarePainter painter(target);
+            f.painter = &painter;
+            f.pixels = &target;
+            draw_world(scene, f);
+            draw_ui(scene, f);
+            // The frame's alpha is not shown: the window is opaque.
+            SDL_UnlockTexture(frame_texture_.get());
+            SDL_RenderCopy(renderer_, frame_texture_.get(), nullptr, nullptr);
+        }
+    }
+    f.texts->end_frame();
+}
+
+// --- the map
+
+void SceneRenderer::draw_world(Scene& scene, Frame& f) {
+    Camera* cam = scene.main_camera();
+    collect_sprites(scene, sprites_);
+    if (f.pixels) {
+        // The layer is the frame's background: copied in whole (black without a camera).
+        const PixelTarget& t = *f.pixels;
+        if (!cam) {
+            fill_all(t, 0xFF000000u);
+            return;
+        }
+        // While the map moves it is rasterised straight into the frame; once it stands still for a
+        // frame it is rasterised into the kept layer, which the frames after that copy.
+        const std::uint64_t h = world_fingerprint(scene, *cam, f);
+        const std::size_t size = static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h);
+        if (h != layer_fingerprint_ || world_pixels_.size() != size) {
+            if (h != last_fingerprint_) {
+                last_fingerprint_ = h;
+                rasterise_world(scene, *cam, t);
+                return;
+            }
+            world_pixels_.resize(size);
+            rasterise_world(scene, *cam, PixelTarget{world_pixels_.data(), f.w, f.h, f.w});
+            layer_fingerprint_ = h;
+        }
+        for (int y = 0; y < t.height; ++y)
+            std::memcpy(t.row(y), world_pixels_.data() + static_cast<std::ptrdiff_t>(y) * f.w,
+                        static_cast<std::size_t>(f.w) * 4);
+        return;
+    }
+    const SDL_Color bg = to_sdl(cam ? cam->background.with_alpha(1) : Color::black());
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    if (!cam) return;
+    const WorldToPixels to_px(*cam, f.w, f.h);
+    const SpriteSet& set = scene.sprites();
+    vertices_.clear();
+    auto flush = [&] {
+        if (!vertices_.empty())
+            SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        vertices_.clear();
+    };
+    for (const SpriteNode& n : sprites_) {
+        const Picture* p = set.get(n.renderer->sprite);
+        if (!p) continue;
+        if (p->kind == Picture::Kind::Mesh) {
+            const SDL_Color c = to_sdl(n.renderer->color);
+            if (c.a == 0) continue;
+            for (Vec2 v : p->mesh.triangles) {
+                const Vec2 s = to_px({n.position.x + n.scale.x * v.x, n.position.y + n.scale.y * v.y});
+                vertices_.push_back({{s.x, s.y}, c, {0, 0}});
+            }
+            continue;
+        }
+        flush();
+        const Placed pl = place_bitmap(n, p->bitmap, to_px);
+        f.painter->picture(set, n.renderer->sprite, p->bitmap, pl.rect, {}, n.renderer->color, pl.flip_x, pl.flip_y);
+    }
+    flush();
+}
+
+std::uint64_t SceneRenderer::world_fingerprint(Scene& scene, const Camera& cam, const Frame& f) const {
+    // What the layer shows, in a number.
+    const SpriteSet& set = scene.sprites();
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    h = fnv(h, cam.position());
+    h = fnv(h, cam.orthographic_size);
+    h = fnv(h, cam.background);
+    h = fnv(h, f.w);
+    h = fnv(h, f.h);
+    for (const SpriteNode& n : sprites_) {
+        const Picture* p = set.get(n.renderer->sprite);
+        h = fnv(h, n.renderer->sprite);
+        h = fnv(h, p ? p->version : 0u);
+        h = fnv(h, n.position);
+        h = fnv(h, n.scale);
+        h = fnv(h, n.renderer->color);
+        h = fnv(h, n.renderer->flip_x);
+        h = fnv(h, n.renderer->flip_y);
+    }
+    return h;
+}
+
+void SceneRenderer::rasterise_world(Scene& scene, const Camera& cam, const PixelTarget& t) {
+    const SpriteSet& set = scene.sprites();
+    fill_all(t, pack_argb(cam.background.with_alpha(1)));
+    const WorldToPixels to_px(cam, t.width, t.height);
+    for (const SpriteNode& n : sprites_) {
+        const Picture* p = set.get(n.renderer->sprite);
+        if (!p) continue;
+        if (p->kind == Picture::Kind::Mesh) {
+            MeshOutline& outline = outlines_[n.renderer->sprite.id()];
+            if (outline.version != p->version) {
+                outline.edges = mesh_outline(p->mesh.triangles.data(), p->mesh.triangles.size());
+                outline.version = p->version;
+            }
+            points_.clear();
+            for (Vec2 v : p->mesh.triangles)
+                points_.push_back(to_px({n.position.x + n.scale.x * v.x, n.position.y + n.scale.y * v.y}));
+            fill_outline(t, points_.data(), outline.edges.data(), outline.edges.size() / 2, pack_argb(n.renderer->color));
+        } else {
+            // Map sprites (markers, flags) come back frame after frame in the same colour: tinted once.
+            const std::uint64_t key = std::uint64_t{n.renderer->sprite.id()} << 32 | pack_argb(n.renderer->color);
+            if (tinted_.size() > 4096 && !tinted_.count(key)) tinted_.clear();  // colours that keep changing
+            Tinted& tinted = tinted_[key];
+            if (tinted.version != p->version || tinted.argb.empty()) {
+                tint_to_argb(p->bitmap, n.renderer->color, tinted.argb);
+                tinted.version = p->version;
+            }
+            const Placed pl = place_bitmap(n, p->bitmap, to_px);
+            if (!tinted.argb.empty())
+                blit_argb_scaled(t, tinted.argb.data(), p->bitmap.width, p->bitmap.height, to_rect(pl.rect), pl.flip_x,
+                                 pl.flip_y);
+        }
+    }
+    ++world_rasterised_;
+}
+
+// --- the UI
+
+void SceneRenderer::set_clip(Frame& f, Rect clip) {
+    const bool whole = clip.x <= 0 && clip.y <= 0 && clip.right() >= static_cast<float>(f.w) &&
+                       clip.top() >= static_cast<float>(f.h);
+    if (whole) {
+        if (f.clipped) f.painter->clip(nullptr);
+        f.clipped = false;
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(clip.x)), x1 = static_cast<int>(std::ceil(clip.right()));
+    const int y0 = static_cast<int>(std::floor(static_cast<float>(f.h) - clip.top()));
+    const int y1 = static_cast<int>(std::ceil(static_cast<float>(f.h) - clip.y));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // nothing visible (an empty rectangle means "no clip" to SDL)
+    if (f.clipped && std::memcmp(&r, &f.clip, sizeof r) == 0) return;
+    f.painter->clip(&r);
+    f.clip = r;
+    f.clipped = true;
+}
+
+void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
+    collect_ui(scene, nodes_);
+    const InputField* focused = scene.events().focused();
+    typed_texts_.clear();
+    for (const UiNode& n : nodes_) {
+        if (!n.rect_transform) continue;
+        const GameObject& o = *n.object;
+        // A field comes before its text in draw order: its text is typed text, shown as it stands.
+        if (const InputField* field = o.get<InputField>(); field && field->text_component)
+            typed_texts_.push_back(field->text_component);
+        if (n.clip.empty()) continue;
+        const Image* image = nullptr;
+        const Text* text = nullptr;
+        const Shadow* shadow = nullptr;
+        const Outline* outline = nullptr;
+        const Button* button = nullptr;
+        for (const auto& c : o.components()) {
+            if (!c->enabled) continue;
+            if (!image) image = dynamic_cast<const Image*>(c.get());
+            if (!text) text = dynamic_cast<const Text*>(c.get());
+            if (!shadow) shadow = dynamic_cast<const Shadow*>(c.get());
+            if (!outline) outline = dynamic_cast<const Outline*>(c.get());
+            if (!button) button = dynamic_cast<const Button*>(c.get());
+        }
+        if (!image && !text) continue;
+        set_clip(f, n.clip);
+        const InputField* field = focused && text && focused->text_component == text ? focused : nullptr;
+        const Color tint = button ? button->tint() : Color::white();
+        const SDL_FRect r = to_window(n.rect, f.h);
+
+        // Shadow, then the outline's four copies, then the graphic itself.
+        struct Effect {
+            Color color;
+            bool graphic_alpha;
+            Vec2 offset;  // window pixels, y down
+        };
+        Effect effects[5];
+        int count = 0;
+        if (shadow)
+            effects[count++] = {shadow->effect_color, shadow->use_graphic_alpha,
+                                {shadow->effect_distance.x * n.scale.x, -shadow->effect_distance.y * n.scale.y}};
+        if (outline) {
+            const Vec2 d{outline->effect_distance.x * n.scale.x, outline->effect_distance.y * n.scale.y};
+            for (Vec2 s : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}})
+                effects[count++] = {outline->effect_color, outline->use_graphic_alpha, {d.x * s.x, d.y * s.y}};
+        }
+        for (int i = 0; i < count; ++i) {
+            const Effect& e = effects[i];
+            Color c = e.color;
+            if (image) {
+                if (e.graphic_alpha) c.a *= image->color.a * tint.a;
+                draw_image(f, *image, {r.x + e.offset.x, r.y + e.offset.y, r.w, r.h}, c);
+            } else {
+                if (e.graphic_alpha) c.a *= text->color.a;
+                draw_text(f, *text, n, e.offset, &c, nullptr);
+            }
+        }
+        if (image) draw_image(f, *image, r, times(image->color, tint));
+        if (text) draw_text(f, *text, n, {0, 0}, nullptr, field);
+    }
+    if (f.clipped) f.painter->clip(nullptr);
+}
+
+void SceneRenderer::draw_image(Frame& f, const Image& image, SDL_FRect r, Color color) {
+    if (color.a <= 0 || r.w <= 0 || r.h <= 0) return;
+    const SpriteSet& set = f.scene->sprites();
+    const Picture* pic = set.get(image.sprite);
+    if (pic && pic->kind == Picture::Kind::Mesh) {
+        // A mesh picture fills the rectangle by its bounds.
+        const auto& tris = pic->mesh.triangles;
+        if (tris.empty()) return;
+        Vec2 lo = tris[0], hi = lo;
+        for (Vec2 v : tris) {
+            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+        }
+        const float sx = hi.x > lo.x ? r.w / (hi.x - lo.x) : 0, sy = hi.y > lo.y ? r.h / (hi.y - lo.y) : 0;
+        points_.clear();
+        for (Vec2 v : tris) points_.push_back({r.x + (v.x - lo.x) * sx, r.y + r.h - (v.y - lo.y) * sy});
+        f.painter->triangles(points_, color);
+        return;
+    }
+    const Bitmap* bm = pic ? &pic->bitmap : nullptr;
+    if (bm && (bm->width <= 0 || bm->height <= 0)) return;  // a picture that cannot be shown shows nothing
+    if (bm && image.preserve_aspect) {
+        const float k = std::min(r.w / static_cast<float>(bm->width), r.h / static_cast<float>(bm->height));
+        const float w = static_cast<float>(bm->width) * k, h = static_cast<float>(bm->height) * k;
+        r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+    }
+    const float amount = image.fill_amount();
+    if (image.fill_method == Image::FillMethod::Radial360) {
+        // From the origin's side (0 bottom, 1 right, 2 top, 3 left), clockwise on the screen or not.
+        const float start = kPi * (1.5f + 0.5f * static_cast<float>(image.fill_origin));
+        if (amount > 0)
+            f.painter->radial(set, image.sprite, bm, r, color, start, image.fill_clockwise ? -1.f : 1.f, amount * 2 * kPi);
+        return;
+    }
+    UvRect part;
+    if (image.fill_method == Image::FillMethod::Horizontal) {
+        if (amount <= 0) return;
+        const float w = r.w * amount;
+        if (image.fill_origin == 1) {  // from the right
+            r.x += r.w - w;
+            part.u0 = 1 - amount;
+        } else {
+            part.u1 = amount;
+        }
+        r.w = w;
+    } else if (image.fill_method == Image::FillMethod::Vertical) {
+        if (amount <= 0) return;
+        const float h = r.h * amount;
+        if (image.fill_origin == 1) {  // from the top
+            part.v1 = amount;
+        } else {
+            r.y += r.h - h;
+            part.v0 = 1 - amount;
+        }
+        r.h = h;
+    }
+    if (bm)
+        f.painter->picture(set, image.sprite, *bm, r, part, color, false, false);
+    else
+        f.painter->fill(r, color);
+}
+
+void SceneRenderer::draw_text(Frame& f, const Text& text, const UiNode& n, Vec2 offset, const Color* effect,
+                              const InputField* caret_of) {
+    TextStyle style;
+    style.pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.font_size) * n.scale.y)));
+    style.color = effect ? *effect : text.color;
+    style.wrap_width = text.wrap ? std::max(1, static_cast<int>(std::floor(n.rect.w))) : 0;
+    style.align = text.alignment;
+    // An input field shows what was typed as it stands; an effect copy is one colour.
+    const bool typed = caret_of != nullptr ||
+                       std::find(typed_texts_.begin(), typed_texts_.end(), &text) != typed_texts_.end();
+    style.markup = !typed && !effect;
+    if (style.color.a <= 0 && !caret_of) return;
+    const std::string plain = effect && !typed ? plain_text(text.text) : std::string();
+    const TextCache::Entry& e = f.texts->get(effect && !typed ? std::string_view(plain) : std::string_view(text.text), style);
+    const SDL_FRect r = to_window(n.rect, f.h);
+    const SDL_Rect box{static_cast<int>(std::lround(r.x + offset.x)), static_cast<int>(std::lround(r.y + offset.y)),
+                       static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+    const SDL_Point at = align_block(box, e.layout.width, e.layout.height, text.alignment);
+    f.painter->label(e, at.x, at.y);
+    if (caret_of && !e.layout.caret.empty() && std::fmod(f.scene->time(), 1.0) < 0.5) {
+        const std::size_t i = std::min(static_cast<std::size_t>(std::max(0, caret_of->caret())), e.layout.caret.size() - 1);
+        const SDL_Point p = e.layout.caret[i];
+        const SDL_FRect bar{static_cast<float>(at.x + p.x), static_cast<float>(at.y + p.y),
+                            std::max(1.f, std::round(n.scale.x * 2)), static_cast<float>(e.layout.line_height)};
+        f.painter->fill(bar, text.color);
+    }
+}
+
+}  // namespace tabula::sdl

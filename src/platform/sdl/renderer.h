@@ -1,0 +1,99 @@
+// Draws a scene graph as it stands onto an SDL renderer: the map through the main camera (background,
+// region areas, sprites), then every canvas of the UI in draw order. It keeps no game state, only
+// caches made from the scene's pictures and texts.
+//
+// Two paths draw the same picture:
+//   - Renderer: every shape goes to SDL_Renderer (region meshes as geometry, one call for a run of
+//     them; pictures and labels as textures). The path of a hardware renderer.
+//   - Software: the frame is composed in our own pixels by the fillers of raster.h and handed to SDL
+//     as one picture, since SDL's software renderer fills triangles and blends rectangles several times
+//     slower. While the map changes (camera, window size, a sprite's picture, place, scale or colour)
+//     it is rasterised into the frame; once it has stood still for a frame it is rasterised into a kept
+//     layer that the following frames copy.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/handles.h"
+#include "platform/sdl/pictures.h"
+#include "platform/sdl/raster.h"
+#include "platform/sdl/text.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+
+namespace tabula::sdl {
+
+class Painter;
+
+class SceneRenderer {
+public:
+    enum class DrawPath { Auto, Renderer, Software };
+
+    SceneRenderer(SDL_Renderer* renderer, Fonts& fonts);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Auto: Software on a software renderer, Renderer otherwise.
+    void set_draw_path(DrawPath path);
+    DrawPath draw_path() const;
+
+    // Draws one frame of the scene into the renderer's target (the caller presents it). The renderer's
+    // output must have the scene's screen size.
+    void draw(Scene& scene);
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    TextCache& texts();
+    // Times the software path rasterised the map (into the frame or the kept layer).
+    std::uint64_t world_rasterised() const { return world_rasterised_; }
+
+private:
+    struct Frame;
+    void draw_world(Scene& scene, Frame& f);
+    std::uint64_t world_fingerprint(Scene& scene, const Camera& cam, const Frame& f) const;
+    void rasterise_world(Scene& scene, const Camera& cam, const PixelTarget& target);
+    void draw_ui(Scene& scene, Frame& f);
+    void set_clip(Frame& f, Rect clip);
+    void draw_image(Frame& f, const Image& image, SDL_FRect r, Color color);
+    void draw_text(Frame& f, const Text& text, const UiNode& node, Vec2 offset, const Color* effect,
+                   const InputField* caret_of);
+
+    SDL_Renderer* renderer_;
+    bool software_renderer_ = false;
+    DrawPath path_ = DrawPath::Auto;
+    TextCache gpu_texts_;
+    TextCache cpu_texts_;
+    PictureTextures pictures_;
+    const Scene* last_scene_ = nullptr;
+
+    // Software path: the frame's picture and the map layer.
+    TexturePtr frame_texture_;
+    int frame_w_ = 0, frame_h_ = 0;
+    std::vector<std::uint32_t> world_pixels_;
+    struct MeshOutline {
+        std::uint32_t version = 0;
+        std::vector<std::uint32_t> edges;
+    };
+    std::unordered_map<std::uint32_t, MeshOutline> outlines_;  // of mesh pictures, by sprite id
+    struct Tinted {
+        std::uint32_t version = 0;
+        std::vector<std::uint32_t> argb;
+    };
+    std::unordered_map<std::uint64_t, Tinted> tinted_;  // map sprites in their colours, by sprite and colour
+    std::uint64_t layer_fingerprint_ = 0;  // what the kept layer shows
+    std::uint64_t last_fingerprint_ = 0;   // what the last frame showed
+    std::uint64_t world_rasterised_ = 0;
+
+    // Scratch, kept between frames to avoid reallocations.
+    std::vector<SpriteNode> sprites_;
+    std::vector<UiNode> nodes_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<Vec2> points_;
+    std::vector<const Text*> typed_texts_;  // the texts of this frame's input fields
+};
+
+}  // namespace tabula::sdl

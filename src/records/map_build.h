@@ -1,0 +1,13 @@
+// The objects of one map in a gameplay scene, made from its map data: the map root with its layers
+// (sea, land below and above the regions, grid), one object per region (its area, tap shape and
+// RegScr with the adjacency lists and native owners) with its city, army marker and titles at the
+// map's anchors, one object per sea (SeaScr, its tap shape on child 0) with its ship marker, and the
+// four small maps of the panels. It fills the preparation's lists of that map.
+#pragma once
+
+#include "records/map_data.h"
+
+struct GameplaySceneBuild;
+
+// One map per map id 0, 1 or 2 in a scene; another id makes nothing.
+void build_map_objects(GameplaySceneBuild& b, const MapData& map);

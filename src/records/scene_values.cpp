@@ -1,0 +1,164 @@
+#include "records/scene_values.h"
+
+#include <mutex>
+#include <string>
+
+#include "platform/countries_data.h"
+#include "platform/flag_raster.h"
+#include "records/game_play_scr.h"
+
+using tabula::Color;
+
+namespace {
+
+tabula::Bitmap flag_bitmap(const tabula::FlagModel& flag) {
+    tabula::FlagBitmap drawn = tabula::rasterise_flag(flag, kFlagPictureWidth, kFlagPictureHeight);
+    tabula::Bitmap b;
+    b.width = drawn.width;
+    b.height = drawn.height;
+    b.rgba = std::move(drawn.rgba);
+    b.pixels_per_unit = static_cast<float>(drawn.width);
+    return b;
+}
+
+}  // namespace
+
+std::shared_ptr<const CountryLooks> load_country_looks(const std::string& path) {
+    auto looks = std::make_shared<CountryLooks>();
+    for (const tabula::CountryEntry& c : tabula::load_countries(path))
+        looks->push_back(CountryLook{tabula::to_color(c.map_color), tabula::to_color(c.uniform_color), flag_bitmap(c.flag)});
+    return looks;
+}
+
+std::shared_ptr<const CountryLooks> game_country_looks() {
+    static std::mutex m;
+    static std::shared_ptr<const CountryLooks> looks;
+    std::lock_guard<std::mutex> lock(m);
+    if (!looks) looks = load_country_looks(tabula::default_countries_path());
+    return looks;
+}
+
+SceneValues game_scene_values(int map_id) {
+    SceneValues v;
+    v.map_id = map_id;
+    MapExpectations expect;
+    expect.map = map_id;
+    expect.regions = map_id >= 0 && map_id <= 2 ? kMapRegionCounts[static_cast<std::size_t>(map_id)] : -1;
+    expect.countries = kRosterCountries;
+    v.maps.push_back(std::make_shared<const MapData>(load_map_data(map_data_path(map_id), expect)));
+    v.countries = game_country_looks();
+    return v;
+}
+
+tabula::Bitmap disc_picture(int pixels) {
+    tabula::Bitmap b;
+    b.width = b.height = pixels;
+    b.pixels_per_unit = static_cast<float>(pixels);
+    b.rgba.assign(static_cast<std::size_t>(pixels) * static_cast<std::size_t>(pixels) * 4, 0);
+    const float c = pixels * 0.5f, r2 = c * c;
+    for (int y = 0; y < pixels; ++y)
+        for (int x = 0; x < pixels; ++x) {
+            const float dx = x + 0.5f - c, dy = y + 0.5f - c;
+            if (dx * dx + dy * dy > r2) continue;
+            std::uint8_t* p = &b.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels) + static_cast<std::size_t>(x)) * 4];
+            p[0] = p[1] = p[2] = p[3] = 255;
+        }
+    return b;
+}
+
+void set_scene_looks(GamePlayScr& h, tabula::SpriteSet& sprites, const SceneValues& values) {
+    // The text palette of the game: gold, food, recruits, emphasis, things to act on.
+    const Color gold = Color::rgb(0xFFB600), food = Color::rgb(0x2EA222), recruits = Color::rgb(0xA22F22);
+    const Color light = Color::rgb(0xE6E6E6), action = Color::rgb(0x0CA9DB), arcade = Color::rgb(0x00FFFF);
+    const Color red = Color::rgb(0xE61A1A), dark = Color::rgb(0x2B2B2B), mid = Color::rgb(0x3C3C3C);
+    const Color line = Color::rgb(0x1E1E1E), neutral = Color::rgb(0x8C8C8C), vassal = Color::rgb(0x8CD933);
+
+    // Col_Empty is no colour at all: a uniform colour left so takes the country's map colour.
+    h.Col_Empty = Color{0, 0, 0, 0};
+    h.Col_White_e6e6e6 = light;
+    h.Col_SaveSlot_Empty = Color::rgb(0x2E4A33);  // the background of a taken slot
+    h.Col_SaveSlot_Saved = dark;                  // the background of an empty slot
+    h.Col_Resource_Gold = gold;
+    h.Col_Resource_Food = food;
+    h.Col_Resource_Recruits = recruits;
+    h.Col_Resources_Profit_Plus = food;
+    h.Col_Resources_Profit_Minus = Color::rgb(0xE60000);
+    h.Col_ADsIndicator_Red = Color::rgb(0xE60000);
+    h.Col_ADsIndicator_Yellow = gold;
+    h.Col_ADsIndicator_Green = food;
+    h.Col_UI_Texts = light;
+    h.Col_UI_Cube_Buton_Selected = action;
+    h.Col_UI_Cube_Buton_UnSelected = mid;
+    h.Col_UI_Cube_Buton_Icon = light;
+    h.Col_UI_Cube_Buton_Icon_Outline = line;
+    h.Col_UI_C_Buton_Selected = action;
+    h.Col_UI_C_Buton_Circle = dark;
+    h.Col_UI_C_Buton_Center = mid;
+    h.Col_UI_C_Buton_Icon = light;
+    h.Col_UI_C_Buton_Icon_Outline = line;
+    h.Col_UI_C_Buton_IcoBG_Green = food;
+    h.Col_UI_C_Buton_IcoBG_Red = recruits;
+    h.Col_UI_ST_Buton_UnResearched = mid;
+    h.Col_UI_ST_Buton_Researched = food;
+    h.Col_UI_ST_Buton_Selected = action;
+    h.Col_UI_ST_Buton_Researching = gold;
+    h.Col_UI_S_Buton_Main = dark;
+    h.Col_UI_S_Buton_Icon = light;
+    h.Col_UI_S_Buton_Text = light;
+    h.Col_UI_S_Buton_Outline = action;
+    h.Col_EVL_ICO_Green = food;
+    h.Col_EVL_ICO_Red = recruits;
+    h.Col_EVL_ICO_Blue = action;
+    h.Col_EVL_ICO_Golden = gold;
+    h.Col_UI_Map_Self = action;
+    h.Col_UI_Map_Neutral = neutral;
+    h.Col_UI_Map_Ally = food;
+    h.Col_UI_Map_Trade = light;
+    h.Col_UI_Map_Vassal = vassal;
+    h.Col_UI_Map_Enemy = red;
+    h.Col_UI_Map_Region_Send_Selected = food;
+    h.Col_UI_Map_Region_Send_UnSelected = Color::rgb(0x1F5E19);
+    h.Col_UI_Map_Region_Ask_Selected = gold;
+    h.Col_UI_Map_Region_Ask_UnSelected = Color::rgb(0x7A5A10);
+    h.Col_UI_InList_Selected = action;
+    h.Col_UI_InList_Vassal = vassal;
+    h.Col_UI_InList_Ally = food;
+    h.Col_UI_InList_Enemy = red;
+    h.Col_UI_InList_Trade = light;
+    h.Col_UI_InList_Neutra = neutral;
+    // The flag circles over the region fills; the country table keeps every map colour clearly apart
+    // from these five.
+    h.Col_CountryCircle_Vassal_Green = vassal;
+    h.Col_CountryCircle_Ally_Green = Color::rgb(0x00BF00);
+    h.Col_CountryCircle_Enemy_Red = red;
+    h.Col_CountryCircle_Trade_White = Color::rgb(0xFFFFFF);
+    h.Col_CountryCircle_Pass_White = Color::rgb(0xFFFFFF);
+    h.Col_CountryCircle_Neutra_White = light;
+    h.Col_Reg_Selected = light;
+    h.Col_Reg_Move = food;
+    h.Col_Reg_Attack = red;
+    h.Col_Reg_Swap = action;
+    h.Col_Reg_Move_N = Color::rgb(0x1F5E19);
+    h.Col_Reg_Attack_N = Color::rgb(0x7A1414);
+    h.Col_My_Green = food;
+    h.Col_My_Red = recruits;
+    h.Col_My_Cyan = arcade;
+    // The sea colour options of the display settings; option 0 is the sea the scene starts with.
+    h.Col_Sea_Array = {Color::rgb(0x1B3A57), Color::rgb(0x24506E), Color::rgb(0x2E6B8F), Color::rgb(0x14202B)};
+
+    // Flag circles and flag icons at normal size and at the close zoom.
+    h.MAP_Size_Circle_Standard = {0.05f, 0.05f};
+    h.MAP_Size_Circle_Decreased = {0.03f, 0.03f};
+    h.MAP_Size_FlagIcon_Standard = {0.034f, 0.034f};
+    h.MAP_Size_FlagIcon_Decreased = {0.02f, 0.02f};
+
+    // Rank pictures: rank 0 shows none, every higher rank one of its own.
+    const tabula::Bitmap disc = disc_picture(kRankPicturePixels);
+    std::vector<tabula::Sprite> ranks(static_cast<std::size_t>(values.rank_icons > 0 ? values.rank_icons : 0));
+    for (std::size_t k = 1; k < ranks.size(); ++k) ranks[k] = sprites.add("Rank " + std::to_string(k), disc);
+    auto rank = [&ranks](std::size_t k) { return k < ranks.size() ? ranks[k] : tabula::Sprite{}; };
+    h.G_Troops_Rang_1_ico = rank(1);
+    h.G_Troops_Rang_2_ico = rank(2);
+    h.G_Troops_Rang_3_ico = rank(3);
+    h.G_Troops_Rangs_icons = std::move(ranks);
+}

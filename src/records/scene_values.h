@@ -1,0 +1,117 @@
+// The values of a gameplay scene that the game's rules leave to us, written down in one place: what
+// the scene is made of (its map, the country roster with colours and flags), its start flags, the
+// numbers of slot widgets of the panels, and the looks (colours, sizes, pictures) the hub reads.
+//
+// A test makes a scene with its own values (a fixture map, a small roster of plain colours) by
+// filling a SceneValues itself; game_scene_values gives those of the game.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/countries_data.h"
+#include "platform/sprite.h"
+#include "platform/vec.h"
+#include "records/map_data.h"
+
+struct GamePlayScr;
+
+// The version text of the build, written into the save-slot keys.
+inline constexpr const char* kGameVersion = "0.1.0";
+
+// The number of countries of the roster, one list for all maps.
+inline constexpr int kRosterCountries = 278;
+// Regions of maps 0, 1 and 2; a map file must hold exactly these.
+inline constexpr std::array<int, 3> kMapRegionCounts = {238, 162, 180};
+
+// One country as the scene shows it.
+struct CountryLook {
+    tabula::Color map_color;      // the colour of the country's flag renderer: its regions on the map
+    tabula::Color uniform_color;  // the general icon of its markers; Col_Empty: take the map colour
+    tabula::Bitmap flag;          // the flag picture (one world unit wide)
+};
+using CountryLooks = std::vector<CountryLook>;
+
+struct SceneValues {
+    // The scene's map (Game_MapID and the map the preparation wires) and the maps whose objects the
+    // scene holds: that one map in the game; a template of several maps in some tests.
+    int map_id = 0;
+    std::vector<std::shared_ptr<const MapData>> maps;
+    std::shared_ptr<const CountryLooks> countries;
+
+    std::string game_version = kGameVersion;
+    // The scene is prepared for its map when it starts, and the opening may run after that.
+    bool start_allowed = true;
+    bool prepare_scene = true;
+    bool prepare_scene_and_start = true;
+
+    // Slot widgets of the panels.
+    int offer_bundle_slots = 7;   // items of every bundle: an inbox slot keeps seven
+    int attack_dialog_slots = 10; // per side, one per troop slot
+    int arcade_switches = 8;
+    // Buttons of the technology lines, army 1 to 3 and region 1 to 4: as many as a country record
+    // keeps per line; those out of play are blocked and hidden by the age.
+    std::array<int, 7> technology_line_buttons = {8, 8, 8, 8, 8, 8, 8};
+    int rank_icons = 4;     // ranks 0 to 3; rank 0 shows no picture
+    int news_slots = 20;    // the news list holds as many items
+    int save_slots = 7;     // rows 0 (the autosave) to 6
+};
+
+// Flag pictures as the scene draws them: one picture per country serves the map's flag icons, the
+// cards and the lists, so it has the card size (120 x 80), sharp at the closest zoom.
+inline constexpr int kFlagPictureWidth = tabula::kFlagCardWidth;
+inline constexpr int kFlagPictureHeight = tabula::kFlagCardHeight;
+
+// The map camera: the widest view, and how far in front of the map it stands.
+inline constexpr float kCameraSizeWidest = 1.0f;
+inline constexpr float kCameraDepth = -10.0f;
+
+// Sizes on the map, world units.
+inline constexpr float kMarkerTapRadius = 0.025f;   // army and ship markers
+inline constexpr float kMarkerIconSize = 0.04f;     // their icons
+inline constexpr float kTownSize = 0.02f;
+inline constexpr float kTitleIconSize = 0.018f;     // building icons of a region's title
+inline constexpr float kGridLineWidth = 0.004f;     // region borders of the grid layer
+
+// Colours of the map's own layers (the display settings change them later).
+inline constexpr unsigned kLandColor = 0x6E6A5E;  // the land under the regions
+inline constexpr unsigned kGridColor = 0x1E1E1E;  // the region borders
+
+// Sorting orders of the map's sprite renderers and tap receivers, back to front.
+namespace map_order {
+inline constexpr int kSea = -20;
+inline constexpr int kUnderland = -10;
+inline constexpr int kRegions = 0;
+inline constexpr int kOverland = 5;
+inline constexpr int kGrid = 6;
+inline constexpr int kTitles = 8;
+inline constexpr int kTowns = 9;
+inline constexpr int kCircles = 10;
+inline constexpr int kFlags = 11;
+inline constexpr int kMarkers = 20;
+}  // namespace map_order
+
+// Sizes of the templates the preparation copies, canvas units.
+inline constexpr tabula::Vec2 kCountryRowSize{600, 60};
+inline constexpr tabula::Vec2 kFlagCircleSize{48, 48};
+// Pixels across the white disc picture of circles, towns and marker icons, and of the rank pictures.
+inline constexpr int kDiscPixels = 64;
+inline constexpr int kRankPicturePixels = 32;
+
+// A roster from a country table (data/countries.json) with its flags drawn. Throws
+// tabula::CountriesDataError when the table cannot be used.
+std::shared_ptr<const CountryLooks> load_country_looks(const std::string& path);
+// The game's roster, loaded once per process (the menu and every gameplay scene share it).
+std::shared_ptr<const CountryLooks> game_country_looks();
+
+// The values of the gameplay scene of map 0, 1 or 2: data/maps/map<id>.json (checked, with the
+// map's region count) and the game's roster. Throws MapDataError or tabula::CountriesDataError.
+SceneValues game_scene_values(int map_id);
+
+// Writes the looks onto the hub: colours, map sizes, and the rank pictures (added to the sprite set).
+void set_scene_looks(GamePlayScr& hub, tabula::SpriteSet& sprites, const SceneValues& values);
+
+// A white disc, one world unit across: flag circles, towns and marker icons draw it in their colour.
+tabula::Bitmap disc_picture(int pixels);

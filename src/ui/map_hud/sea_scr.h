@@ -1,0 +1,36 @@
+// SeaScr: the live object of one sea, on the sea's object of the map; child 0 of that object carries
+// the sea's tap receiver. It holds the sea id, the sea's records (bound by the load), the map's
+// adjacency lists and the ship marker. The hub holds them in Seas_Scrs; MainScr refers back to the hub.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/world.h"
+#include "records/records.h"
+
+struct GamePlayScr;
+
+class SeaScr : public tabula::ComponentOf<SeaScr> {
+public:
+    GamePlayScr* MainScr = nullptr;
+    int Sea_ID = 0;
+    std::shared_ptr<DataClass_Sea> MyData;
+    std::shared_ptr<DataClass_Army> Army_Mydata;  // the fleet, meaningful while Sea_HasArmy is "YES"
+
+    // Map data: the coastal regions it touches (region numbers) and the seas it touches (sea numbers).
+    std::vector<int> Neighbors_Ints;
+    std::vector<int> Sea_Neighbors_Ints;
+
+    // The ship marker (carries the ship's tap receiver): child 0 the flag, 1 the general icon, 2 its
+    // colour overlay, 3 the move-available sign.
+    tabula::GameObject* Army_Army_GOB = nullptr;
+    tabula::SpriteRenderer* Army_Flag = nullptr;
+    tabula::SpriteRenderer* Army_General_Ico = nullptr;
+    tabula::SpriteRenderer* Army_General_Ico_Color = nullptr;
+    tabula::SpriteRenderer* Army_MoveAvailable_Ico = nullptr;
+
+protected:
+    void remap(const tabula::CloneMap& map) override;
+};

@@ -1,0 +1,411 @@
+// The whole backend on a window without a display: a scene of a polygon map and every widget kind is
+// drawn through the frame loop, written as a PNG screenshot, read back, and checked at known pixels.
+// Also: the frame order within one SDL frame, both map paths drawing the same picture, and the
+// software map layer redrawn only on change.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/events.h"
+#include "platform/scene.h"
+#include "platform/scene_loader.h"
+#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/text.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+#include "sdl_support.h"
+
+using namespace tabula;
+using namespace tabula::sdl;
+using sdltest::near;
+using sdltest::pixel;
+using sdltest::Rgb;
+
+namespace {
+
+constexpr unsigned kSea = 0x1C3D5A, kLand = 0xC0604D, kHill = 0x7A9E4B, kPanel = 0x303030, kGreen = 0x2EA222,
+                   kBlue = 0x0CA9DB, kGold = 0xFFB600, kMagenta = 0xFF00FF;
+Rgb rgb(unsigned hex) { return {static_cast<int>(hex >> 16), static_cast<int>((hex >> 8) & 0xFF), static_cast<int>(hex & 0xFF)}; }
+
+GameObject* widget(Scene& s, GameObject* parent, Rect r, unsigned colour) {
+    GameObject* o = create_ui(s, "Widget", parent);
+    RectTransform* rt = o->get<RectTransform>();
+    if (!rt) return o;
+    rt->set_anchor({0, 0}, {0, 0});
+    rt->anchored_position = {r.x, r.y};
+    rt->size_delta = {r.w, r.h};
+    o->add<Image>()->color = Color::rgb(colour);
+    return o;
+}
+
+Text* text_in(Scene& s, GameObject* parent, const std::string& text, int size, Color colour, TextAlign align) {
+    GameObject* o = create_ui(s, "Text", parent);
+    if (RectTransform* rt = o->get<RectTransform>()) rt->stretch();
+    Text* t = o->add<Text>();
+    t->text = text;
+    t->font_size = size;
+    t->color = colour;
+    t->alignment = align;
+    return t;
+}
+
+// The picture (640 x 360, y up; the camera shows 1 world unit as 180 pixels around the origin):
+//   map: a land square over x -1.5 .. -0.5, y -0.5 .. 0.5 (window pixels 50..230 x 90..270), a hill
+//        triangle right of it, and a gold marker disc at world (1, 0) (pixel 500, 180);
+//   widgets along the bottom on a grey strip y 0..120: an outlined image, a horizontal fill, a radial
+//   fill, a slider, a focused input field, a clipped scroll view, a disabled button, a shadowed image,
+//   a picture, a vertical fill; a label with markup at the top.
+struct TestScene {
+    Scene scene;
+    Camera* camera = nullptr;
+    SpriteRenderer* land = nullptr;
+    InputField* field = nullptr;
+
+    TestScene() {
+        scene.set_screen({640, 360});
+        GameObject* cam = scene.create("Camera");
+        camera = cam->add<Camera>();
+        camera->orthographic_size = 1;
+        camera->background = Color::rgb(kSea);
+        scene.set_main_camera(camera);
+
+        std::vector<Vec2> square{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+        GameObject* region = scene.create("Land");
+        region->local_position = {-1, 0, 0};
+        land = region->add<SpriteRenderer>();
+        land->sprite = scene.sprites().add("land", Mesh{square});
+        land->color = Color::rgb(kLand);
+        region->add<TapReceiver>()->set_triangles(square);
+        GameObject* hill = scene.create("Hill");
+        SpriteRenderer* h = hill->add<SpriteRenderer>();
+        h->sprite = scene.sprites().add("hill", Mesh{{{-0.3f, -0.4f}, {0.3f, -0.4f}, {0, 0.4f}}});
+        h->color = Color::rgb(kHill);
+
+        Bitmap disc;
+        disc.width = disc.height = 16;
+        disc.pixels_per_unit = 80;  // 0.2 world units: 36 pixels across
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const float dx = static_cast<float>(x) - 7.5f, dy = static_cast<float>(y) - 7.5f;
+                const std::uint8_t a = dx * dx + dy * dy <= 56 ? 255 : 0;
+                disc.rgba.insert(disc.rgba.end(), {255, 255, 255, a});
+            }
+        GameObject* marker = scene.create("Marker");
+        marker->local_position = {1, 0, 0};
+        SpriteRenderer* m = marker->add<SpriteRenderer>();
+        m->sprite = scene.sprites().add("disc", disc);
+        m->color = Color::rgb(kGold);
+        m->sorting_order = 1;
+
+        GameObject* canvas = scene.create("Canvas");
+        canvas->add<Canvas>()->reference_resolution = {640, 360};  // one canvas unit per pixel
+        canvas->add<RectTransform>();
+        widget(scene, canvas, {0, 0, 640, 120}, kPanel);
+
+        GameObject* outlined = widget(scene, canvas, {10, 10, 100, 40}, kGreen);
+        Outline* o = outlined->add<Outline>();
+        o->effect_color = Color::black();
+        o->effect_distance = {3, -3};
+
+        GameObject* bar = widget(scene, canvas, {130, 10, 100, 20}, kBlue);
+        if (Image* i = bar->get<Image>()) {
+            i->fill_method = Image::FillMethod::Horizontal;
+            i->set_fill_amount(0.5f);
+        }
+        GameObject* ring = widget(scene, canvas, {250, 10, 60, 60}, kGold);
+        if (Image* i = ring->get<Image>()) {
+            i->fill_method = Image::FillMethod::Radial360;
+            i->fill_origin = 2;  // from the top, clockwise: a quarter is the top-right quadrant
+            i->set_fill_amount(0.25f);
+        }
+
+        GameObject* slider = widget(scene, canvas, {330, 10, 20, 100}, 0x000000);
+        Slider* sl = slider->add<Slider>();
+        sl->direction = Slider::Direction::BottomToTop;
+        GameObject* fill = widget(scene, slider, {0, 0, 0, 0}, kGreen);
+        if (RectTransform* fr = fill->get<RectTransform>()) {
+            fr->anchor_min = {0, 0};
+            fr->anchor_max = {1, 0};
+            fr->size_delta = {0, 0};
+            fr->anchored_position = {0, 0};
+            sl->fill_rect = fr;
+        }
+        sl->set_value(0.5f);
+
+        GameObject* f = widget(scene, canvas, {370, 10, 120, 40}, 0xFFFFFF);
+        field = f->add<InputField>();
+        field->text_component = text_in(scene, f, "", 20, Color::black(), TextAlign::MiddleLeft);
+        field->activate();
+
+        GameObject* view = widget(scene, canvas, {510, 10, 120, 60}, kPanel);
+        view->add<RectMask>();
+        ScrollRect* scroll = view->add<ScrollRect>();
+        GameObject* content = widget(scene, view, {0, -200, 120, 260}, kMagenta);  // reaches far below and above
+        scroll->content = content->get<RectTransform>();
+        scroll->vertical = false;
+        scroll->horizontal = false;
+
+        GameObject* disabled = widget(scene, canvas, {130, 80, 50, 30}, kBlue);
+        disabled->add<Button>()->interactable = false;
+        GameObject* shadowed = widget(scene, canvas, {190, 84, 40, 26}, kGold);
+        Shadow* sh = shadowed->add<Shadow>();
+        sh->effect_color = Color::black();
+        sh->effect_distance = {4, -4};
+        Bitmap two;
+        two.width = 2;
+        two.height = 1;
+        two.rgba = {255, 0, 0, 255, 0, 0, 255, 255};
+        GameObject* pic = widget(scene, canvas, {245, 80, 40, 20}, 0xFFFFFF);
+        if (Image* i = pic->get<Image>()) i->sprite = scene.sprites().add("two", two);
+        GameObject* column = widget(scene, canvas, {295, 80, 20, 36}, kGreen);
+        if (Image* i = column->get<Image>()) {
+            i->fill_method = Image::FillMethod::Vertical;
+            i->set_fill_amount(0.5f);
+        }
+
+        GameObject* title = widget(scene, canvas, {10, 300, 300, 50}, kPanel);
+        text_in(scene, title, "<color=#FFB600>Gold</color> 1 234", 32, Color::white(), TextAlign::MiddleLeft);
+    }
+};
+
+// A scene of the loader around a TestScene.
+class ShownScene : public SceneBase {
+public:
+    TestScene test;
+    std::vector<std::string>* log = nullptr;
+    Scene* graph() noexcept override { return &test.scene; }
+    void update(double) override {
+        if (log) log->push_back("scene update");
+    }
+};
+
+class BackendTest : public sdltest::WindowTest {
+protected:
+    void SetUp() override {
+        sdltest::WindowTest::SetUp();
+        if (IsSkipped()) return;
+        fonts = std::make_unique<Fonts>();
+        renderer = std::make_unique<SceneRenderer>(window->renderer(), *fonts);
+    }
+    void TearDown() override {
+        loader.unload();
+        renderer.reset();
+        fonts.reset();
+        sdltest::WindowTest::TearDown();
+    }
+    SurfacePtr drawn(Scene& s) {
+        renderer->draw(s);
+        return read_pixels(window->renderer());
+    }
+    std::unique_ptr<Fonts> fonts;
+    std::unique_ptr<SceneRenderer> renderer;
+    HeadlessApp app{std::filesystem::temp_directory_path().string()};
+    SceneLoader loader;
+};
+
+std::string temp_png() {
+    return (std::filesystem::temp_directory_path() / ("tabula-shot-" + std::to_string(getpid()) + ".png")).string();
+}
+
+}  // namespace
+
+TEST_F(BackendTest, ScreenshotShowsTheMapAndEveryWidgetKind) {
+    ASSERT_EQ(window->pixel_size().width, 640);
+    loader.register_scene(0, [] { return std::make_unique<ShownScene>(); });
+    ASSERT_TRUE(loader.load_now(0));
+    FrameLoop loop(*window, app, loader, *renderer, nullptr);
+    const std::string path = temp_png();
+    LoopOptions o;
+    o.screenshot = path;
+    o.frames = 2;
+    ASSERT_EQ(loop.run(o), 0);
+    EXPECT_EQ(loop.frames(), 2u);
+    SurfacePtr raw(IMG_Load(path.c_str()));
+    if (!std::getenv("TABULA_TEST_KEEP_SHOT")) std::filesystem::remove(path);
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SurfacePtr shot(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(shot->w, 640);
+    ASSERT_EQ(shot->h, 360);
+    const SDL_Surface* s = shot.get();
+    SDL_LockSurface(shot.get());
+    // y below is measured from the top of the picture: window y = 360 - canvas y.
+    struct Probe {
+        const char* what;
+        int x, y;
+        unsigned colour;
+    } probes[] = {
+        {"sea", 300, 150, kSea},
+        {"land region", 140, 180, kLand},
+        {"land region corner", 55, 95, kLand},
+        {"sea beyond the land", 45, 180, kSea},
+        {"hill region", 320, 200, kHill},
+        {"marker", 500, 180, kGold},
+        {"marker edge is the sea", 500, 205, kSea},
+        {"outlined image", 60, 330, kGreen},
+        {"outline left of it", 8, 330, 0x000000},
+        {"panel beyond the outline", 4, 330, kPanel},
+        {"fill: the filled half", 150, 340, kBlue},
+        {"fill: the empty half", 210, 340, kPanel},
+        {"radial: top-right quarter", 295, 295, kGold},
+        {"radial: top-left stays empty", 265, 295, kPanel},
+        {"radial: bottom-right stays empty", 295, 335, kPanel},
+        {"slider fill below its value", 340, 330, kGreen},
+        {"slider track above it", 340, 270, 0x000000},
+        {"input field", 420, 330, 0xFFFFFF},
+        {"caret of the focused field", 370, 330, 0x000000},
+        {"disabled button: its colour times 0.78 at half alpha", 150, 265, 0x1D5A6D},
+        {"shadowed image", 210, 263, kGold},
+        {"its shadow", 232, 270, 0x000000},
+        {"picture: left texel", 250, 270, 0xFF0000},
+        {"picture: right texel", 280, 270, 0x0000FF},
+        {"vertical fill: lower half", 305, 275, kGreen},
+        {"vertical fill: upper half empty", 305, 248, kPanel},
+        {"scroll content inside its viewport", 570, 310, kMagenta},
+        {"scroll content clipped above the viewport", 570, 280, 0x000000 + kPanel},
+        {"scroll content clipped below the viewport", 570, 355, kPanel},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        EXPECT_TRUE(near(pixel(s, p.x, p.y), rgb(p.colour), 4)) << pixel(s, p.x, p.y);
+    }
+    // The label: gold pixels where "Gold" stands, white ones after it, the panel past the text.
+    int gold = 0, white = 0;
+    for (int y = 15; y < 55; ++y)
+        for (int x = 12; x < 200; ++x) {
+            const Rgb c = pixel(s, x, y);
+            gold += near(c, rgb(kGold), 10);
+            white += near(c, {255, 255, 255}, 10);
+        }
+    EXPECT_GT(gold, 40);
+    EXPECT_GT(white, 40);
+    for (int x = 250; x < 300; ++x) EXPECT_TRUE(near(pixel(s, x, 35), rgb(kPanel)));
+    SDL_UnlockSurface(shot.get());
+}
+
+TEST_F(BackendTest, BothDrawPathsDrawTheSamePicture) {
+    TestScene t;
+    renderer->set_draw_path(SceneRenderer::DrawPath::Renderer);
+    SurfacePtr a = drawn(t.scene);
+    renderer->set_draw_path(SceneRenderer::DrawPath::Software);
+    SurfacePtr b = drawn(t.scene);
+    ASSERT_TRUE(a && b);
+    // Edges of triangles and of the radial fill may fall on other pixels; everything else agrees.
+    int differ = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x) differ += !near(pixel(a.get(), x, y), pixel(b.get(), x, y), 8);
+    EXPECT_LT(differ, 640 * 360 / 200) << "pixels that differ between the renderer and the software path";
+}
+
+TEST_F(BackendTest, SoftwareMapLayerIsRedrawnOnlyWhenItChanges) {
+    TestScene t;
+    renderer->set_draw_path(SceneRenderer::DrawPath::Software);
+    // The first frame rasterises into the frame, the second (the map stood still) into the kept
+    // layer, and every frame after that copies the layer.
+    for (int i = 0; i < 5; ++i) renderer->draw(t.scene);
+    EXPECT_EQ(renderer->world_rasterised(), 2u);
+    t.camera->game_object()->local_position.x += 0.1f;
+    renderer->draw(t.scene);
+    EXPECT_EQ(renderer->world_rasterised(), 3u);
+    t.land->color = Color::rgb(kGreen);
+    SurfacePtr s = drawn(t.scene);
+    EXPECT_EQ(renderer->world_rasterised(), 4u);
+    const SurfacePtr moving = drawn(t.scene);  // rasterised into the layer: the same picture
+    EXPECT_EQ(renderer->world_rasterised(), 5u);
+    const SurfacePtr still = drawn(t.scene);
+    EXPECT_EQ(renderer->world_rasterised(), 5u);
+    EXPECT_EQ(std::memcmp(moving->pixels, still->pixels, static_cast<std::size_t>(still->pitch) * 360), 0);
+    EXPECT_TRUE(near(pixel(s.get(), 140, 180), rgb(kGreen)));  // the land moved 18 px left, still here
+    // Another scene with pictures of the same ids is drawn with its own pictures.
+    TestScene other;
+    other.land->color = Color::rgb(kHill);
+    s = drawn(other.scene);
+    EXPECT_TRUE(near(pixel(s.get(), 140, 180), rgb(kHill)));
+}
+
+TEST_F(BackendTest, OneFrameRunsInputTapsUpdatesTasksThenDraws) {
+    std::vector<std::string> log;
+    loader.register_scene(0, [&log] {
+        auto s = std::make_unique<ShownScene>();
+        s->log = &log;
+        s->test.scene.on_update([&log](float) { log.push_back("graph update"); });
+        if (TapReceiver* r = s->test.scene.find("Land")->get<TapReceiver>())
+            r->on_press.add([&log](const TapEvent&) { log.push_back("tap"); });
+        return s;
+    });
+    ASSERT_TRUE(loader.load_now(0));
+    auto* shown = static_cast<ShownScene*>(loader.current());
+    // A task that repaints the land: the frame that ran it shows it.
+    struct Repaint {
+        static Task run(std::vector<std::string>* log, SpriteRenderer* land) {
+            co_await Wait{0};
+            log->push_back("task");
+            land->color = Color::rgb(kGold);
+        }
+    };
+    shown->tasks().start(Repaint::run(&log, shown->test.land));
+    FrameLoop loop(*window, app, loader, *renderer, nullptr);
+
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 140;  // the land region (window points are pixels here)
+    down.button.y = 180;
+    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    EXPECT_TRUE(loop.frame(1.0 / 120));
+    EXPECT_EQ(log, (std::vector<std::string>{"tap", "graph update", "scene update", "task"}));
+    SurfacePtr s = read_pixels(window->renderer());
+    EXPECT_TRUE(near(pixel(s.get(), 140, 180), rgb(kGold)));
+
+    // A load asked for in the frame is the scene drawn at its end; quitting ends the loop.
+    loader.register_scene(1, [] {
+        auto s = std::make_unique<ShownScene>();
+        s->test.camera->background = Color::rgb(kMagenta);
+        return s;
+    });
+    loader.load(1);
+    app.quit();
+    EXPECT_FALSE(loop.frame(1.0 / 120));
+    EXPECT_EQ(loader.current_index(), 1);
+    s = read_pixels(window->renderer());
+    EXPECT_TRUE(near(pixel(s.get(), 300, 150), rgb(kMagenta)));
+}
+
+TEST_F(BackendTest, ClosingTheWindowEndsTheLoop) {
+    loader.register_scene(0, [] { return std::make_unique<ShownScene>(); });
+    ASSERT_TRUE(loader.load_now(0));
+    FrameLoop loop(*window, app, loader, *renderer, nullptr);
+    EXPECT_TRUE(loop.frame(1.0 / 120));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_FALSE(loop.frame(1.0 / 120));
+    EXPECT_FALSE(app.quit_requested());  // the window closed; the game did not ask
+}
+
+TEST(LoopOptions, ScreenshotVariables) {
+    setenv("TABULA_SCREENSHOT", "/tmp/x.png", 1);
+    struct Case {
+        const char* frames;
+        int expected;
+    } cases[] = {{"30", 30}, {"1", 1}, {"0", 1}, {"-4", 1}, {"12x", 1}, {"", 1}, {"99999999999", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        setenv("TABULA_FRAMES", c.frames, 1);
+        const LoopOptions o = LoopOptions::from_environment();
+        EXPECT_EQ(o.screenshot, "/tmp/x.png");
+        EXPECT_EQ(o.frames, c.expected);
+    }
+    unsetenv("TABULA_FRAMES");
+    unsetenv("TABULA_SCREENSHOT");
+    EXPECT_EQ(LoopOptions::from_environment().screenshot, "");
+    EXPECT_EQ(LoopOptions::from_environment().frames, 1);
+}

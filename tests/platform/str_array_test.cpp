@@ -1,0 +1,84 @@
+#include "platform/str_array.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using tabula::kNO;
+using tabula::kYES;
+using tabula::Str;
+using tabula::StrArray;
+
+TEST(StrArray, KeepsUnsetApartFromEmptyAndReadsAsStr) {
+    StrArray a(4);
+    EXPECT_EQ(a.size(), 4u);
+    for (Str s : a) EXPECT_TRUE(s.is_unset());
+    a[1] = "";
+    a[2] = kYES;
+    a[3] = a[2];  // entry to entry
+    EXPECT_TRUE(a[0].is_unset());
+    EXPECT_FALSE(a[0] == "");
+    EXPECT_FALSE(a[0] == kNO);
+    EXPECT_TRUE(a[1] == "");
+    EXPECT_TRUE(a[1].is_set());
+    EXPECT_TRUE(a[2] == kYES);
+    EXPECT_TRUE(kYES == a[3]);
+    EXPECT_TRUE(a[3] == "YES");
+    EXPECT_FALSE(a[3] == "NO");
+    a[2] = Str();
+    EXPECT_TRUE(a[2].is_unset());
+    const StrArray& c = a;
+    EXPECT_EQ(c[3], kYES);
+    EXPECT_EQ(std::count(c.begin(), c.end(), kYES), 1);
+}
+
+TEST(StrArray, ResizeKeepsLeadingEntriesAndAddsUnset) {
+    StrArray a{kYES, kNO, Str("Null")};
+    a.resize(5);
+    EXPECT_EQ(a.to_vector(), (std::vector<Str>{kYES, kNO, Str("Null"), Str(), Str()}));
+    a.resize(2);
+    EXPECT_EQ(a.to_vector(), (std::vector<Str>{kYES, kNO}));
+    a.resize(2);
+    EXPECT_EQ(a.to_vector(), (std::vector<Str>{kYES, kNO}));
+    a.assign(3, kNO);
+    EXPECT_EQ(a.to_vector(), (std::vector<Str>{kNO, kNO, kNO}));
+    a.fill(Str());
+    EXPECT_EQ(a.to_vector(), (std::vector<Str>{Str(), Str(), Str()}));
+}
+
+TEST(StrArray, HoldsAnyNumberOfDistinctTexts) {
+    // More distinct texts than one-byte codes can name: the array keeps every entry all the same.
+    StrArray a(600);
+    for (int i = 0; i < 600; ++i) a[i] = "name " + std::to_string(i);
+    EXPECT_FALSE(a.is_narrow());
+    for (int i = 0; i < 600; ++i) ASSERT_EQ(a[i].view(), "name " + std::to_string(i));
+    a.resize(601);
+    EXPECT_TRUE(a[600].is_unset());
+
+    // Many texts passing through a few entries: texts no entry holds any more are forgotten, so the
+    // array stays narrow.
+    StrArray b(3);
+    b[0] = kYES;
+    for (int i = 0; i < 2000; ++i) b[1] = "turn " + std::to_string(i);
+    EXPECT_TRUE(b.is_narrow());
+    EXPECT_EQ(b[0], kYES);
+    EXPECT_EQ(b[1].view(), "turn 1999");
+    EXPECT_TRUE(b[2].is_unset());
+}
+
+TEST(StrArray, ComparesEntryByEntry) {
+    StrArray narrow{kYES, Str(), Str("x")};
+    StrArray wide(300);
+    for (int i = 0; i < 300; ++i) wide[i] = "t" + std::to_string(i);
+    wide.resize(3);
+    ASSERT_FALSE(wide.is_narrow());
+    wide[0] = kYES;
+    wide[1] = Str();
+    wide[2] = "x";
+    EXPECT_EQ(narrow, wide);
+    wide[1] = "";
+    EXPECT_NE(narrow, wide);
+    EXPECT_NE(narrow, StrArray({kYES, Str()}));
+    EXPECT_EQ(StrArray(), StrArray(0));
+}

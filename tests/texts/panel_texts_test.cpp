@@ -1,0 +1,110 @@
+// The gameplay texts of the information dialog, the game notes, the technologies, the advert bonuses
+// and the panel labels: the three languages write the same entries and keep the English line feeds
+// and colour tags.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gameplay_hub_fixture.h"
+#include "text_shape.h"
+#include "texts/game_texts.h"
+#include "texts/language_scr.h"
+
+namespace {
+
+// Every text of a language from the information dialog to the last panel label, named "member" or
+// "member[i]", in the data's order.
+std::vector<std::pair<std::string, const char*>> panel_entries(const GameTexts& t) {
+    std::vector<std::pair<std::string, const char*>> out;
+    bool in = false;
+    auto one = [&](const std::string& name, const char* text) {
+        if (name.rfind("INF_P_Titles_Ss", 0) == 0) in = true;
+        if (in) out.emplace_back(name, text);
+    };
+    auto many = [&](const std::string& name, const auto& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) one(name + "[" + std::to_string(i) + "]", texts[i]);
+    };
+#define TEXT_LABEL(name) one(#name, t.name);
+#define TEXT_LABELS(name, count) many(#name, t.name);
+#define TEXT_SLOT(name) one(#name, t.name);
+#define TEXT_TABLE(name, capacity, entries) many(#name, t.name);
+#define HUB_LABEL(name) one(#name, t.name);
+#define HUB_LABELS(name, count) many(#name, t.name);
+#include "texts/game_text_members.h"
+    return out;
+}
+
+TEST(PanelTexts, EveryLanguageWritesTheSameEntries) {
+    const auto en = panel_entries(kGameTextsEN);
+    ASSERT_FALSE(en.empty());
+    EXPECT_EQ(en.back().first, "MAP_P_LAP_Close_BT");
+    for (const GameTexts* other : {&kGameTextsRU, &kGameTextsES}) {
+        const auto entries = panel_entries(*other);
+        ASSERT_EQ(entries.size(), en.size());
+        for (std::size_t i = 0; i < en.size(); ++i)
+            EXPECT_EQ(entries[i].second == nullptr, en[i].second == nullptr) << en[i].first;
+    }
+    // What stays unwritten: the advert tables below bonus code 2.
+    for (const auto& [name, text] : en) {
+        const bool unwritten =
+            name.rfind("ADS_P_Bonuses_", 0) == 0 &&
+            (name.find("[0]") != std::string::npos || name.find("[1]") != std::string::npos);
+        EXPECT_EQ(text == nullptr, unwritten) << name;
+    }
+}
+
+TEST(PanelTexts, TranslationsKeepLineFeedsAndColourTags) {
+    // The three building buttons of the country panel break over two lines in Russian and Spanish only.
+    const std::vector<std::string> two_lines{
+        "CTR_P_Buttons_Buildings_BTs[0]", "CTR_P_Buttons_Buildings_BTs[1]", "CTR_P_Buttons_Buildings_BTs[2]"};
+    const auto en = panel_entries(kGameTextsEN);
+    for (const GameTexts* other : {&kGameTextsRU, &kGameTextsES}) {
+        const auto entries = panel_entries(*other);
+        for (std::size_t i = 0; i < en.size() && i < entries.size(); ++i) {
+            if (en[i].second == nullptr || entries[i].second == nullptr) continue;
+            TextShape expected = text_shape(en[i].second);
+            if (std::find(two_lines.begin(), two_lines.end(), en[i].first) != two_lines.end())
+                expected.marks.push_back("\n");
+            EXPECT_EQ(describe(text_shape(entries[i].second)), describe(expected)) << en[i].first;
+        }
+    }
+}
+
+// The fill puts the texts of this group on the scene: the game notes, the technology captions of the
+// hub and the label arrays of the panels, index by index; a label beyond the texts keeps its text.
+TEST(PanelTexts, FillWritesTheLabelsOfTheLanguage) {
+    GameplayHubFixture hub;
+    hub.language = "ES";
+    LanguageScr texts;
+    texts.MainScr = &hub;
+    std::vector<tabula::Text> labels(13);
+    for (tabula::Text& l : labels) l.text = "scene";
+    for (std::size_t i = 0; i < 11; ++i) texts.PAU_P_MainButtons_Ts.push_back(&labels[i]);
+    texts.TNT_P_MainTitle_T = &labels[11];
+    texts.ADS_P_Note_T = &labels[12];
+    texts.ManualStart();
+    EXPECT_EQ(labels[0].text, "Continuar");
+    EXPECT_EQ(labels[9].text, "Modo arcade");
+    EXPECT_EQ(labels[10].text, "scene");
+    EXPECT_EQ(labels[11].text, "Nota al juego");
+    EXPECT_EQ(labels[12].text.substr(0, 24), "1 video de anuncio le tr");
+    EXPECT_EQ(hub.region_line_4_label.text, "Navegación I");
+    EXPECT_EQ(hub.region_main.text, "Región");
+    EXPECT_EQ(texts.INF_P_Titles_Ss[11], "Panel de los negociaciones");
+    EXPECT_EQ(texts.ADS_P_Bonuses_CantBeGot_Ss[5],
+              "\n\n(<color=#2EA222>Usted no tiene regiones sin murallas</color>)");
+    EXPECT_EQ(texts.ADS_P_Bonuses_5plus_Viewings_S, " <color=#0CA9DB>visualizaciones</color>");
+    EXPECT_TRUE(texts.ADS_P_Bonuses_Names_Ss[1].is_unset());
+
+    hub.language = "RU";
+    texts.ManualStart();
+    EXPECT_EQ(labels[0].text, "Продолжить");
+    EXPECT_EQ(texts.ADS_P_Bonuses_2_Viewings_S, " <color=#0CA9DB>просмотра</color>");
+    EXPECT_EQ(texts.ADS_P_Bonuses_5plus_Viewings_S, " <color=#0CA9DB>просмотров</color>");
+    EXPECT_EQ(texts.TCK_P_Tree_Description_Region_4_Line_Ss[0],
+              "Позволяет строить порты в Ваших регионах\n\nПорты дают армиям возможность выходить в море");
+}
+
+}  // namespace
