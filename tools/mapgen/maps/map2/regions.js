@@ -170,7 +170,7 @@ export default [
   ['angeln', 'BAR', 54.90, 9.30],
   ['jutland_s', 'BAR', 55.90, 8.90],
   ['jutland_n', 'BAR', 57.00, 9.60],
-  ['zealand', 'BAR', 55.50, 11.80],
+  ['zealand', 'BAR', 55.45, 11.50, {w: 1.25}],
   ['scania', 'BAR', 55.90, 13.60],
   ['gothia_w', 'BAR', 58.10, 12.80],
   ['gothia_e', 'BAR', 57.80, 15.30],

@@ -124,7 +124,7 @@ export const rows = `
   thebae            59 135  a2
   syene             59 276  f2
   nobatia          124 276
-  blemmyes         124 275
+  blemmyes         275 275
   meroe            114 276  f4 a2
   axum             114 114  a4
   cyrene            59 274  a2
@@ -157,8 +157,8 @@ export const rows = `
   angeln            68 177
   jutland_s         99 177  a4 a2
   jutland_n         99 177
-  zealand           90 177  a4
-  scania            90 177
+  zealand           99 177  a4
+  scania            98 177
   gothia_w          98  98
   gothia_e          98  98
   masovia           89  89
