@@ -68,7 +68,7 @@ void name_scenarios(const MenuTextData& texts, const MenuTextsView& view) {
     const ScenarioNameFields selected = record_at(view, view.NG_M_Map_Selected, view.NG_M_Scenario_Selected);
     if (view.Teams_Names == nullptr || selected.Teams_Names == nullptr) return;
     std::vector<tabula::Str>& working = *view.Teams_Names;
-    const std::vector<tabula::Str>& stored = *selected.Teams_Names;
+    const tabula::StrArray& stored = *selected.Teams_Names;
     for (std::size_t t = 0; t < working.size(); ++t)
         working[t] = t < stored.size() ? stored[t] : tabula::kNull;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/str.h"
+#include "platform/str_array.h"
 #include "platform/ui.h"
 #include "texts/lang.h"
 
@@ -78,7 +79,7 @@ inline constexpr int kMenuWarningFileMissing = 1;  // followed by the save folde
 // The name fields of one scenario record (Scenario_Name and Teams_Names of a DataClass_Scenario).
 struct ScenarioNameFields {
     tabula::Str* Scenario_Name = nullptr;
-    std::vector<tabula::Str>* Teams_Names = nullptr;
+    tabula::StrArray* Teams_Names = nullptr;
 };
 
 // The menu as the fills see it, gathered at the start of each fill: the values they read and the

@@ -1,6 +1,7 @@
 // The built-in scenarios of map 0 against the rows of their tables: countries holding regions,
 // regions with a start army, the owners with the most regions, the telling rows and the teams.
-#include "maps/scenario_checks.h"
+#include "maps/map_checks.h"
+#include "maps/map_file.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(Map0Scenarios, SlotsZeroToSixInOrder) {
 }
 
 TEST(Map0Scenarios, EveryRowOfTheTables) {
-    for (const auto& row : rows()) expectTableRow(slot(row.slot), row, kRegions, kCountries);
+    for (const auto& row : rows()) expectTableRow(scenarios(), row, kRegions, kCountries);
 }
 
 TEST(Map0Scenarios, RegionsZeroToFiveAndTheLastKeepTheirPlaces) {
@@ -64,7 +65,10 @@ TEST(Map0Scenarios, RegionsZeroToFiveAndTheLastKeepTheirPlaces) {
     const auto& now = slot(0);
     EXPECT_EQ(std::vector<int>(now.owners.begin(), now.owners.begin() + 6), (std::vector<int>{3, 4, 6, 5, 33, 30}));
     EXPECT_EQ(now.owners[237], 11);
-    expectArmiesOnMarkers(readMap(kData + "/maps/map0.json"), scenarios());
+    const auto& m = readMap(kData + "/maps/map0.json");
+    // Every army stands on a region that has an army marker inside it.
+    for (const auto& sc : scenarios())
+        for (int a : sc.armies) EXPECT_TRUE(inside(m.regions[static_cast<size_t>(a)].army, m.regions[static_cast<size_t>(a)].outline));
 }
 
 TEST(Map0Scenarios, TheTutorialGameOf1914) {

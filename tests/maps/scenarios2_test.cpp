@@ -1,7 +1,8 @@
 // The built-in scenarios of map 2 ("400" and "-200") against the rows of their tables: countries
 // holding regions, regions with a start army, the owners with the most regions, the telling rows
 // and the teams.
-#include "maps/scenario_checks.h"
+#include "maps/map_checks.h"
+#include "maps/map_file.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,14 @@ TEST(Map2Scenarios, SlotsZeroAndOneInOrder) {
 }
 
 TEST(Map2Scenarios, EveryRowOfTheTables) {
-    for (const auto& row : rows()) expectTableRow(slotOf(scenarios(), row.slot), row, kRegions, kCountries);
+    for (const auto& row : rows()) expectTableRow(scenarios(), row, kRegions, kCountries);
 }
 
 TEST(Map2Scenarios, ArmiesStandOnTheirMarkers) {
-    expectArmiesOnMarkers(readMap(kData + "/maps/map2.json"), scenarios());
+    const auto& m = readMap(kData + "/maps/map2.json");
+    for (const auto& sc : scenarios())
+        for (int a : sc.armies) {
+            ASSERT_LT(static_cast<size_t>(a), m.regions.size());
+            EXPECT_TRUE(inside(m.regions[static_cast<size_t>(a)].army, m.regions[static_cast<size_t>(a)].outline)) << "region " << a;
+        }
 }

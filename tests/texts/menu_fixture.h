@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/str.h"
+#include "platform/str_array.h"
 #include "platform/ui.h"
 #include "texts/country_names.h"
 #include "texts/menu_texts.h"
@@ -31,7 +32,7 @@ class MenuFixture : public MenuTexts {
   public:
     struct Record {
         tabula::Str Scenario_Name;
-        std::vector<tabula::Str> Teams_Names = std::vector<tabula::Str>(kFixtureTeamSlots);
+        tabula::StrArray Teams_Names{kFixtureTeamSlots};
     };
 
     // Values the fills read.

@@ -50,10 +50,10 @@ function sharedBorders(labels, w, h) {
   return counts;
 }
 
-export function buildGeography(map, features) {
+export function buildGeography(map, features, lakes = []) {
   const grid = new Grid(map.bounds, map.resolution);
   const project = makeProjection(map.projection);
-  const part = partition(map, grid, features, project);
+  const part = partition(map, grid, features, project, lakes);
   const {labels, R, S} = part;
   const {w, h} = grid;
 

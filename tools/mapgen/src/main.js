@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
-import {loadCountries} from './geo.js';
+import {loadCountries, loadLakes} from './geo.js';
 import {buildGeography} from './build.js';
 import {resolveScenarios, assignIds, checkTables} from './scenario.js';
 import {mapRecords, mapJson, scenariosJson} from './output.js';
@@ -31,7 +31,7 @@ async function buildOne(id, opt, features) {
   const dir = path.join(toolDir, 'maps', `map${id}`);
   const map = (await import(pathToFileURL(path.join(dir, 'index.js')).href)).default;
   const t0 = Date.now();
-  const geo = buildGeography(map, features);
+  const geo = buildGeography(map, features, map.lakes ? loadLakes(map.lakes.files) : []);
   const scenarios = resolveScenarios(map, map.countryId);
   const order = assignIds(map, scenarios);
   const fails = checkTables(map, scenarios, order);

@@ -23,7 +23,14 @@ function inArea(poly, area) {
   return lo1 >= area[0] && lo0 <= area[2] && la1 >= area[1] && la0 <= area[3];
 }
 
-export function rasterCountries(map, grid, features, project, codes) {
+// Shoelace area of a ring of pixel points.
+function pixelArea(ring) {
+  let a = 0;
+  for (let i = 0, k = ring.length - 1; i < ring.length; k = i++) a += ring[k][0] * ring[i][1] - ring[i][0] * ring[k][1];
+  return Math.abs(a) / 2;
+}
+
+export function rasterCountries(map, grid, features, project, codes, lakes = []) {
   const codeIndex = new Map(codes.map((c, i) => [c, i]));
   const BG = codes.length;
   const raster = new Int16Array(grid.w * grid.h).fill(WATER);
@@ -43,6 +50,15 @@ export function rasterCountries(map, grid, features, project, codes) {
       }
       const rings = poly.map(ring => ring.map(([lo, la]) => grid.toPx(...project(lo, la))));
       fillRings(raster, grid.w, grid.h, rings, idx);
+    }
+  }
+  // Lakes of at least minLakePx pixels become water (their islands, holes of the lake, stay land).
+  for (const f of lakes) {
+    for (const poly of polygonsOf(f)) {
+      if (!inArea(poly, map.area)) continue;
+      const rings = poly.map(ring => ring.map(([lo, la]) => grid.toPx(...project(lo, la))));
+      if (pixelArea(rings[0]) < map.lakes.minPx) continue;
+      fillRings(raster, grid.w, grid.h, rings, WATER);
     }
   }
   for (const c of codes) if (!used.has(c)) throw new Error(`no outline for country code ${c}`);
@@ -140,10 +156,10 @@ function mergeStrayPieces(labels, grid, seedPixelOf, canJoin, keep, orphan) {
   throw new Error('stray pieces did not settle');
 }
 
-export function partition(map, grid, features, project) {
+export function partition(map, grid, features, project, lakes) {
   const {w, h} = grid;
   const codes = [...new Set(map.regions.map(r => r.code))];
-  const {raster: code, BG} = rasterCountries(map, grid, features, project, codes);
+  const {raster: code, BG} = rasterCountries(map, grid, features, project, codes, lakes);
   const codeIndex = new Map(codes.map((c, i) => [c, i]));
   const isCountry = v => v >= 0 && v < BG;
 
@@ -151,6 +167,23 @@ export function partition(map, grid, features, project) {
   {
     const {comp, size} = components(code, w, h, v => v === WATER);
     for (let i = 0; i < w * h; i++) if (comp[i] >= 0 && size[comp[i]] < map.minIslandPx) code[i] = WATER;
+  }
+  // Specks of water enclosed by land and smaller than minWaterPx (gaps the outlines leave, not lakes)
+  // become land of the country they share the longest border with.
+  if (map.minWaterPx) {
+    const {comp, count, size} = components(code, w, h, v => v !== WATER);
+    const small = new Uint8Array(count);
+    for (let c = 0; c < count; c++) small[c] = size[c] < map.minWaterPx ? 1 : 0;
+    const atEdge = (i) => { if (comp[i] >= 0) small[comp[i]] = 0; };
+    for (let x = 0; x < w; x++) { atEdge(x); atEdge((h - 1) * w + x); }
+    for (let y = 0; y < h; y++) { atEdge(y * w); atEdge(y * w + w - 1); }
+    const fill = new Map();
+    for (const [c, m] of borderCounts(comp, code, w, h, c => small[c] === 1)) {
+      let best = -1, bn = 0;
+      for (const [v, n] of [...m].sort((a, b) => a[0] - b[0])) if (v !== WATER && n > bn) { bn = n; best = v; }
+      if (best !== -1) fill.set(c, best);
+    }
+    for (let i = 0; i < w * h; i++) if (comp[i] >= 0 && fill.has(comp[i])) code[i] = fill.get(comp[i]);
   }
 
   paintLands(map, grid, project, code, codeIndex, BG);
@@ -209,7 +242,10 @@ export function partition(map, grid, features, project) {
       dmin = Math.min(dmin, Math.hypot(dx, dy));
     }
     const limit = (r.islandReach || map.islandReach) * grid.res;
-    if (dmin > limit) {
+    // An island smaller than minRegionIslandPx stays land of no region (it would cost a region
+    // more outline points than it is worth).
+    const small = info.neighbours.size === 0 && info.pixels.length < (map.minRegionIslandPx || 0);
+    if (dmin > limit || small) {
       for (const i of info.pixels) { reg[i] = -1; code[i] = BG; }
       report.unowned.push({code: codes[code[info.pixels[0]]] || r.code, px: info.pixels.length, near: r.key});
       continue;
