@@ -23,5 +23,5 @@ export default {
   253: 'Seleucid', 254: 'Sardes', 255: 'Media', 256: 'Persia', 257: 'Trapezos', 258: 'Cappadocia',
   259: 'Galatia', 260: 'Bityhnia', 261: 'Pergamon', 262: 'Cyprus', 263: 'Rhodos', 264: 'Nabataea',
   265: 'Qidri', 268: 'Ma In', 269: 'Gerrhea', 270: 'Saba', 271: 'Mascat', 272: 'Masaesyli',
-  274: 'Cyrenaica', 275: 'Blemmyes', 276: 'Meroe', 277: 'Libue',
+  273: 'Nasamones', 274: 'Cyrenaica', 275: 'Blemmyes', 276: 'Meroe', 277: 'Libue',
 };

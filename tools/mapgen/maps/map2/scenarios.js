@@ -128,7 +128,7 @@ export const rows = `
   meroe            114 276  f4 a2
   axum             114 114  a4
   cyrene            59 274  a2
-  syrtica           58 274  a2
+  syrtica           58 273  a2
   tripolis          58 128
   garamantes       116 116
   carthago          58 128  a4 a2
@@ -143,15 +143,15 @@ export const rows = `
   frisia            84 171
   saxonia           84 171  a4
   cherusci          85 168
-  main_river        71  77  a4
+  main_river        71 134  a4
   alamannia         67 179  a4
   thuringia         85 134
   bohemia           77 217  a2
   moravia           78 217  a4
-  silesia           76 217  a4 a2
+  silesia           76  76  a4 a2
   vistula          228 178
   pomerania         79  79
-  brandenburg       75  75
+  brandenburg       75 134
   mecklenburg       86 177
   holstein          84 177  a2
   angeln            68 177
@@ -162,7 +162,7 @@ export const rows = `
   gothia_w          98  98
   gothia_e          98  98
   masovia           89  89
-  galicia           76 230
+  galicia           76  76
   aestii           228 228
   lithuania        228 228
   belarus           89  89
