@@ -186,6 +186,8 @@ export function partition(map, grid, features, project, lakes) {
     for (let i = 0; i < w * h; i++) if (comp[i] >= 0 && fill.has(comp[i])) code[i] = fill.get(comp[i]);
   }
 
+  paintLands(map, grid, project, code, codeIndex, BG);
+
   // Region seeds.
   const seeds = map.regions.map((r, k) => {
     const [px, py] = grid.toPx(...project(r.lon, r.lat));
@@ -295,4 +297,32 @@ export function partition(map, grid, features, project, lakes) {
   for (let i = 0; i < w * h; i++) if (code[i] === WATER) labels[i] = seaL[i] >= 0 ? seaL[i] : LAKE;
 
   return {labels, R, S: map.seas.length, seeds, seaSeeds, report};
+}
+
+// A lon/lat ring with its edges cut into steps of at most `step` degrees, so that each edge follows
+// a straight line in longitude and latitude whatever the projection.
+function densify(ring, step) {
+  const out = [];
+  for (let i = 0; i < ring.length; i++) {
+    const [a0, a1] = ring[i], [b0, b1] = ring[(i + 1) % ring.length];
+    const n = Math.max(1, Math.ceil(Math.max(Math.abs(b0 - a0), Math.abs(b1 - a1)) / step));
+    for (let k = 0; k < n; k++) out.push([a0 + (b0 - a0) * k / n, a1 + (b1 - a1) * k / n]);
+  }
+  return out;
+}
+
+// Lands drawn across present-day borders: lon/lat polygons painted over the outlines in their
+// order. The land inside a polygon takes its code (null: land of no region), only where it holds
+// one of the codes of `from` when the polygon lists them; water stays water.
+function paintLands(map, grid, project, code, codeIndex, BG) {
+  const indexOf = (c) => {
+    if (!codeIndex.has(c)) throw new Error(`land code ${c} has no region seed`);
+    return codeIndex.get(c);
+  };
+  for (const land of map.lands || []) {
+    const idx = land.code ? indexOf(land.code) : BG;
+    const from = land.from ? new Set(land.from.map(indexOf)) : null;
+    const ring = densify(land.ring, 0.25).map(([lo, la]) => grid.toPx(...project(lo, la)));
+    fillRings(code, grid.w, grid.h, [ring], idx, i => code[i] !== WATER && (!from || from.has(code[i])));
+  }
 }

@@ -1,0 +1,27 @@
+// English names of the roster's countries that map 2's scenarios use, for the review pictures
+// (Rome is the Western Roman Empire in the age "400").
+export default {
+  58: 'Rome', 59: 'Eastern Roman Empire', 67: 'Alamans', 68: 'Angles', 69: 'Bastarnae',
+  71: 'Burgundians', 72: 'Franks', 73: 'Gepids', 74: 'Greuthungians', 75: 'Longobards',
+  76: 'Lugians', 77: 'Marcomans', 78: 'Quadians', 79: 'Rugians', 84: 'Saxons', 85: 'Thuringians',
+  86: 'Varinians', 87: 'Anteans', 88: 'Sclavenians', 89: 'Venedians', 98: 'Geates', 99: 'Jutes',
+  100: 'Caledonians', 102: 'Ebdanians', 104: 'Picts', 105: 'Sassanid Empire', 108: 'Armenia',
+  110: 'Ardhan', 111: 'Atropatene', 112: 'Kartli', 113: 'Lazica', 114: 'Axum', 115: 'Gaetulians',
+  116: 'Garamantians', 117: 'Ghassanids', 118: 'Himyar', 119: 'Lakhmids', 120: 'Maurians',
+  123: 'Mazun', 124: 'Nobatia', 127: 'Huns', 128: 'Carthago', 129: 'Karachay-Cherkessia',
+  130: 'Macedon', 131: 'Iceni', 133: 'Arverni', 134: 'Suebi', 135: 'Egypt', 137: 'Pontus',
+  138: 'Sparta', 139: 'Epirus', 140: 'Athens', 141: 'Syracuse', 142: 'Etruscan', 143: 'Veneti',
+  144: 'Liguria', 145: 'Insubres', 146: 'Massalia', 147: 'Volcae', 148: 'Vivisci', 149: 'Pictones',
+  150: 'Namnetes', 151: 'Carnutes', 152: 'Aedui', 153: 'Atrebartes', 155: 'Treverii',
+  156: 'Nervii', 168: 'Cheruscki', 171: 'Frisii', 177: 'Cimbri', 178: 'Gutones', 179: 'Helvetii',
+  180: 'Raeti', 216: 'Nori', 217: 'Boii', 218: 'Dumonii', 219: 'Demetae', 220: 'Brigantes',
+  221: 'Turdetani', 222: 'Celtici', 223: 'Lusitani', 224: 'Edetani', 225: 'Arevaci',
+  226: 'Cantabri', 227: 'Gallaeci', 228: 'Aestii', 229: 'Budini', 230: 'Anartes', 231: 'Aorsoi',
+  232: 'Roxolani', 233: 'Scythia', 234: 'Siraces', 235: 'Cimmeria', 236: 'Catiaroi',
+  237: 'Knossos', 238: 'Tylis', 239: 'Odryssia', 240: 'Triballi', 241: 'Ardiaei', 245: 'Delmetae',
+  246: 'Getae', 248: 'Apulii', 249: 'Scordisci', 250: 'Breuci', 251: 'Eravisci', 252: 'Colchis',
+  253: 'Seleucid', 254: 'Sardes', 255: 'Media', 256: 'Persia', 257: 'Trapezos', 258: 'Cappadocia',
+  259: 'Galatia', 260: 'Bityhnia', 261: 'Pergamon', 262: 'Cyprus', 263: 'Rhodos', 264: 'Nabataea',
+  265: 'Qidri', 268: 'Ma In', 269: 'Gerrhea', 270: 'Saba', 271: 'Mascat', 272: 'Masaesyli',
+  273: 'Nasamones', 274: 'Cyrenaica', 275: 'Blemmyes', 276: 'Meroe', 277: 'Libue',
+};
