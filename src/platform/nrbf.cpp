@@ -423,6 +423,7 @@ private:
         o.data = static_cast<std::uint32_t>(s.data() - reinterpret_cast<const char*>(g_.data_.data()));
         o.length = static_cast<std::uint32_t>(s.size());
         o.end = static_cast<std::uint32_t>(c_.pos());
+        o.info = g_.string_count_++;
         return add_object(o);
     }
 

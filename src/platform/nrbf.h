@@ -172,7 +172,8 @@ public:
         std::uint32_t end = 0;          // offset just past the record with everything inside it
         std::uint32_t data = 0;   // String: first text byte; Class: first entry in value_offsets(); arrays: first slot
         std::uint32_t length = 0;  // String: byte length; arrays: slot count
-        std::uint32_t info = 0;    // Class: class index; PrimitiveArray: PrimitiveType; BinaryArray: element type index
+        std::uint32_t info = 0;    // String: its ordinal among the strings; Class: class index; PrimitiveArray:
+                                   // PrimitiveType; BinaryArray: element type index
         std::uint32_t refs = 0;    // references to it and inline placements
     };
 
@@ -204,6 +205,8 @@ public:
     // Offset of member m's value of a class object: value_offsets()[object.data + m].
     const std::vector<std::uint32_t>& value_offsets() const { return value_offsets_; }
     std::uint32_t root() const { return root_; }
+    // Number of string objects (their ordinals run from 0 below it).
+    std::uint32_t string_count() const { return string_count_; }
 
     // Index of the object with this id, or kNone.
     std::uint32_t find(std::int32_t id) const {
@@ -232,6 +235,7 @@ private:
     std::vector<std::uint32_t> value_offsets_;
     std::unordered_map<std::int32_t, std::string_view> libraries_;
     std::uint32_t root_ = kNone;
+    std::uint32_t string_count_ = 0;
 
     // Object id lookup: a flat table for small ids (writers number their objects from 1), a hash for
     // the others.

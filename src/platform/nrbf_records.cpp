@@ -322,8 +322,10 @@ public:
     RecordReader(const NrbfGraph& g, std::string_view library)
         : g_(g),
           library_(library),
-          strings_(g.objects().size()),
-          string_done_(g.objects().size(), 0),
+          strings_(g.string_count()),
+          string_done_(g.string_count(), 0),
+          code_stamp_(g.string_count(), 0),
+          code_(g.string_count(), 0),
           plans_(g.classes().size()) {}
 
     void read_root(const RecordInfo& info, void* root) {
@@ -382,12 +384,14 @@ private:
         }
     }
 
+    // The text of string object idx, interned once per string record.
     Str text_of(std::uint32_t idx) {
-        if (!string_done_[idx]) {
-            strings_[idx] = Str(g_.text(g_.objects()[idx]));
-            string_done_[idx] = 1;
+        const Object& o = g_.objects()[idx];
+        if (!string_done_[o.info]) {
+            strings_[o.info] = Str(g_.text(o));
+            string_done_[o.info] = 1;
         }
-        return strings_[idx];
+        return strings_[o.info];
     }
 
     std::uint32_t find(std::int32_t id) const {
@@ -479,6 +483,48 @@ private:
         return "a " + std::string(NrbfGraph::kind_name(o.kind));
     }
 
+    // Calls put(i, string object) for every set slot of string array o, in slot order.
+    template <class Put>
+    void text_slots(const Object& o, Put&& put) {
+        NrbfCursor c(g_.data(), o.data);
+        const std::uint8_t* d = g_.data().data();
+        for (std::uint32_t i = 0; i < o.length;) {
+            // The common slot first: a reference (the parse checked it against the data's end).
+            const std::size_t at = c.pos();
+            if (c.left() >= 5 && d[at] == static_cast<std::uint8_t>(RecordType::MemberReference)) {
+                const std::uint32_t s = find(static_cast<std::int32_t>(load_u32(d + at + 1)));
+                c.seek(at + 5);
+                if (g_.objects()[s].kind != Kind::String) fail("a slot of a string array refers to an object");
+                if (!put(i++, s)) return;
+                continue;
+            }
+            switch (static_cast<RecordType>(c.u8("a slot"))) {
+                case RecordType::BinaryLibrary: skip_library(c); break;
+                case RecordType::MemberReference: {
+                    const std::uint32_t s = find(c.i32("a reference"));
+                    if (g_.objects()[s].kind != Kind::String) fail("a slot of a string array refers to an object");
+                    if (!put(i++, s)) return;
+                    break;
+                }
+                case RecordType::BinaryObjectString: {
+                    const std::uint32_t s = find(c.i32("a string id"));
+                    c.seek(g_.objects()[s].end);
+                    if (!put(i++, s)) return;
+                    break;
+                }
+                case RecordType::ObjectNull: ++i; break;
+                case RecordType::ObjectNullMultiple256: i += c.u8("a null count"); break;
+                case RecordType::ObjectNullMultiple: i += static_cast<std::uint32_t>(c.i32("a null count")); break;
+                default: fail("a slot of a string array holds " + describe_record_at(c));
+            }
+        }
+    }
+
+    static std::uint32_t load_u32(const std::uint8_t* p) {
+        return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+               static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    }
+
     void text_array(StrArray& a, std::uint32_t idx) {
         if (idx == NrbfGraph::kNone) {
             a.clear();
@@ -488,50 +534,38 @@ private:
         const nrbf::Type* e = element_type(o);
         if (!(o.kind == Kind::StringArray || (e && e->type == BinaryType::String)))
             fail("a string array is expected, the stream holds " + describe_array(o));
-        a.assign(o.length, Str());
-        // The few string records an array refers to, with their codes in it.
-        std::uint32_t seen[4] = {NrbfGraph::kNone, NrbfGraph::kNone, NrbfGraph::kNone, NrbfGraph::kNone};
-        std::uint8_t seen_code[4] = {};
-        unsigned next_seen = 0;
-        auto put = [&](std::uint32_t i, std::uint32_t s) {
-            if (a.is_narrow()) {
-                for (int k = 0; k < 4; ++k)
-                    if (seen[k] == s) {
-                        a.set_code(i, seen_code[k]);
-                        return;
-                    }
-                if (const std::uint8_t code = a.code_of(text_of(s))) {
-                    seen[next_seen] = s;
-                    seen_code[next_seen] = code;
-                    next_seen = (next_seen + 1) & 3;
-                    a.set_code(i, code);
-                    return;
+        // The slots as codes of a palette of the array's texts, handed to the array whole; the code of
+        // each string record is found by its ordinal, stamped with the array it was coded for.
+        codes_.assign(o.length, 0);
+        std::size_t palette_size = 0;
+        const std::uint32_t stamp = ++stamp_;
+        bool narrow = true;
+        text_slots(o, [&](std::uint32_t i, std::uint32_t s) {
+            const std::uint32_t ord = g_.objects()[s].info;
+            if (code_stamp_[ord] != stamp) {
+                const Str text = text_of(s);
+                std::size_t k = 0;  // another record of the same text keeps its code
+                while (k < palette_size && palette_[k] != text) ++k;
+                if (k == palette_size) {
+                    if (palette_size == StrArray::kPaletteMax) return narrow = false;
+                    palette_[palette_size++] = text;
                 }
+                code_stamp_[ord] = stamp;
+                code_[ord] = static_cast<std::uint8_t>(k + 1);
             }
-            a.set(i, text_of(s));
-        };
-        NrbfCursor c(g_.data(), o.data);
-        for (std::uint32_t i = 0; i < o.length;) {
-            switch (static_cast<RecordType>(c.u8("a slot"))) {
-                case RecordType::BinaryLibrary: skip_library(c); break;
-                case RecordType::MemberReference: {
-                    const std::uint32_t s = find(c.i32("a reference"));
-                    if (g_.objects()[s].kind != Kind::String) fail("a slot of a string array refers to an object");
-                    put(i++, s);
-                    break;
-                }
-                case RecordType::BinaryObjectString: {
-                    const std::uint32_t s = find(c.i32("a string id"));
-                    c.seek(g_.objects()[s].end);
-                    put(i++, s);
-                    break;
-                }
-                case RecordType::ObjectNull: ++i; break;
-                case RecordType::ObjectNullMultiple256: i += c.u8("a null count"); break;
-                case RecordType::ObjectNullMultiple: i += static_cast<std::uint32_t>(c.i32("a null count")); break;
-                default: fail("a slot of a string array holds " + describe_record_at(c));
-            }
+            codes_[i] = code_[ord];
+            return true;
+        });
+        if (narrow) {
+            a.assign(std::span<const Str>(palette_, palette_size), codes_, arena_);
+            return;
         }
+        // More distinct texts than one-byte codes name: entry by entry.
+        a.assign(o.length, Str());
+        text_slots(o, [&](std::uint32_t i, std::uint32_t s) {
+            a.set(i, text_of(s));
+            return true;
+        });
     }
 
     void record_array(const FieldInfo& f, void* vec, std::uint32_t idx) {
@@ -546,39 +580,58 @@ private:
         if (!(e && e->type == BinaryType::Class && e->class_name == element.name && in_library(e->library_id)))
             fail("an array of " + std::string(element.name) + " is expected, the stream holds " + describe_array(o));
         ops.reset(vec, o.length);
+        // Where the records are, up to a slot that holds none (refused below, after the entries before it).
+        const std::size_t base = entry_stack_.size();
         NrbfCursor c(g_.data(), o.data);
-        const std::size_t frame = path_.size() - 1;  // bind() below grows path_
-        for (std::uint32_t i = 0; i < o.length;) {
-            const auto t = static_cast<RecordType>(c.u8("a slot"));
-            std::uint32_t r;
-            switch (t) {
-                case RecordType::BinaryLibrary: skip_library(c); continue;
-                case RecordType::ObjectNull: ++i; continue;
-                case RecordType::ObjectNullMultiple256: i += c.u8("a null count"); continue;
-                case RecordType::ObjectNullMultiple: i += static_cast<std::uint32_t>(c.i32("a null count")); continue;
-                case RecordType::MemberReference: r = find(c.i32("a reference")); break;
+        bool bad_slot = false;
+        std::uint32_t i = 0;
+        while (i < o.length && !bad_slot) {
+            switch (static_cast<RecordType>(c.u8("a slot"))) {
+                case RecordType::BinaryLibrary: skip_library(c); break;
+                case RecordType::ObjectNull: ++i; break;
+                case RecordType::ObjectNullMultiple256: i += c.u8("a null count"); break;
+                case RecordType::ObjectNullMultiple: i += static_cast<std::uint32_t>(c.i32("a null count")); break;
+                case RecordType::MemberReference:
+                    entry_stack_.push_back(i++);
+                    object_stack_.push_back(find(c.i32("a reference")));
+                    break;
                 case RecordType::ClassWithId:
                 case RecordType::SystemClassWithMembers:
                 case RecordType::ClassWithMembers:
                 case RecordType::SystemClassWithMembersAndTypes:
-                case RecordType::ClassWithMembersAndTypes:
-                    r = find(c.i32("an object id"));
+                case RecordType::ClassWithMembersAndTypes: {
+                    const std::uint32_t r = find(c.i32("an object id"));
                     c.seek(g_.objects()[r].end);
+                    entry_stack_.push_back(i++);
+                    object_stack_.push_back(r);
                     break;
-                default: fail("entry " + std::to_string(i) + " holds " + describe_record_at(c));
+                }
+                default: bad_slot = true;
             }
+        }
+        // The records made together, then checked and filled in entry order.
+        const std::size_t count = entry_stack_.size() - base;
+        StrArrayArena* const outer_arena = arena_;
+        arena_ = ops.make_many(vec, std::span<const std::uint32_t>(entry_stack_.data() + base, count));
+        const std::size_t frame = path_.size() - 1;  // bind() below grows path_
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::uint32_t entry = entry_stack_[base + k];
+            const std::uint32_t r = object_stack_[base + k];
             const Object& ro = g_.objects()[r];
-            path_[frame].index = i;
+            path_[frame].index = entry;
             if (ro.kind != Kind::Class)
                 fail("a " + std::string(element.name) + " record is expected, the stream holds a " +
                      std::string(NrbfGraph::kind_name(ro.kind)));
             if (!matches(ro.info, element))
                 fail("a " + std::string(element.name) + " record is expected, the stream holds " +
                      describe_class(g_.classes()[ro.info]));
-            bind(element, ops.make(vec, i), r);
+            bind(element, const_cast<void*>(ops.get(vec, entry)), r);
             path_[frame].index = -1;
-            ++i;
         }
+        arena_ = outer_arena;
+        entry_stack_.resize(base);
+        object_stack_.resize(base);
+        if (bad_slot) fail("entry " + std::to_string(i) + " holds " + describe_record_at(c));
     }
 
     static bool type_matches(const FieldInfo& f, const nrbf::Type& t, const RecordInfo* element, bool library_ok) {
@@ -682,8 +735,21 @@ private:
 
     const NrbfGraph& g_;
     std::string_view library_;
+    // By string ordinal: the interned text, and the code it has in the string array being read.
     std::vector<Str> strings_;
     std::vector<std::uint8_t> string_done_;
+    std::vector<std::uint32_t> code_stamp_;
+    std::vector<std::uint8_t> code_;
+    std::uint32_t stamp_ = 0;
+    // The string array being read: its codes and palette.
+    std::vector<std::uint8_t> codes_;
+    Str palette_[StrArray::kPaletteMax];
+    // Record arrays being read (nested ones above the outer ones): the entries that hold records and
+    // the objects of those records.
+    std::vector<std::uint32_t> entry_stack_;
+    std::vector<std::uint32_t> object_stack_;
+    // The arena of the records being filled (none for the root).
+    StrArrayArena* arena_ = nullptr;
     struct Plan {
         const RecordInfo* info = nullptr;
         std::vector<std::int16_t> fields;  // per member of the class: the field it fills, or -1

@@ -12,12 +12,47 @@ static_assert(std::is_trivially_copyable_v<Str> && std::is_trivially_destructibl
               "StrArray copies its texts bytewise");
 static_assert(alignof(Str) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
+// --- arena ----------------------------------------------------------------------------------------
+
+struct StrArrayArena::Chunk {
+    Chunk* next;
+    std::size_t size;
+};
+
+StrArrayArena::~StrArrayArena() {
+    while (chunks_) {
+        Chunk* c = chunks_;
+        chunks_ = c->next;
+        ::operator delete(c);
+    }
+}
+
+void* StrArrayArena::take(std::size_t bytes) {
+    bytes = (bytes + alignof(Str) - 1) & ~(alignof(Str) - 1);
+    if (bytes > left_) {
+        // Chunks double up to 1 MB, so a batch of a few arrays takes one small chunk and a large batch
+        // a few dozen.
+        const std::size_t body = std::max(bytes, next_chunk_);
+        next_chunk_ = std::min<std::size_t>(next_chunk_ * 2, 1u << 20);
+        auto* c = static_cast<Chunk*>(::operator new(sizeof(Chunk) + body));
+        c->next = chunks_;
+        c->size = body;
+        chunks_ = c;
+        next_ = reinterpret_cast<unsigned char*>(c + 1);
+        left_ = body;
+    }
+    void* p = next_;
+    next_ += bytes;
+    left_ -= bytes;
+    return p;
+}
+
+// --- array ----------------------------------------------------------------------------------------
+
 Str* StrArray::allocate(std::size_t palette_cap, std::size_t cap, bool wide) {
     const std::size_t bytes = block_bytes(palette_cap, cap, wide);
     return bytes ? static_cast<Str*>(::operator new(bytes)) : nullptr;
 }
-
-void StrArray::release(Str* block) noexcept { ::operator delete(block); }
 
 std::uint32_t StrArray::checked_size(std::size_t n) {
     if (n > 0xFFFFFFFFu) throw std::length_error("a text array of more than 2^32 entries");
@@ -36,34 +71,52 @@ StrArray::StrArray(std::initializer_list<Str> values) : StrArray(values.size()) 
     for (Str s : values) set(i++, s);
 }
 
-StrArray::StrArray(const StrArray& other)
-    : size_(other.size_), cap_(other.size_), palette_size_(other.palette_size_), palette_cap_(other.palette_size_),
-      wide_(other.wide_) {
-    block_ = allocate(palette_cap_, cap_, wide_);
-    if (wide_) {
-        if (size_) std::memcpy(block_, other.block_, size_ * sizeof(Str));
+void StrArray::copy_from(const StrArray& other) {
+    // Exactly the room the entries take.
+    Str* block = allocate(other.wide_ ? 0 : other.palette_size_, other.size_, other.wide_);
+    if (other.wide_) {
+        if (other.size_) std::memcpy(block, other.block_, other.size_ * sizeof(Str));
     } else {
-        if (palette_size_) std::memcpy(block_, other.block_, palette_size_ * sizeof(Str));
-        if (size_) std::memcpy(code_data(), other.code_data(), size_);
+        if (other.palette_size_) std::memcpy(block, other.block_, other.palette_size_ * sizeof(Str));
+        if (other.size_)
+            std::memcpy(reinterpret_cast<std::uint8_t*>(block + other.palette_size_), other.code_data(), other.size_);
     }
+    replace_block(block, other.wide_ ? 0 : other.palette_size_, other.size_, other.wide_);
+    size_ = other.size_;
+    palette_size_ = other.wide_ ? 0 : other.palette_size_;
+}
+
+StrArray::StrArray(const StrArray& other) { copy_from(other); }
+
+StrArray::StrArray(StrArray&& other) noexcept {
+    if (other.borrowed_) {
+        copy_from(other);
+        return;
+    }
+    block_ = other.block_;
+    size_ = other.size_;
+    cap_ = other.cap_;
+    palette_size_ = other.palette_size_;
+    palette_cap_ = other.palette_cap_;
+    wide_ = other.wide_;
+    other.forget();
 }
 
 StrArray& StrArray::operator=(const StrArray& other) {
-    if (this != &other) *this = StrArray(other);
+    if (this != &other) copy_from(other);
     return *this;
 }
 
 StrArray& StrArray::operator=(StrArray&& other) noexcept {
-    if (this != &other) {
-        release(block_);
-        block_ = other.block_;
-        size_ = other.size_;
-        cap_ = other.cap_;
-        palette_size_ = other.palette_size_;
-        palette_cap_ = other.palette_cap_;
-        wide_ = other.wide_;
-        other.forget();
+    if (this == &other) return *this;
+    if (other.borrowed_) {
+        copy_from(other);
+        return *this;
     }
+    replace_block(other.block_, other.palette_cap_, other.cap_, other.wide_);
+    size_ = other.size_;
+    palette_size_ = other.palette_size_;
+    other.forget();
     return *this;
 }
 
@@ -71,10 +124,7 @@ void StrArray::renarrow(std::size_t palette_cap, std::size_t cap, std::size_t ke
     Str* block = allocate(palette_cap, cap, false);
     if (palette_size_) std::memcpy(block, block_, palette_size_ * sizeof(Str));
     if (keep) std::memcpy(reinterpret_cast<std::uint8_t*>(block + palette_cap), code_data(), keep);
-    release(block_);
-    block_ = block;
-    palette_cap_ = static_cast<std::uint8_t>(palette_cap);
-    cap_ = static_cast<std::uint32_t>(cap);
+    replace_block(block, palette_cap, cap, false);
 }
 
 std::uint8_t StrArray::code_for(Str s) {
@@ -112,7 +162,7 @@ void StrArray::set(std::size_t i, Str s) {
 void StrArray::compact_palette() noexcept {
     std::uint8_t remap[256] = {};
     bool used[256] = {};
-    const std::uint8_t* codes = code_data();
+    std::uint8_t* codes = code_data();
     for (std::size_t i = 0; i < size_; ++i) used[codes[i]] = true;
     std::uint8_t kept = 0;
     for (std::size_t k = 0; k < palette_size_; ++k) {
@@ -120,8 +170,7 @@ void StrArray::compact_palette() noexcept {
         block_[kept++] = block_[k];
         remap[k + 1] = kept;
     }
-    std::uint8_t* out = code_data();
-    for (std::size_t i = 0; i < size_; ++i) out[i] = remap[out[i]];
+    for (std::size_t i = 0; i < size_; ++i) codes[i] = remap[codes[i]];
     palette_size_ = kept;
 }
 
@@ -129,11 +178,8 @@ void StrArray::widen() {
     Str* entries = allocate(0, size_, true);
     const std::uint8_t* codes = code_data();
     for (std::size_t i = 0; i < size_; ++i) entries[i] = codes[i] ? block_[codes[i] - 1] : Str();
-    release(block_);
-    block_ = entries;
-    cap_ = size_;
-    palette_size_ = palette_cap_ = 0;
-    wide_ = true;
+    replace_block(entries, 0, size_, true);
+    palette_size_ = 0;
 }
 
 void StrArray::resize(std::size_t n) {
@@ -142,9 +188,7 @@ void StrArray::resize(std::size_t n) {
         if (size > cap_) {
             Str* entries = allocate(0, size, true);
             if (size_) std::memcpy(entries, block_, size_ * sizeof(Str));
-            release(block_);
-            block_ = entries;
-            cap_ = size;
+            replace_block(entries, 0, size, true);
         }
         for (std::size_t i = size_; i < size; ++i) block_[i] = Str();
     } else {
@@ -158,12 +202,11 @@ void StrArray::assign(std::size_t n, Str value) {
     const std::uint32_t size = checked_size(n);
     const std::size_t palette = value.is_set() ? 1 : 0;
     if (wide_ || size > cap_ || palette > palette_cap_ || !block_) {
-        release(block_);
-        forget();
+        replace_block(nullptr, 0, 0, false);
+        palette_size_ = 0;
+        size_ = 0;
         if (size == 0) return;
-        palette_cap_ = kFirstPalette;
-        block_ = allocate(palette_cap_, size, false);
-        cap_ = size;
+        replace_block(allocate(kFirstPalette, size, false), kFirstPalette, size, false);
     }
     palette_size_ = static_cast<std::uint8_t>(palette);
     if (palette) block_[0] = value;
@@ -171,16 +214,15 @@ void StrArray::assign(std::size_t n, Str value) {
     size_ = size;
 }
 
-void StrArray::assign(std::span<const Str> palette, std::span<const std::uint8_t> codes) {
+void StrArray::assign(std::span<const Str> palette, std::span<const std::uint8_t> codes, StrArrayArena* arena) {
     const std::uint32_t size = checked_size(codes.size());
     if (palette.size() > kPaletteMax) throw std::length_error("a text palette of more than 255 entries");
     if (wide_ || size > cap_ || palette.size() > palette_cap_ || !block_) {
-        release(block_);
-        forget();
-        if (size == 0 && palette.empty()) return;
-        palette_cap_ = static_cast<std::uint8_t>(palette.size());
-        block_ = allocate(palette_cap_, size, false);
-        cap_ = size;
+        const std::size_t bytes = block_bytes(palette.size(), size, false);
+        Str* block = nullptr;
+        if (bytes) block = arena ? static_cast<Str*>(arena->take(bytes)) : allocate(palette.size(), size, false);
+        replace_block(block, palette.size(), size, false);
+        borrowed_ = block && arena;
     }
     palette_size_ = static_cast<std::uint8_t>(palette.size());
     if (!palette.empty()) std::memcpy(block_, palette.data(), palette.size() * sizeof(Str));
@@ -190,9 +232,8 @@ void StrArray::assign(std::span<const Str> palette, std::span<const std::uint8_t
 
 void StrArray::clear() noexcept {
     if (wide_) {
-        release(block_);
-        forget();
-        return;
+        replace_block(nullptr, 0, 0, false);
+        palette_size_ = 0;
     }
     size_ = 0;
     palette_size_ = 0;

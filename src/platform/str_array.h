@@ -5,7 +5,8 @@
 // the texts it holds and one code per entry: 0 is unset, k is palette entry k - 1. An array that comes to
 // hold more than 255 distinct texts at once switches to one Str per entry; nothing else changes.
 // Palette and codes share one heap block, so an array costs one allocation (games hold tens of
-// thousands of arrays, and making and freeing them is much of a load's time).
+// thousands of arrays, and making and freeing them is much of a load's time). A reader that makes many
+// records at once may place their arrays in a StrArrayArena instead, which frees them all in one go.
 //
 // Entries read as Str (a pointer compare against kYES and friends); writing goes through operator[]'s
 // proxy or set(). Resizing keeps the leading entries and adds unset ones.
@@ -22,6 +23,27 @@
 #include "platform/str.h"
 
 namespace tabula {
+
+// Memory for text arrays that live inside records made together with it (a reader's batch of records):
+// blocks are cut from a few large chunks and all go with the arena. An array placed on arena memory never
+// frees it; when it grows, is copied or is moved it takes a block of its own, so it never outlives it.
+class StrArrayArena {
+public:
+    StrArrayArena() = default;
+    StrArrayArena(const StrArrayArena&) = delete;
+    StrArrayArena& operator=(const StrArrayArena&) = delete;
+    ~StrArrayArena();
+
+    // bytes of memory aligned for Str, valid while the arena lives.
+    void* take(std::size_t bytes);
+
+private:
+    struct Chunk;
+    Chunk* chunks_ = nullptr;
+    unsigned char* next_ = nullptr;
+    std::size_t left_ = 0;
+    std::size_t next_chunk_ = 16 * 1024;
+};
 
 class StrArray {
 public:
@@ -91,14 +113,12 @@ public:
     StrArray(std::size_t n, Str value) { assign(n, value); }
     StrArray(std::initializer_list<Str> values);
     StrArray(const StrArray& other);
-    StrArray(StrArray&& other) noexcept
-        : block_(other.block_), size_(other.size_), cap_(other.cap_), palette_size_(other.palette_size_),
-          palette_cap_(other.palette_cap_), wide_(other.wide_) {
-        other.forget();
-    }
+    // An array on arena memory is copied (the copy owns its block); allocating that block is the one
+    // way a move can fail, and it ends the program like any other out-of-memory in the game.
+    StrArray(StrArray&& other) noexcept;
     StrArray& operator=(const StrArray& other);
     StrArray& operator=(StrArray&& other) noexcept;
-    ~StrArray() { release(block_); }
+    ~StrArray() { drop(); }
 
     std::size_t size() const noexcept { return size_; }
     bool empty() const noexcept { return size_ == 0; }
@@ -117,8 +137,9 @@ public:
     // n entries, each the given text.
     void assign(std::size_t n, Str value);
     // The entries of a narrow array given as codes (0 unset, k palette[k - 1]); every code must name a
-    // palette entry, and the palette holds at most kPaletteMax distinct texts. One allocation at most.
-    void assign(std::span<const Str> palette, std::span<const std::uint8_t> codes);
+    // palette entry, and the palette holds at most kPaletteMax distinct texts. One allocation at most:
+    // the array's block when they fit in it, else a new one (from the arena when one is given).
+    void assign(std::span<const Str> palette, std::span<const std::uint8_t> codes, StrArrayArena* arena = nullptr);
     void fill(Str value) { assign(size(), value); }
     void clear() noexcept;
 
@@ -157,7 +178,19 @@ private:
         return wide ? cap * sizeof(Str) : palette_cap * sizeof(Str) + cap;
     }
     static Str* allocate(std::size_t palette_cap, std::size_t cap, bool wide);
-    static void release(Str* block) noexcept;
+    void drop() noexcept {
+        if (!borrowed_) ::operator delete(block_);
+    }
+    // Frees the block (unless borrowed) and takes the given one as the array's own.
+    void replace_block(Str* block, std::size_t palette_cap, std::size_t cap, bool wide) noexcept {
+        drop();
+        block_ = block;
+        cap_ = static_cast<std::uint32_t>(cap);
+        palette_cap_ = static_cast<std::uint8_t>(palette_cap);
+        wide_ = wide;
+        borrowed_ = false;
+    }
+    void copy_from(const StrArray& other);
     static std::uint32_t checked_size(std::size_t n);
 
     std::uint8_t* code_data() noexcept { return reinterpret_cast<std::uint8_t*>(block_ + palette_cap_); }
@@ -169,6 +202,7 @@ private:
         size_ = cap_ = 0;
         palette_size_ = palette_cap_ = 0;
         wide_ = false;
+        borrowed_ = false;
     }
     // A narrow block with room for the palette and cap entries; the palette and the first keep codes
     // move over.
@@ -183,6 +217,7 @@ private:
     std::uint8_t palette_size_ = 0;  // narrow form
     std::uint8_t palette_cap_ = 0;   // narrow form
     bool wide_ = false;
+    bool borrowed_ = false;  // the block is arena memory
 };
 
 }  // namespace tabula

@@ -129,3 +129,34 @@ TEST(StrArray, TakesCodesAndPaletteWholeAndGrowsFromThem) {
     EXPECT_TRUE(w.is_narrow());
     EXPECT_EQ(w.to_vector(), (std::vector<Str>{Str(), kYES, kNO, kYES, Str()}));
 }
+
+TEST(StrArray, ArraysOnArenaMemoryCopyMoveAndGrowIntoBlocksOfTheirOwn) {
+    const Str palette[] = {kYES, kNO};
+    std::vector<std::uint8_t> codes(1000, 1);
+    codes[3] = 2;
+    StrArray moved, copied, grown_out;
+    {
+        tabula::StrArrayArena arena;
+        StrArray a, b, c;
+        a.assign(palette, codes, &arena);
+        b.assign(palette, std::span<const std::uint8_t>(codes).first(10), &arena);
+        c.assign(palette, std::span<const std::uint8_t>(codes).first(5), &arena);
+        for (int k = 0; k < 100; ++k) {  // more than one chunk's worth
+            StrArray more;
+            more.assign(palette, codes, &arena);
+            ASSERT_EQ(more[3], kNO);
+        }
+        moved = std::move(a);
+        copied = b;
+        c.resize(20);  // past its room: a block of its own
+        c[19] = "new";
+        grown_out = c;
+    }  // the arena goes; the arrays taken from it stay whole
+    ASSERT_EQ(moved.size(), 1000u);
+    EXPECT_EQ(moved[3], kNO);
+    EXPECT_EQ(moved[999], kYES);
+    EXPECT_EQ(copied.to_vector(), (std::vector<Str>{kYES, kYES, kYES, kNO, kYES, kYES, kYES, kYES, kYES, kYES}));
+    EXPECT_EQ(grown_out[3], kNO);
+    EXPECT_TRUE(grown_out[10].is_unset());
+    EXPECT_EQ(grown_out[19].view(), "new");
+}
