@@ -62,13 +62,14 @@ private:
 
 // The number of codes that are not 0 (set entries).
 std::size_t count_set(std::span<const std::uint8_t> codes) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kOnes = 0x0101010101010101ull;
     std::size_t n = 0, i = 0;
     for (; i + 8 <= codes.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, codes.data() + i, 8);
-        // The high bit of each byte becomes set when the byte is not 0.
-        n += static_cast<std::size_t>(std::popcount((((w & kLow7) + kLow7) | w) & kHigh));
+        // Each byte becomes 1 when it is not 0, else 0; the multiply sums the eight bytes into the top one.
+        const std::uint64_t set = ((((w & kLow7) + kLow7) | w) >> 7) & kOnes;
+        n += static_cast<std::size_t>((set * kOnes) >> 56);
     }
     for (; i < codes.size(); ++i) n += codes[i] != 0;
     return n;
@@ -129,32 +130,27 @@ nrbf::Type member_type(const FieldInfo& f, const std::string* array_class_name) 
 
 // The first index at or after i below n whose code is not 0.
 std::size_t skip_unset(const std::uint8_t* codes, std::size_t i, std::size_t n) {
-    while (i < n && (i & 7)) {
-        if (codes[i]) return i;
-        ++i;
-    }
-    for (; i + 32 <= n; i += 32) {
-        std::uint64_t w[4];
-        std::memcpy(w, codes + i, 32);
-        if (w[0] | w[1] | w[2] | w[3]) break;
-    }
     for (; i + 8 <= n; i += 8) {
         std::uint64_t w;
         std::memcpy(&w, codes + i, 8);
-        if (w) break;
+        if (w) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<std::size_t>(std::countr_zero(w) >> 3);
+            else
+                return i + static_cast<std::size_t>(std::countl_zero(w) >> 3);
+        }
     }
     while (i < n && !codes[i]) ++i;
     return i;
 }
 
-
 class RecordWriter {
 public:
-    RecordWriter(std::string_view library, std::vector<std::uint8_t>& out) : out_(out), w_(out), library_(library) {}
+    // Writes over out from its start (a buffer kept from save to save is neither cleared nor refilled).
+    RecordWriter(std::string_view library, std::vector<std::uint8_t>& out)
+        : w_(out, NrbfWriter::kOverwrite), library_(library) {}
 
     void run(const RecordInfo& info, const void* root) {
-        out_.clear();
-        if (out_.capacity() == 0) out_.reserve(size_bound(info, root));
         w_.header(kRootId);
         w_.library(kLibraryId, library_);
         records_.find_or_add(root, kRootId);
@@ -247,19 +243,29 @@ private:
             const std::span<const Str> palette = a.palette();
             std::int32_t ids[StrArray::kPaletteMax + 1];
             std::fill(ids, ids + palette.size() + 1, 0);
+            // Slots go in runs of up to 256 into room for a reference or a run of nulls each; a text
+            // the array has not used yet ends the run (its string record goes through the writer).
             for (std::size_t i = 0; i < n;) {
-                const std::uint8_t c = codes[i];
-                if (c == 0) {
-                    const std::size_t j = skip_unset(codes.data(), i + 1, n);
-                    w_.nulls(static_cast<std::uint32_t>(j - i));
-                    i = j;
-                    continue;
+                const std::size_t run_end = std::min(n, i + 256);
+                std::uint8_t* p = w_.room(5 * (run_end - i));
+                while (i < run_end) {
+                    const std::uint8_t c = codes[i];
+                    if (c == 0) {
+                        const std::size_t j = skip_unset(codes.data(), i + 1, n);
+                        p = NrbfWriter::put_nulls(p, static_cast<std::uint32_t>(j - i));
+                        i = j;
+                    } else if (ids[c]) {
+                        p = NrbfWriter::put_reference(p, ids[c]);
+                        ++i;
+                    } else {
+                        break;
+                    }
                 }
-                if (ids[c])
-                    w_.reference(ids[c]);
-                else
-                    ids[c] = text(palette[c - 1]);
-                ++i;
+                w_.commit(p);
+                if (i < run_end) {
+                    ids[codes[i]] = text(palette[codes[i] - 1]);
+                    ++i;
+                }
             }
         } else {
             const std::span<const Str> entries = a.wide_entries();
@@ -304,7 +310,6 @@ private:
         }
     }
 
-    std::vector<std::uint8_t>& out_;
     NrbfWriter w_;
     std::string_view library_;
     std::vector<Pending> queue_;
@@ -385,13 +390,13 @@ private:
     }
 
     // The text of string object idx, interned once per string record.
-    Str text_of(std::uint32_t idx) {
-        const Object& o = g_.objects()[idx];
-        if (!string_done_[o.info]) {
-            strings_[o.info] = Str(g_.text(o));
-            string_done_[o.info] = 1;
+    Str text_of(std::uint32_t idx) { return text_of_string(g_.objects()[idx].info); }
+    Str text_of_string(std::uint32_t ord) {
+        if (!string_done_[ord]) {
+            strings_[ord] = Str(g_.text(g_.objects()[g_.strings()[ord]]));
+            string_done_[ord] = 1;
         }
-        return strings_[o.info];
+        return strings_[ord];
     }
 
     std::uint32_t find(std::int32_t id) const {
@@ -483,33 +488,30 @@ private:
         return "a " + std::string(NrbfGraph::kind_name(o.kind));
     }
 
-    // Calls put(i, string object) for every set slot of string array o, in slot order.
+    // Calls put(i, string ordinal) for every set slot of string array o, in slot order, until put returns
+    // false.
     template <class Put>
     void text_slots(const Object& o, Put&& put) {
         NrbfCursor c(g_.data(), o.data);
         const std::uint8_t* d = g_.data().data();
         for (std::uint32_t i = 0; i < o.length;) {
-            // The common slot first: a reference (the parse checked it against the data's end).
+            // The common slot first: a reference, most often to a string met before.
             const std::size_t at = c.pos();
             if (c.left() >= 5 && d[at] == static_cast<std::uint8_t>(RecordType::MemberReference)) {
-                const std::uint32_t s = find(static_cast<std::int32_t>(load_u32(d + at + 1)));
+                const std::uint32_t id = load_u32(d + at + 1);
                 c.seek(at + 5);
-                if (g_.objects()[s].kind != Kind::String) fail("a slot of a string array refers to an object");
-                if (!put(i++, s)) return;
+                if (!put(i++, string_ordinal(id))) return;
                 continue;
             }
             switch (static_cast<RecordType>(c.u8("a slot"))) {
                 case RecordType::BinaryLibrary: skip_library(c); break;
-                case RecordType::MemberReference: {
-                    const std::uint32_t s = find(c.i32("a reference"));
-                    if (g_.objects()[s].kind != Kind::String) fail("a slot of a string array refers to an object");
-                    if (!put(i++, s)) return;
+                case RecordType::MemberReference:
+                    if (!put(i++, string_ordinal(static_cast<std::uint32_t>(c.i32("a reference"))))) return;
                     break;
-                }
                 case RecordType::BinaryObjectString: {
                     const std::uint32_t s = find(c.i32("a string id"));
                     c.seek(g_.objects()[s].end);
-                    if (!put(i++, s)) return;
+                    if (!put(i++, g_.objects()[s].info)) return;
                     break;
                 }
                 case RecordType::ObjectNull: ++i; break;
@@ -518,6 +520,17 @@ private:
                 default: fail("a slot of a string array holds " + describe_record_at(c));
             }
         }
+    }
+
+    // The ordinal of the string a slot refers to by id; the last few ids met are kept.
+    std::uint32_t string_ordinal(std::uint32_t id) {
+        std::uint64_t& slot = ordinal_cache_[(id * 0x9E3779B1u) >> 24];
+        if (static_cast<std::uint32_t>(slot) == id && (slot >> 32) != 0) return static_cast<std::uint32_t>(slot >> 32) - 1;
+        const std::uint32_t s = find(static_cast<std::int32_t>(id));
+        const Object& so = g_.objects()[s];
+        if (so.kind != Kind::String) fail("a slot of a string array refers to an object");
+        slot = static_cast<std::uint64_t>(so.info + 1) << 32 | id;
+        return so.info;
     }
 
     static std::uint32_t load_u32(const std::uint8_t* p) {
@@ -540,10 +553,9 @@ private:
         std::size_t palette_size = 0;
         const std::uint32_t stamp = ++stamp_;
         bool narrow = true;
-        text_slots(o, [&](std::uint32_t i, std::uint32_t s) {
-            const std::uint32_t ord = g_.objects()[s].info;
+        text_slots(o, [&](std::uint32_t i, std::uint32_t ord) {
             if (code_stamp_[ord] != stamp) {
-                const Str text = text_of(s);
+                const Str text = text_of_string(ord);
                 std::size_t k = 0;  // another record of the same text keeps its code
                 while (k < palette_size && palette_[k] != text) ++k;
                 if (k == palette_size) {
@@ -562,8 +574,8 @@ private:
         }
         // More distinct texts than one-byte codes name: entry by entry.
         a.assign(o.length, Str());
-        text_slots(o, [&](std::uint32_t i, std::uint32_t s) {
-            a.set(i, text_of(s));
+        text_slots(o, [&](std::uint32_t i, std::uint32_t ord) {
+            a.set(i, text_of_string(ord));
             return true;
         });
     }
@@ -748,6 +760,8 @@ private:
     // the objects of those records.
     std::vector<std::uint32_t> entry_stack_;
     std::vector<std::uint32_t> object_stack_;
+    // Ordinal + 1 and id of strings that slots referred to, by a hash of the id.
+    std::uint64_t ordinal_cache_[256] = {};
     // The arena of the records being filled (none for the root).
     StrArrayArena* arena_ = nullptr;
     struct Plan {
@@ -762,6 +776,8 @@ private:
 
 void nrbf_write_records(const RecordInfo& info, const void* root, std::string_view library_name,
                         std::vector<std::uint8_t>& out) {
+    // A new buffer is allocated once, at a bound of the stream's size.
+    if (out.capacity() == 0) out.reserve(size_bound(info, root));
     RecordWriter(library_name, out).run(info, root);
 }
 
