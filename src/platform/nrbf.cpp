@@ -94,15 +94,27 @@ std::string_view NrbfGraph::kind_name(Kind k) {
 
 // --- writer -------------------------------------------------------------------------------------
 
+void NrbfWriter::grow(std::size_t n) {
+    // Within the allocation in steps (each step's new bytes are zeroed once by the resize), past it by
+    // doubling.
+    constexpr std::size_t kStep = 64 * 1024;
+    const std::size_t need = pos_ + n;
+    std::size_t size = std::max(need, out_.size() + kStep);
+    if (size > out_.capacity()) size = std::max(need, 2 * out_.capacity());
+    out_.resize(size);
+}
+
 void NrbfWriter::lps(std::string_view s) {
+    std::uint8_t* p = room(5 + s.size());
+    std::size_t k = 0;
     std::uint32_t n = static_cast<std::uint32_t>(s.size());
     while (n >= 0x80) {
-        u8(static_cast<std::uint8_t>(n | 0x80));
+        p[k++] = static_cast<std::uint8_t>(n | 0x80);
         n >>= 7;
     }
-    u8(static_cast<std::uint8_t>(n));
-    out_.insert(out_.end(), reinterpret_cast<const std::uint8_t*>(s.data()),
-                reinterpret_cast<const std::uint8_t*>(s.data()) + s.size());
+    p[k++] = static_cast<std::uint8_t>(n);
+    if (!s.empty()) std::memcpy(p + k, s.data(), s.size());
+    pos_ += k + s.size();
 }
 
 void NrbfWriter::header(std::int32_t root_id, std::int32_t header_id) {
@@ -142,42 +154,25 @@ void NrbfWriter::class_with_members_and_types(std::int32_t object_id, std::strin
     i32(library_id);
 }
 
-void NrbfWriter::class_with_id(std::int32_t object_id, std::int32_t metadata_id) {
-    u8(rt(RecordType::ClassWithId));
-    i32(object_id);
-    i32(metadata_id);
-}
-
 void NrbfWriter::string(std::int32_t object_id, std::string_view text) {
     u8(rt(RecordType::BinaryObjectString));
     i32(object_id);
     lps(text);
 }
 
-void NrbfWriter::nulls(std::uint32_t count) {
-    if (count == 0) return;
-    if (count == 1) {
-        null();
-    } else if (count <= 255) {
-        u8(rt(RecordType::ObjectNullMultiple256));
-        u8(static_cast<std::uint8_t>(count));
-    } else {
-        u8(rt(RecordType::ObjectNullMultiple));
-        i32(static_cast<std::int32_t>(count));
-    }
-}
-
 void NrbfWriter::array_of_int32(std::int32_t object_id, std::span<const std::int32_t> values) {
-    u8(rt(RecordType::ArraySinglePrimitive));
-    i32(object_id);
-    i32(static_cast<std::int32_t>(values.size()));
-    u8(static_cast<std::uint8_t>(PrimitiveType::Int32));
+    std::uint8_t* p = room(10 + values.size() * 4);
+    p[0] = rt(RecordType::ArraySinglePrimitive);
+    store(p + 1, object_id);
+    store(p + 5, static_cast<std::int32_t>(values.size()));
+    p[9] = static_cast<std::uint8_t>(PrimitiveType::Int32);
+    p += 10;
     if constexpr (std::endian::native == std::endian::little) {
-        const auto* p = reinterpret_cast<const std::uint8_t*>(values.data());
-        out_.insert(out_.end(), p, p + values.size() * 4);
+        if (!values.empty()) std::memcpy(p, values.data(), values.size() * 4);
     } else {
-        for (std::int32_t v : values) i32(v);
+        for (std::size_t i = 0; i < values.size(); ++i) store(p + 4 * i, values[i]);
     }
+    pos_ += 10 + values.size() * 4;
 }
 
 void NrbfWriter::string_array(std::int32_t object_id, std::int32_t length) {
@@ -407,7 +402,10 @@ private:
         if ((want == Want::String && !is_string) || (want == Want::Object && is_string))
             c_.fail_at(at, "a reference to object " + num(id) + ", a " + std::string(NrbfGraph::kind_name(o.kind)) +
                                ", where " + want_name(want) + " is expected");
-        if (!is_string) ++o.refs;
+        if (is_string)
+            note_string(id);
+        else
+            ++o.refs;
     }
 
     void budget(std::uint64_t bytes) {
@@ -423,7 +421,10 @@ private:
         o.data = static_cast<std::uint32_t>(s.data() - reinterpret_cast<const char*>(g_.data_.data()));
         o.length = static_cast<std::uint32_t>(s.size());
         o.end = static_cast<std::uint32_t>(c_.pos());
-        return add_object(o);
+        o.info = static_cast<std::uint32_t>(g_.strings_.size());
+        const std::uint32_t idx = add_object(o);
+        g_.strings_.push_back(idx);
+        return idx;
     }
 
     std::uint32_t klass(RecordType type, int depth) {
@@ -513,21 +514,42 @@ private:
 
     void slots(Want want, std::uint32_t n, int depth) {
         const std::uint8_t* d = g_.data_.data();
+        const std::size_t size = g_.data_.size();
+        std::size_t at = c_.pos();
         std::uint32_t i = 0;
         while (i < n) {
-            // The common slots inline: a reference or a null.
-            const std::size_t at = c_.pos();
-            if (c_.left() >= 5 && d[at] == rt(RecordType::MemberReference)) {
-                c_.skip(1, "");
-                reference(c_.i32("a reference"), want, at);
+            // The common slots inline: a reference (to a string already checked, most of the time) or a
+            // null.
+            if (size - at >= 5 && d[at] == rt(RecordType::MemberReference)) {
+                const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(d[at + 1]) |
+                                                          static_cast<std::uint32_t>(d[at + 2]) << 8 |
+                                                          static_cast<std::uint32_t>(d[at + 3]) << 16 |
+                                                          static_cast<std::uint32_t>(d[at + 4]) << 24);
+                if (want == Want::Object || !known_string(id)) reference(id, want, at);
+                at += 5;
                 ++i;
-            } else if (c_.left() >= 1 && d[at] == rt(RecordType::ObjectNull)) {
-                c_.skip(1, "");
+            } else if (at < size && d[at] == rt(RecordType::ObjectNull)) {
+                ++at;
                 ++i;
             } else {
+                c_.seek(at);
                 i += value(want, n - i, true, depth);
+                at = c_.pos();
             }
         }
+        c_.seek(at);
+    }
+
+    // Ids already found to be strings: a reference to one needs no further check where a string may
+    // stand (strings do not count references).
+    static std::size_t string_slot(std::int32_t id) {
+        return (static_cast<std::uint32_t>(id) * 0x9E3779B1u) >> 24;
+    }
+    bool known_string(std::int32_t id) const {
+        return known_strings_[string_slot(id)] == (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) | 1ull << 32);
+    }
+    void note_string(std::int32_t id) {
+        known_strings_[string_slot(id)] = static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) | 1ull << 32;
     }
 
     std::uint32_t array(RecordType type, int depth) {
@@ -699,6 +721,7 @@ private:
     std::vector<PendingLibrary> type_libraries_;
     std::uint64_t slot_bytes_ = 0;
     std::int32_t root_id_ = 0;
+    std::uint64_t known_strings_[256] = {};  // id | 1 << 32, by string_slot(id)
 };
 
 NrbfGraph NrbfGraph::parse(std::span<const std::uint8_t> data) { return NrbfParser(data).run(); }

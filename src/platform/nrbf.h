@@ -110,9 +110,20 @@ struct MemberDef {
 }  // namespace nrbf
 
 // Emits MS-NRBF records. All integers are written little-endian.
+//
+// The writer appends to out (or, made with kOverwrite, writes over it from the start, reusing the bytes
+// an earlier stream left there). While it writes, out is kept a little larger than the stream so that
+// each value is a plain store; when the writer goes, out ends where the stream ends.
 class NrbfWriter {
 public:
-    explicit NrbfWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+    struct Overwrite {};
+    static constexpr Overwrite kOverwrite{};
+
+    explicit NrbfWriter(std::vector<std::uint8_t>& out) : out_(out), pos_(out.size()) {}
+    NrbfWriter(std::vector<std::uint8_t>& out, Overwrite) : out_(out), pos_(0) {}
+    NrbfWriter(const NrbfWriter&) = delete;
+    NrbfWriter& operator=(const NrbfWriter&) = delete;
+    ~NrbfWriter() { out_.resize(pos_); }  // never larger: cannot throw
 
     void header(std::int32_t root_id, std::int32_t header_id = -1);
     void library(std::int32_t library_id, std::string_view name);
@@ -120,16 +131,19 @@ public:
     void class_with_members_and_types(std::int32_t object_id, std::string_view class_name,
                                       std::span<const nrbf::MemberDef> members, std::int32_t library_id);
     // ClassWithId: another object of a class whose metadata object_id metadata_id carried.
-    void class_with_id(std::int32_t object_id, std::int32_t metadata_id);
-    void string(std::int32_t object_id, std::string_view text);
-    void reference(std::int32_t object_id) {
-        u8(static_cast<std::uint8_t>(nrbf::RecordType::MemberReference));
-        i32(object_id);
+    void class_with_id(std::int32_t object_id, std::int32_t metadata_id) {
+        std::uint8_t* p = room(9);
+        p[0] = static_cast<std::uint8_t>(nrbf::RecordType::ClassWithId);
+        store(p + 1, object_id);
+        store(p + 5, metadata_id);
+        pos_ += 9;
     }
+    void string(std::int32_t object_id, std::string_view text);
+    void reference(std::int32_t object_id) { commit(put_reference(room(5), object_id)); }
     void null() { u8(static_cast<std::uint8_t>(nrbf::RecordType::ObjectNull)); }
     // A run of null slots in the shortest form: ObjectNull for one, ObjectNullMultiple256 up to 255,
     // ObjectNullMultiple beyond.
-    void nulls(std::uint32_t count);
+    void nulls(std::uint32_t count) { commit(put_nulls(room(5), count)); }
     void array_of_int32(std::int32_t object_id, std::span<const std::int32_t> values);
     // ArraySingleString header; length slots follow (strings, references, nulls).
     void string_array(std::int32_t object_id, std::int32_t length);
@@ -140,23 +154,68 @@ public:
 
     // Raw member values of primitive members.
     void i32(std::int32_t v) {
-        std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-                             static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
-        out_.insert(out_.end(), b, b + 4);
+        store(room(4), v);
+        pos_ += 4;
     }
     void single(float v) {
         std::uint32_t bits;
         std::memcpy(&bits, &v, 4);
         i32(static_cast<std::int32_t>(bits));
     }
-    void u8(std::uint8_t v) { out_.push_back(v); }
+    void u8(std::uint8_t v) {
+        *room(1) = v;
+        ++pos_;
+    }
     // LengthPrefixedString: 7-bit variable-length byte count, then the bytes.
     void lps(std::string_view s);
 
-    std::vector<std::uint8_t>& buffer() { return out_; }
+    // Bytes written so far into out (with what it held before, when appending).
+    std::size_t size() const { return pos_; }
+
+    // For loops that write many small records: room(n) is where the next n bytes go; the put_ functions
+    // write a record there and return the byte after it; commit() takes what was written up to there.
+    // Any other call of the writer in between may move the room.
+    std::uint8_t* room(std::size_t n) {
+        if (out_.size() - pos_ < n) grow(n);
+        return out_.data() + pos_;
+    }
+    void commit(std::uint8_t* end) { pos_ = static_cast<std::size_t>(end - out_.data()); }
+    static std::uint8_t* put_reference(std::uint8_t* p, std::int32_t object_id) {
+        p[0] = static_cast<std::uint8_t>(nrbf::RecordType::MemberReference);
+        store(p + 1, object_id);
+        return p + 5;
+    }
+    // At most 5 bytes.
+    static std::uint8_t* put_nulls(std::uint8_t* p, std::uint32_t count) {
+        if (count == 1) {
+            p[0] = static_cast<std::uint8_t>(nrbf::RecordType::ObjectNull);
+            return p + 1;
+        }
+        if (count > 1 && count <= 255) {
+            p[0] = static_cast<std::uint8_t>(nrbf::RecordType::ObjectNullMultiple256);
+            p[1] = static_cast<std::uint8_t>(count);
+            return p + 2;
+        }
+        if (count > 255) {
+            p[0] = static_cast<std::uint8_t>(nrbf::RecordType::ObjectNullMultiple);
+            store(p + 1, static_cast<std::int32_t>(count));
+            return p + 5;
+        }
+        return p;
+    }
 
 private:
+    static void store(std::uint8_t* p, std::int32_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        p[0] = static_cast<std::uint8_t>(u);
+        p[1] = static_cast<std::uint8_t>(u >> 8);
+        p[2] = static_cast<std::uint8_t>(u >> 16);
+        p[3] = static_cast<std::uint8_t>(u >> 24);
+    }
+    void grow(std::size_t n);
+
     std::vector<std::uint8_t>& out_;
+    std::size_t pos_;
 };
 
 // A parsed stream: every object with where its record lies, the class metadata, the libraries, and the
@@ -172,7 +231,8 @@ public:
         std::uint32_t end = 0;          // offset just past the record with everything inside it
         std::uint32_t data = 0;   // String: first text byte; Class: first entry in value_offsets(); arrays: first slot
         std::uint32_t length = 0;  // String: byte length; arrays: slot count
-        std::uint32_t info = 0;    // Class: class index; PrimitiveArray: PrimitiveType; BinaryArray: element type index
+        std::uint32_t info = 0;    // String: its ordinal among the strings; Class: class index; PrimitiveArray:
+                                   // PrimitiveType; BinaryArray: element type index
         std::uint32_t refs = 0;    // references to it and inline placements
     };
 
@@ -204,6 +264,9 @@ public:
     // Offset of member m's value of a class object: value_offsets()[object.data + m].
     const std::vector<std::uint32_t>& value_offsets() const { return value_offsets_; }
     std::uint32_t root() const { return root_; }
+    // Number of string objects (their ordinals run from 0 below it), and the index of each by ordinal.
+    std::uint32_t string_count() const { return static_cast<std::uint32_t>(strings_.size()); }
+    const std::vector<std::uint32_t>& strings() const { return strings_; }
 
     // Index of the object with this id, or kNone.
     std::uint32_t find(std::int32_t id) const {
@@ -232,6 +295,7 @@ private:
     std::vector<std::uint32_t> value_offsets_;
     std::unordered_map<std::int32_t, std::string_view> libraries_;
     std::uint32_t root_ = kNone;
+    std::vector<std::uint32_t> strings_;
 
     // Object id lookup: a flat table for small ids (writers number their objects from 1), a hash for
     // the others.

@@ -62,13 +62,14 @@ private:
 
 // The number of codes that are not 0 (set entries).
 std::size_t count_set(std::span<const std::uint8_t> codes) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kOnes = 0x0101010101010101ull;
     std::size_t n = 0, i = 0;
     for (; i + 8 <= codes.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, codes.data() + i, 8);
-        // The high bit of each byte becomes set when the byte is not 0.
-        n += static_cast<std::size_t>(std::popcount((((w & kLow7) + kLow7) | w) & kHigh));
+        // Each byte becomes 1 when it is not 0, else 0; the multiply sums the eight bytes into the top one.
+        const std::uint64_t set = ((((w & kLow7) + kLow7) | w) >> 7) & kOnes;
+        n += static_cast<std::size_t>((set * kOnes) >> 56);
     }
     for (; i < codes.size(); ++i) n += codes[i] != 0;
     return n;
@@ -129,32 +130,27 @@ nrbf::Type member_type(const FieldInfo& f, const std::string* array_class_name) 
 
 // The first index at or after i below n whose code is not 0.
 std::size_t skip_unset(const std::uint8_t* codes, std::size_t i, std::size_t n) {
-    while (i < n && (i & 7)) {
-        if (codes[i]) return i;
-        ++i;
-    }
-    for (; i + 32 <= n; i += 32) {
-        std::uint64_t w[4];
-        std::memcpy(w, codes + i, 32);
-        if (w[0] | w[1] | w[2] | w[3]) break;
-    }
     for (; i + 8 <= n; i += 8) {
         std::uint64_t w;
         std::memcpy(&w, codes + i, 8);
-        if (w) break;
+        if (w) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<std::size_t>(std::countr_zero(w) >> 3);
+            else
+                return i + static_cast<std::size_t>(std::countl_zero(w) >> 3);
+        }
     }
     while (i < n && !codes[i]) ++i;
     return i;
 }
 
-
 class RecordWriter {
 public:
-    RecordWriter(std::string_view library, std::vector<std::uint8_t>& out) : out_(out), w_(out), library_(library) {}
+    // Writes over out from its start (a buffer kept from save to save is neither cleared nor refilled).
+    RecordWriter(std::string_view library, std::vector<std::uint8_t>& out)
+        : w_(out, NrbfWriter::kOverwrite), library_(library) {}
 
     void run(const RecordInfo& info, const void* root) {
-        out_.clear();
-        if (out_.capacity() == 0) out_.reserve(size_bound(info, root));
         w_.header(kRootId);
         w_.library(kLibraryId, library_);
         records_.find_or_add(root, kRootId);
@@ -247,19 +243,29 @@ private:
             const std::span<const Str> palette = a.palette();
             std::int32_t ids[StrArray::kPaletteMax + 1];
             std::fill(ids, ids + palette.size() + 1, 0);
+            // Slots go in runs of up to 256 into room for a reference or a run of nulls each; a text
+            // the array has not used yet ends the run (its string record goes through the writer).
             for (std::size_t i = 0; i < n;) {
-                const std::uint8_t c = codes[i];
-                if (c == 0) {
-                    const std::size_t j = skip_unset(codes.data(), i + 1, n);
-                    w_.nulls(static_cast<std::uint32_t>(j - i));
-                    i = j;
-                    continue;
+                const std::size_t run_end = std::min(n, i + 256);
+                std::uint8_t* p = w_.room(5 * (run_end - i));
+                while (i < run_end) {
+                    const std::uint8_t c = codes[i];
+                    if (c == 0) {
+                        const std::size_t j = skip_unset(codes.data(), i + 1, n);
+                        p = NrbfWriter::put_nulls(p, static_cast<std::uint32_t>(j - i));
+                        i = j;
+                    } else if (ids[c]) {
+                        p = NrbfWriter::put_reference(p, ids[c]);
+                        ++i;
+                    } else {
+                        break;
+                    }
                 }
-                if (ids[c])
-                    w_.reference(ids[c]);
-                else
-                    ids[c] = text(palette[c - 1]);
-                ++i;
+                w_.commit(p);
+                if (i < run_end) {
+                    ids[codes[i]] = text(palette[codes[i] - 1]);
+                    ++i;
+                }
             }
         } else {
             const std::span<const Str> entries = a.wide_entries();
@@ -304,7 +310,6 @@ private:
         }
     }
 
-    std::vector<std::uint8_t>& out_;
     NrbfWriter w_;
     std::string_view library_;
     std::vector<Pending> queue_;
@@ -322,8 +327,10 @@ public:
     RecordReader(const NrbfGraph& g, std::string_view library)
         : g_(g),
           library_(library),
-          strings_(g.objects().size()),
-          string_done_(g.objects().size(), 0),
+          strings_(g.string_count()),
+          string_done_(g.string_count(), 0),
+          code_stamp_(g.string_count(), 0),
+          code_(g.string_count(), 0),
           plans_(g.classes().size()) {}
 
     void read_root(const RecordInfo& info, void* root) {
@@ -382,12 +389,14 @@ private:
         }
     }
 
-    Str text_of(std::uint32_t idx) {
-        if (!string_done_[idx]) {
-            strings_[idx] = Str(g_.text(g_.objects()[idx]));
-            string_done_[idx] = 1;
+    // The text of string object idx, interned once per string record.
+    Str text_of(std::uint32_t idx) { return text_of_string(g_.objects()[idx].info); }
+    Str text_of_string(std::uint32_t ord) {
+        if (!string_done_[ord]) {
+            strings_[ord] = Str(g_.text(g_.objects()[g_.strings()[ord]]));
+            string_done_[ord] = 1;
         }
-        return strings_[idx];
+        return strings_[ord];
     }
 
     std::uint32_t find(std::int32_t id) const {
@@ -479,6 +488,56 @@ private:
         return "a " + std::string(NrbfGraph::kind_name(o.kind));
     }
 
+    // Calls put(i, string ordinal) for every set slot of string array o, in slot order, until put returns
+    // false.
+    template <class Put>
+    void text_slots(const Object& o, Put&& put) {
+        NrbfCursor c(g_.data(), o.data);
+        const std::uint8_t* d = g_.data().data();
+        for (std::uint32_t i = 0; i < o.length;) {
+            // The common slot first: a reference, most often to a string met before.
+            const std::size_t at = c.pos();
+            if (c.left() >= 5 && d[at] == static_cast<std::uint8_t>(RecordType::MemberReference)) {
+                const std::uint32_t id = load_u32(d + at + 1);
+                c.seek(at + 5);
+                if (!put(i++, string_ordinal(id))) return;
+                continue;
+            }
+            switch (static_cast<RecordType>(c.u8("a slot"))) {
+                case RecordType::BinaryLibrary: skip_library(c); break;
+                case RecordType::MemberReference:
+                    if (!put(i++, string_ordinal(static_cast<std::uint32_t>(c.i32("a reference"))))) return;
+                    break;
+                case RecordType::BinaryObjectString: {
+                    const std::uint32_t s = find(c.i32("a string id"));
+                    c.seek(g_.objects()[s].end);
+                    if (!put(i++, g_.objects()[s].info)) return;
+                    break;
+                }
+                case RecordType::ObjectNull: ++i; break;
+                case RecordType::ObjectNullMultiple256: i += c.u8("a null count"); break;
+                case RecordType::ObjectNullMultiple: i += static_cast<std::uint32_t>(c.i32("a null count")); break;
+                default: fail("a slot of a string array holds " + describe_record_at(c));
+            }
+        }
+    }
+
+    // The ordinal of the string a slot refers to by id; the last few ids met are kept.
+    std::uint32_t string_ordinal(std::uint32_t id) {
+        std::uint64_t& slot = ordinal_cache_[(id * 0x9E3779B1u) >> 24];
+        if (static_cast<std::uint32_t>(slot) == id && (slot >> 32) != 0) return static_cast<std::uint32_t>(slot >> 32) - 1;
+        const std::uint32_t s = find(static_cast<std::int32_t>(id));
+        const Object& so = g_.objects()[s];
+        if (so.kind != Kind::String) fail("a slot of a string array refers to an object");
+        slot = static_cast<std::uint64_t>(so.info + 1) << 32 | id;
+        return so.info;
+    }
+
+    static std::uint32_t load_u32(const std::uint8_t* p) {
+        return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+               static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    }
+
     void text_array(StrArray& a, std::uint32_t idx) {
         if (idx == NrbfGraph::kNone) {
             a.clear();
@@ -488,50 +547,37 @@ private:
         const nrbf::Type* e = element_type(o);
         if (!(o.kind == Kind::StringArray || (e && e->type == BinaryType::String)))
             fail("a string array is expected, the stream holds " + describe_array(o));
-        a.assign(o.length, Str());
-        // The few string records an array refers to, with their codes in it.
-        std::uint32_t seen[4] = {NrbfGraph::kNone, NrbfGraph::kNone, NrbfGraph::kNone, NrbfGraph::kNone};
-        std::uint8_t seen_code[4] = {};
-        unsigned next_seen = 0;
-        auto put = [&](std::uint32_t i, std::uint32_t s) {
-            if (a.is_narrow()) {
-                for (int k = 0; k < 4; ++k)
-                    if (seen[k] == s) {
-                        a.set_code(i, seen_code[k]);
-                        return;
-                    }
-                if (const std::uint8_t code = a.code_of(text_of(s))) {
-                    seen[next_seen] = s;
-                    seen_code[next_seen] = code;
-                    next_seen = (next_seen + 1) & 3;
-                    a.set_code(i, code);
-                    return;
+        // The slots as codes of a palette of the array's texts, handed to the array whole; the code of
+        // each string record is found by its ordinal, stamped with the array it was coded for.
+        codes_.assign(o.length, 0);
+        std::size_t palette_size = 0;
+        const std::uint32_t stamp = ++stamp_;
+        bool narrow = true;
+        text_slots(o, [&](std::uint32_t i, std::uint32_t ord) {
+            if (code_stamp_[ord] != stamp) {
+                const Str text = text_of_string(ord);
+                std::size_t k = 0;  // another record of the same text keeps its code
+                while (k < palette_size && palette_[k] != text) ++k;
+                if (k == palette_size) {
+                    if (palette_size == StrArray::kPaletteMax) return narrow = false;
+                    palette_[palette_size++] = text;
                 }
+                code_stamp_[ord] = stamp;
+                code_[ord] = static_cast<std::uint8_t>(k + 1);
             }
-            a.set(i, text_of(s));
-        };
-        NrbfCursor c(g_.data(), o.data);
-        for (std::uint32_t i = 0; i < o.length;) {
-            switch (static_cast<RecordType>(c.u8("a slot"))) {
-                case RecordType::BinaryLibrary: skip_library(c); break;
-                case RecordType::MemberReference: {
-                    const std::uint32_t s = find(c.i32("a reference"));
-                    if (g_.objects()[s].kind != Kind::String) fail("a slot of a string array refers to an object");
-                    put(i++, s);
-                    break;
-                }
-                case RecordType::BinaryObjectString: {
-                    const std::uint32_t s = find(c.i32("a string id"));
-                    c.seek(g_.objects()[s].end);
-                    put(i++, s);
-                    break;
-                }
-                case RecordType::ObjectNull: ++i; break;
-                case RecordType::ObjectNullMultiple256: i += c.u8("a null count"); break;
-                case RecordType::ObjectNullMultiple: i += static_cast<std::uint32_t>(c.i32("a null count")); break;
-                default: fail("a slot of a string array holds " + describe_record_at(c));
-            }
+            codes_[i] = code_[ord];
+            return true;
+        });
+        if (narrow) {
+            a.assign(std::span<const Str>(palette_, palette_size), codes_, arena_);
+            return;
         }
+        // More distinct texts than one-byte codes name: entry by entry.
+        a.assign(o.length, Str());
+        text_slots(o, [&](std::uint32_t i, std::uint32_t ord) {
+            a.set(i, text_of_string(ord));
+            return true;
+        });
     }
 
     void record_array(const FieldInfo& f, void* vec, std::uint32_t idx) {
@@ -546,39 +592,58 @@ private:
         if (!(e && e->type == BinaryType::Class && e->class_name == element.name && in_library(e->library_id)))
             fail("an array of " + std::string(element.name) + " is expected, the stream holds " + describe_array(o));
         ops.reset(vec, o.length);
+        // Where the records are, up to a slot that holds none (refused below, after the entries before it).
+        const std::size_t base = entry_stack_.size();
         NrbfCursor c(g_.data(), o.data);
-        const std::size_t frame = path_.size() - 1;  // bind() below grows path_
-        for (std::uint32_t i = 0; i < o.length;) {
-            const auto t = static_cast<RecordType>(c.u8("a slot"));
-            std::uint32_t r;
-            switch (t) {
-                case RecordType::BinaryLibrary: skip_library(c); continue;
-                case RecordType::ObjectNull: ++i; continue;
-                case RecordType::ObjectNullMultiple256: i += c.u8("a null count"); continue;
-                case RecordType::ObjectNullMultiple: i += static_cast<std::uint32_t>(c.i32("a null count")); continue;
-                case RecordType::MemberReference: r = find(c.i32("a reference")); break;
+        bool bad_slot = false;
+        std::uint32_t i = 0;
+        while (i < o.length && !bad_slot) {
+            switch (static_cast<RecordType>(c.u8("a slot"))) {
+                case RecordType::BinaryLibrary: skip_library(c); break;
+                case RecordType::ObjectNull: ++i; break;
+                case RecordType::ObjectNullMultiple256: i += c.u8("a null count"); break;
+                case RecordType::ObjectNullMultiple: i += static_cast<std::uint32_t>(c.i32("a null count")); break;
+                case RecordType::MemberReference:
+                    entry_stack_.push_back(i++);
+                    object_stack_.push_back(find(c.i32("a reference")));
+                    break;
                 case RecordType::ClassWithId:
                 case RecordType::SystemClassWithMembers:
                 case RecordType::ClassWithMembers:
                 case RecordType::SystemClassWithMembersAndTypes:
-                case RecordType::ClassWithMembersAndTypes:
-                    r = find(c.i32("an object id"));
+                case RecordType::ClassWithMembersAndTypes: {
+                    const std::uint32_t r = find(c.i32("an object id"));
                     c.seek(g_.objects()[r].end);
+                    entry_stack_.push_back(i++);
+                    object_stack_.push_back(r);
                     break;
-                default: fail("entry " + std::to_string(i) + " holds " + describe_record_at(c));
+                }
+                default: bad_slot = true;
             }
+        }
+        // The records made together, then checked and filled in entry order.
+        const std::size_t count = entry_stack_.size() - base;
+        StrArrayArena* const outer_arena = arena_;
+        arena_ = ops.make_many(vec, std::span<const std::uint32_t>(entry_stack_.data() + base, count));
+        const std::size_t frame = path_.size() - 1;  // bind() below grows path_
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::uint32_t entry = entry_stack_[base + k];
+            const std::uint32_t r = object_stack_[base + k];
             const Object& ro = g_.objects()[r];
-            path_[frame].index = i;
+            path_[frame].index = entry;
             if (ro.kind != Kind::Class)
                 fail("a " + std::string(element.name) + " record is expected, the stream holds a " +
                      std::string(NrbfGraph::kind_name(ro.kind)));
             if (!matches(ro.info, element))
                 fail("a " + std::string(element.name) + " record is expected, the stream holds " +
                      describe_class(g_.classes()[ro.info]));
-            bind(element, ops.make(vec, i), r);
+            bind(element, const_cast<void*>(ops.get(vec, entry)), r);
             path_[frame].index = -1;
-            ++i;
         }
+        arena_ = outer_arena;
+        entry_stack_.resize(base);
+        object_stack_.resize(base);
+        if (bad_slot) fail("entry " + std::to_string(i) + " holds " + describe_record_at(c));
     }
 
     static bool type_matches(const FieldInfo& f, const nrbf::Type& t, const RecordInfo* element, bool library_ok) {
@@ -682,8 +747,23 @@ private:
 
     const NrbfGraph& g_;
     std::string_view library_;
+    // By string ordinal: the interned text, and the code it has in the string array being read.
     std::vector<Str> strings_;
     std::vector<std::uint8_t> string_done_;
+    std::vector<std::uint32_t> code_stamp_;
+    std::vector<std::uint8_t> code_;
+    std::uint32_t stamp_ = 0;
+    // The string array being read: its codes and palette.
+    std::vector<std::uint8_t> codes_;
+    Str palette_[StrArray::kPaletteMax];
+    // Record arrays being read (nested ones above the outer ones): the entries that hold records and
+    // the objects of those records.
+    std::vector<std::uint32_t> entry_stack_;
+    std::vector<std::uint32_t> object_stack_;
+    // Ordinal + 1 and id of strings that slots referred to, by a hash of the id.
+    std::uint64_t ordinal_cache_[256] = {};
+    // The arena of the records being filled (none for the root).
+    StrArrayArena* arena_ = nullptr;
     struct Plan {
         const RecordInfo* info = nullptr;
         std::vector<std::int16_t> fields;  // per member of the class: the field it fills, or -1
@@ -696,6 +776,8 @@ private:
 
 void nrbf_write_records(const RecordInfo& info, const void* root, std::string_view library_name,
                         std::vector<std::uint8_t>& out) {
+    // A new buffer is allocated once, at a bound of the stream's size.
+    if (out.capacity() == 0) out.reserve(size_bound(info, root));
     RecordWriter(library_name, out).run(info, root);
 }
 

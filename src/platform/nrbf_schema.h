@@ -14,7 +14,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,6 +44,10 @@ struct RecordArrayOps {
     const void* (*get)(const void* vec, std::size_t i);
     // Puts a newly constructed record into entry i and returns it.
     void* (*make)(void* vec, std::size_t i);
+    // Puts newly constructed records into the given entries, made together (they share one lifetime: their
+    // memory goes when the last of them is dropped), and returns the arena for their text arrays. For
+    // readers that make whole arrays of records.
+    StrArrayArena* (*make_many)(void* vec, std::span<const std::uint32_t> entries);
     // A newly constructed record on its own.
     std::shared_ptr<void> (*create)();
 };
@@ -90,6 +96,14 @@ struct RecordVector<std::vector<std::shared_ptr<R>>> : std::true_type {
     using Element = R;
 };
 
+// Records made together, with the arena of their text arrays (which the records' destructors leave
+// alone, so it goes after them).
+template <class R>
+struct RecordBatch {
+    StrArrayArena arena;
+    std::unique_ptr<R[]> records;
+};
+
 template <class R>
 inline const RecordArrayOps kRecordArrayOps = {
     &R::Fields,
@@ -106,6 +120,15 @@ inline const RecordArrayOps kRecordArrayOps = {
         auto& slot = (*static_cast<std::vector<std::shared_ptr<R>>*>(v))[i];
         slot = std::make_shared<R>();
         return slot.get();
+    },
+    [](void* v, std::span<const std::uint32_t> entries) -> StrArrayArena* {
+        auto& vec = *static_cast<std::vector<std::shared_ptr<R>>*>(v);
+        if (entries.empty()) return nullptr;
+        const auto batch = std::make_shared<RecordBatch<R>>();
+        batch->records = std::make_unique<R[]>(entries.size());
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            vec[entries[k]] = std::shared_ptr<R>(batch, &batch->records[k]);
+        return &batch->arena;
     },
     []() -> std::shared_ptr<void> { return std::make_shared<R>(); },
 };

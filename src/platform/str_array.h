@@ -4,6 +4,9 @@
 // handful of distinct texts per array ("YES", "NO", "Null", unset). So an array keeps a small palette of
 // the texts it holds and one code per entry: 0 is unset, k is palette entry k - 1. An array that comes to
 // hold more than 255 distinct texts at once switches to one Str per entry; nothing else changes.
+// Palette and codes share one heap block, so an array costs one allocation (games hold tens of
+// thousands of arrays, and making and freeing them is much of a load's time). A reader that makes many
+// records at once may place their arrays in a StrArrayArena instead, which frees them all in one go.
 //
 // Entries read as Str (a pointer compare against kYES and friends); writing goes through operator[]'s
 // proxy or set(). Resizing keeps the leading entries and adds unset ones.
@@ -20,6 +23,27 @@
 #include "platform/str.h"
 
 namespace tabula {
+
+// Memory for text arrays that live inside records made together with it (a reader's batch of records):
+// blocks are cut from a few large chunks and all go with the arena. An array placed on arena memory never
+// frees it; when it grows, is copied or is moved it takes a block of its own, so it never outlives it.
+class StrArrayArena {
+public:
+    StrArrayArena() = default;
+    StrArrayArena(const StrArrayArena&) = delete;
+    StrArrayArena& operator=(const StrArrayArena&) = delete;
+    ~StrArrayArena();
+
+    // bytes of memory aligned for Str, valid while the arena lives.
+    void* take(std::size_t bytes);
+
+private:
+    struct Chunk;
+    Chunk* chunks_ = nullptr;
+    unsigned char* next_ = nullptr;
+    std::size_t left_ = 0;
+    std::size_t next_chunk_ = 16 * 1024;
+};
 
 class StrArray {
 public:
@@ -85,17 +109,24 @@ public:
 
     StrArray() noexcept = default;
     // n unset entries.
-    explicit StrArray(std::size_t n) : codes_(n, 0) {}
+    explicit StrArray(std::size_t n);
     StrArray(std::size_t n, Str value) { assign(n, value); }
     StrArray(std::initializer_list<Str> values);
+    StrArray(const StrArray& other);
+    // An array on arena memory is copied (the copy owns its block); allocating that block is the one
+    // way a move can fail, and it ends the program like any other out-of-memory in the game.
+    StrArray(StrArray&& other) noexcept;
+    StrArray& operator=(const StrArray& other);
+    StrArray& operator=(StrArray&& other) noexcept;
+    ~StrArray() { drop(); }
 
-    std::size_t size() const noexcept { return wide_ ? texts_.size() : codes_.size(); }
-    bool empty() const noexcept { return size() == 0; }
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
 
     Str get(std::size_t i) const noexcept {
-        if (wide_) return texts_[i];
-        const std::uint8_t c = codes_[i];
-        return c ? texts_[c - 1] : Str();
+        if (wide_) return block_[i];
+        const std::uint8_t c = code_data()[i];
+        return c ? block_[c - 1] : Str();
     }
     void set(std::size_t i, Str s);
     Str operator[](std::size_t i) const noexcept { return get(i); }
@@ -105,6 +136,10 @@ public:
     void resize(std::size_t n);
     // n entries, each the given text.
     void assign(std::size_t n, Str value);
+    // The entries of a narrow array given as codes (0 unset, k palette[k - 1]); every code must name a
+    // palette entry, and the palette holds at most kPaletteMax distinct texts. One allocation at most:
+    // the array's block when they fit in it, else a new one (from the arena when one is given).
+    void assign(std::span<const Str> palette, std::span<const std::uint8_t> codes, StrArrayArena* arena = nullptr);
     void fill(Str value) { assign(size(), value); }
     void clear() noexcept;
 
@@ -118,28 +153,71 @@ public:
     // For codecs: in the narrow form every entry is a code (0 unset, k palette()[k - 1]); in the wide
     // form wide_entries() holds the entries themselves.
     bool is_narrow() const noexcept { return !wide_; }
-    std::span<const std::uint8_t> codes() const noexcept { return codes_; }
-    std::span<const Str> palette() const noexcept { return wide_ ? std::span<const Str>() : texts_; }
-    std::span<const Str> wide_entries() const noexcept { return wide_ ? std::span<const Str>(texts_) : std::span<const Str>(); }
+    std::span<const std::uint8_t> codes() const noexcept {
+        return wide_ ? std::span<const std::uint8_t>() : std::span<const std::uint8_t>(code_data(), size_);
+    }
+    std::span<const Str> palette() const noexcept { return std::span<const Str>(block_, wide_ ? 0 : palette_size_); }
+    std::span<const Str> wide_entries() const noexcept { return std::span<const Str>(block_, wide_ ? size_ : 0); }
 
     // For decoders filling a narrow array: the code of a set text (added to the palette when new), or 0
     // when the palette is full (then set() the entry, which widens the array); and storing a code.
     std::uint8_t code_of(Str s) { return code_for(s); }
-    void set_code(std::size_t i, std::uint8_t code) noexcept { codes_[i] = code; }
+    void set_code(std::size_t i, std::uint8_t code) noexcept { code_data()[i] = code; }
 
     // Heap bytes owned by the array (for memory reports).
-    std::size_t heap_bytes() const noexcept { return codes_.capacity() + texts_.capacity() * sizeof(Str); }
+    std::size_t heap_bytes() const noexcept { return block_bytes(palette_cap_, cap_, wide_); }
 
     static constexpr std::size_t kPaletteMax = 255;
 
 private:
+    // One heap block holds everything. Narrow: palette_cap_ Str, then cap_ one-byte codes. Wide: cap_ Str.
+    // Entries at and past size_ are not kept.
+    static constexpr std::uint8_t kFirstPalette = 4;  // a new narrow block's palette room
+
+    static std::size_t block_bytes(std::size_t palette_cap, std::size_t cap, bool wide) noexcept {
+        return wide ? cap * sizeof(Str) : palette_cap * sizeof(Str) + cap;
+    }
+    static Str* allocate(std::size_t palette_cap, std::size_t cap, bool wide);
+    void drop() noexcept {
+        if (!borrowed_) ::operator delete(block_);
+    }
+    // Frees the block (unless borrowed) and takes the given one as the array's own.
+    void replace_block(Str* block, std::size_t palette_cap, std::size_t cap, bool wide) noexcept {
+        drop();
+        block_ = block;
+        cap_ = static_cast<std::uint32_t>(cap);
+        palette_cap_ = static_cast<std::uint8_t>(palette_cap);
+        wide_ = wide;
+        borrowed_ = false;
+    }
+    void copy_from(const StrArray& other);
+    static std::uint32_t checked_size(std::size_t n);
+
+    std::uint8_t* code_data() noexcept { return reinterpret_cast<std::uint8_t*>(block_ + palette_cap_); }
+    const std::uint8_t* code_data() const noexcept {
+        return reinterpret_cast<const std::uint8_t*>(block_ + palette_cap_);
+    }
+    void forget() noexcept {
+        block_ = nullptr;
+        size_ = cap_ = 0;
+        palette_size_ = palette_cap_ = 0;
+        wide_ = false;
+        borrowed_ = false;
+    }
+    // A narrow block with room for the palette and cap entries; the palette and the first keep codes
+    // move over.
+    void renarrow(std::size_t palette_cap, std::size_t cap, std::size_t keep);
     std::uint8_t code_for(Str s);
-    void compact_palette();
+    void compact_palette() noexcept;
     void widen();
 
-    std::vector<std::uint8_t> codes_;  // narrow form: one code per entry
-    std::vector<Str> texts_;           // narrow form: the palette; wide form: the entries
+    Str* block_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t cap_ = 0;
+    std::uint8_t palette_size_ = 0;  // narrow form
+    std::uint8_t palette_cap_ = 0;   // narrow form
     bool wide_ = false;
+    bool borrowed_ = false;  // the block is arena memory
 };
 
 }  // namespace tabula

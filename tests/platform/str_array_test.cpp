@@ -82,3 +82,81 @@ TEST(StrArray, ComparesEntryByEntry) {
     EXPECT_NE(narrow, StrArray({kYES, Str()}));
     EXPECT_EQ(StrArray(), StrArray(0));
 }
+
+TEST(StrArray, CopiesAreIndependentAndMovesLeaveAnEmptyArray) {
+    StrArray wide(300);
+    for (int i = 0; i < 300; ++i) wide[i] = "w" + std::to_string(i);
+    for (StrArray original : {StrArray{kYES, Str(), kNO, kYES}, wide}) {
+        StrArray copy = original;
+        EXPECT_EQ(copy, original);
+        copy[0] = "changed";
+        EXPECT_EQ(copy[0].view(), "changed");
+        EXPECT_NE(original[0].view(), "changed");
+        copy = original;  // assignment over an existing array
+        EXPECT_EQ(copy, original);
+        const StrArray& same = copy;
+        copy = same;  // onto itself
+        EXPECT_EQ(copy, original);
+
+        StrArray moved = std::move(copy);
+        EXPECT_EQ(moved, original);
+        EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): a moved-from array is empty and usable
+        copy.resize(2);
+        EXPECT_TRUE(copy[0].is_unset() && copy[1].is_unset());
+        moved = std::move(copy);
+        EXPECT_EQ(moved.size(), 2u);
+    }
+}
+
+TEST(StrArray, TakesCodesAndPaletteWholeAndGrowsFromThem) {
+    const Str palette[] = {kNO, kYES};
+    const std::uint8_t codes[] = {0, 2, 1, 2, 0};
+    StrArray a(2, Str("old"));
+    a.assign(palette, codes);
+    EXPECT_EQ(a.to_vector(), (std::vector<Str>{Str(), kYES, kNO, kYES, Str()}));
+    // The palette taken whole still grows, and the entries grow past the given codes.
+    a[0] = "third";
+    a.resize(7);
+    a[6] = "fourth";
+    a[5] = kNO;
+    EXPECT_EQ(a.to_vector(), (std::vector<Str>{Str("third"), kYES, kNO, kYES, Str(), kNO, Str("fourth")}));
+    a.assign({}, {});
+    EXPECT_TRUE(a.empty());
+    // A wide array taking codes becomes narrow again.
+    StrArray w(300);
+    for (int i = 0; i < 300; ++i) w[i] = "t" + std::to_string(i);
+    w.assign(palette, codes);
+    EXPECT_TRUE(w.is_narrow());
+    EXPECT_EQ(w.to_vector(), (std::vector<Str>{Str(), kYES, kNO, kYES, Str()}));
+}
+
+TEST(StrArray, ArraysOnArenaMemoryCopyMoveAndGrowIntoBlocksOfTheirOwn) {
+    const Str palette[] = {kYES, kNO};
+    std::vector<std::uint8_t> codes(1000, 1);
+    codes[3] = 2;
+    StrArray moved, copied, grown_out;
+    {
+        tabula::StrArrayArena arena;
+        StrArray a, b, c;
+        a.assign(palette, codes, &arena);
+        b.assign(palette, std::span<const std::uint8_t>(codes).first(10), &arena);
+        c.assign(palette, std::span<const std::uint8_t>(codes).first(5), &arena);
+        for (int k = 0; k < 100; ++k) {  // more than one chunk's worth
+            StrArray more;
+            more.assign(palette, codes, &arena);
+            ASSERT_EQ(more[3], kNO);
+        }
+        moved = std::move(a);
+        copied = b;
+        c.resize(20);  // past its room: a block of its own
+        c[19] = "new";
+        grown_out = c;
+    }  // the arena goes; the arrays taken from it stay whole
+    ASSERT_EQ(moved.size(), 1000u);
+    EXPECT_EQ(moved[3], kNO);
+    EXPECT_EQ(moved[999], kYES);
+    EXPECT_EQ(copied.to_vector(), (std::vector<Str>{kYES, kYES, kYES, kNO, kYES, kYES, kYES, kYES, kYES, kYES}));
+    EXPECT_EQ(grown_out[3], kNO);
+    EXPECT_TRUE(grown_out[10].is_unset());
+    EXPECT_EQ(grown_out[19].view(), "new");
+}

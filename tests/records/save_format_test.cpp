@@ -201,3 +201,31 @@ TEST(SaveFile, EveryTruncationAndByteChangeIsRefusedOrReadNeverACrash) {
     EXPECT_GT(refused, 1000);
     EXPECT_GT(read, 1000);
 }
+
+TEST(SaveFile, ARecordReadFromAFileOutlivesTheRestOfTheGame) {
+    // The records of one array are made together and their text arrays share memory; each record stays
+    // whole as long as something holds it, and an array taken out of one stands on its own.
+    const auto game = full_game::make(full_game::State::Late);
+    auto back = SaveGame_FromBytes(SaveGame_ToBytes(*game));
+    std::shared_ptr<DataClass_Ctr::Eve_regions> kept = back->Datas_Countries[7]->Eve_A_Regions[9];
+    std::shared_ptr<DataClass_Ctr> country = back->Datas_Countries[200];
+    tabula::StrArray moved = std::move(back->Datas_Countries[8]->Eve_P_Regions[3]->_Region);
+    tabula::StrArray copied = back->Datas_Countries[8]->Eve_P_Regions[4]->_Region;
+    tabula::StrArray& grown = back->Datas_Countries[9]->Eve_A_Regions[0]->_Region;
+    grown.resize(300);
+    grown[299] = kYES;
+    tabula::StrArray grown_copy = grown;
+    back.reset();
+
+    EXPECT_EQ(kept->_Region, game->Datas_Countries[7]->Eve_A_Regions[9]->_Region);
+    EXPECT_EQ(tabula::record_difference(*country, *game->Datas_Countries[200]), "");
+    EXPECT_EQ(moved, game->Datas_Countries[8]->Eve_P_Regions[3]->_Region);
+    EXPECT_EQ(copied, game->Datas_Countries[8]->Eve_P_Regions[4]->_Region);
+    EXPECT_EQ(grown_copy[299], kYES);
+    for (std::size_t r = 0; r < 238; ++r) EXPECT_EQ(grown_copy[r], game->Datas_Countries[9]->Eve_A_Regions[0]->_Region[r]);
+    // The kept record's array changes like any other.
+    kept->_Region[0] = "changed";
+    kept->_Region.resize(500);
+    EXPECT_EQ(kept->_Region[0].view(), "changed");
+    EXPECT_TRUE(kept->_Region[499].is_unset());
+}
