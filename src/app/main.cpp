@@ -1,9 +1,11 @@
 // Tabula: opens the window and runs the first scene on the SDL backend.
 #include <cstdio>
+#include <string>
 
 #ifdef TABULA_HAVE_SDL
-#include "app/demo_scene.h"
+#include "menu/quick_start.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl/app_sdl.h"
 #include "platform/sdl/audio_sdl.h"
@@ -12,9 +14,7 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/text.h"
 #include "platform/sdl/window.h"
-
-// The scene the game opens on. The menu scene (index 0) takes the demo's place once it exists.
-constexpr int kFirstScene = kDemoSceneIndex;
+#include "records/gameplay_scene.h"
 
 int main() {
     using namespace tabula;
@@ -33,10 +33,14 @@ int main() {
     sdl::SceneRenderer renderer(window.renderer(), fonts);
     sdl::MixerAudio audio;
     sdl::SdlApp app;
+    // The preference store in the data folder; when its file cannot be opened it works in memory (and
+    // says so in the log), so the game still plays but remembers nothing.
+    Prefs prefs(app.persistent_data_path() + "/" + std::string(Prefs::kFileName));
     SceneLoader loader;  // declared last: its scenes end before the services they use
     app.attach_scene_loader(&loader);
-    loader.register_scene(kDemoSceneIndex, [&] { return make_demo_scene(app, &audio); });
-    if (!loader.load_now(kFirstScene)) {
+    register_quick_start_scene(loader, app, prefs);
+    register_gameplay_scenes(loader, {&app, &prefs, nullptr});
+    if (!loader.load_now(kQuickStartSceneIndex)) {
         std::fprintf(stderr, "Tabula cannot start: the first scene could not be built (see the log above)\n");
         return 1;
     }

@@ -1,19 +1,11 @@
-// A headless menu scene (for tests and benchmarks) with the scene values the world data reads: a roster of flag renderers (flag of
-// country i: sprite 1000 + i), team and scenario buttons, the region images of the three maps, the row
-// templates and contents of the five country lists, and the folder of the built-in scenario tables.
+// The headless menu of the tests and benchmarks, with the folders of the game's and the fixture's
+// built-in scenario tables.
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "menu/main_menu_scr.h"
-#include "platform/scene.h"
-#include "platform/str.h"
-#include "platform/ui.h"
-#include "platform/world.h"
+#include "menu/headless_menu.h"
 
 inline const std::string kGameScenarios = std::string(TABULA_DATA_DIR) + "/scenarios";
 #ifdef TABULA_FIXTURES_DIR
@@ -21,16 +13,6 @@ inline const std::string kFixtureScenarios = std::string(TABULA_FIXTURES_DIR) + 
 #endif
 // The region count of the fixture scenario tables of every map.
 inline constexpr std::size_t kFixtureRegions = 6;
-
-inline tabula::Sprite flag_of(std::size_t country) { return tabula::Sprite(static_cast<std::uint32_t>(1000 + country)); }
-
-struct MenuWorldOptions {
-    std::size_t countries = 278;
-    std::size_t teams = 16;
-    std::size_t scenarios = 32;
-    std::array<std::size_t, 3> regions{238, 162, 180};
-    std::string scenarios_folder = kGameScenarios;
-};
 
 #ifdef TABULA_FIXTURES_DIR
 // The fixture options with the small tables of tests/fixtures/scenarios.
@@ -42,87 +24,3 @@ inline MenuWorldOptions fixture_tables() {
 }
 #endif
 
-class MenuWorld {
-public:
-    explicit MenuWorld(const MenuWorldOptions& o = {}) {
-        tabula::GameObject* holder = scene.create("SceneValues");
-        holder->set_active(false);
-        for (std::size_t i = 0; i < o.countries; ++i) {
-            auto* r = scene.create("Flag", holder)->add<tabula::SpriteRenderer>();
-            r->sprite = flag_of(i);
-            menu.Ctrs_Flags_and_Colors.push_back(r);
-        }
-        auto images = [&](std::size_t n) {
-            std::vector<tabula::Image*> out;
-            for (std::size_t i = 0; i < n; ++i) out.push_back(scene.create("Image", holder)->add<tabula::Image>());
-            return out;
-        };
-        menu.NG_T_Teams_List_TB_BGs = images(o.teams);
-        menu.NG_M_Scenario_Buttons_BGs = images(o.scenarios);
-        menu.NG_M_Map_1_Regions_Images = images(o.regions[0]);
-        menu.NG_M_Map_2_Regions_Images = images(o.regions[1]);
-        menu.NG_M_Map_3_Regions_Images = images(o.regions[2]);
-
-        tabula::GameObject* canvas = scene.create("Canvas");
-        canvas->add<tabula::Canvas>();
-        tabula::GameObject** templates[] = {&menu.PRF_CountryButton_NG_M_Ctrs_List, &menu.PRF_CountryButton_NG_T_Ctrs_List,
-                                            &menu.PRF_CountryButton_NG_T_Ctrs_Add_List, &menu.PRF_CountryButton_NG_P_Ctrs_List,
-                                            &menu.PRF_CountryButton_NG_P_Ctrs_Added_List};
-        tabula::GameObject** contents[] = {&menu.NG_R_List_Content, &menu.NG_T_Ctrs_List_Content,
-                                           &menu.NG_T_Ctrs_Add_List_Content, &menu.NG_P_List_Content,
-                                           &menu.NG_P_Added_List_Content};
-        for (int l = 0; l < kCountryListCount; ++l) {
-            *templates[l] = make_country_row_template(scene, static_cast<CountryList>(l), holder);
-            tabula::GameObject* content = scene.create("Content", canvas);
-            content->add<tabula::RectTransform>();
-            content->local_position = {10.0f * static_cast<float>(l + 1), 5, 0};
-            *contents[l] = content;
-        }
-        menu.Data_ScenariosPath = o.scenarios_folder;
-        menu.Game_GameVersion = "1.0.7";
-    }
-
-    tabula::Scene scene;
-    MainMenuScr menu;
-};
-
-inline DataClass_Scenario& scenario(MainMenuScr& m, int map, int slot) {
-    return *m.Map_Scenarios(map)->at(static_cast<std::size_t>(slot));
-}
-
-// One fresh record per region in each of the menu's region, sea, army and fleet lists, as choosing a
-// map makes them.
-inline void fresh_region_records(MainMenuScr& m, std::size_t regions) {
-    m.Datas_Regions.clear();
-    m.Datas_Seas.clear();
-    m.Datas_Army.clear();
-    m.Datas_Ship.clear();
-    for (std::size_t k = 0; k < regions; ++k) {
-        m.Datas_Regions.push_back(std::make_shared<DataClass_Reg>());
-        m.Datas_Seas.push_back(std::make_shared<DataClass_Sea>());
-        m.Datas_Army.push_back(std::make_shared<DataClass_Army>());
-        m.Datas_Ship.push_back(std::make_shared<DataClass_Army>());
-    }
-}
-
-// The working scenario of a built-in slot, copied as the Map tab sets a scenario up, with fresh region
-// records; the age is the year of the scenario's age id.
-inline void set_up_scenario(MainMenuScr& m, int map, int slot) {
-    static const char* const kAgeYears[] = {"2021", "1945", "1914", "1800", "1700", "400", "-200"};
-    const DataClass_Scenario& s = scenario(m, map, slot);
-    m.NG_M_Map_Selected = map;
-    m.NG_M_Scenario_Selected = slot;
-    m.Regs_Owner = s.Regs_Owner;
-    m.Regs_HasArmy = s.Regs_HasArmy;
-    m.Ctrs_Teams = s.Ctrs_Teams;
-    m.Ctrs_Regions_Amt = s.Ctrs_Regions_Amt;
-    m.Ctrs_Armies_Amt = s.Ctrs_Armies_Amt;
-    for (std::size_t t = 1; t < m.Teams_Datas.size(); ++t) {
-        m.Teams_IsOn[t] = s.Teams_IsOn[t];
-        m.Teams_Names[t] = s.Teams_Names[t];
-        m.Teams_Datas[t] = std::make_shared<DataClass_Team>(*s.Teams_Datas[t]);
-    }
-    m.NG_B_Age_ID_Setted = s.Game_GameAge_ID;
-    m.NG_B_Age_Setted = kAgeYears[s.Game_GameAge_ID - 1];
-    fresh_region_records(m, s.Regs_Owner.size());
-}

@@ -1,0 +1,44 @@
+// A menu scene without an interface: the scene values the world data reads (a roster of flag renderers,
+// the team and scenario buttons, the region images of the three maps, the row templates and contents of
+// the five country lists, the folder of the built-in scenario tables) and the menu object on them. The
+// tests and benchmarks of the world data and the game creation run on it, and so does the start-up
+// scene that opens a game while the game has no menu scene of its own.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "menu/main_menu_scr.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+
+// The flag sprite of country i in the headless roster: sprite 1000 + i.
+inline tabula::Sprite flag_of(std::size_t country) { return tabula::Sprite(static_cast<std::uint32_t>(1000 + country)); }
+
+struct MenuWorldOptions {
+    std::size_t countries = 278;
+    std::size_t teams = 16;
+    std::size_t scenarios = 32;
+    std::array<std::size_t, 3> regions{238, 162, 180};
+    std::string scenarios_folder = std::string(TABULA_DATA_DIR) + "/scenarios";
+};
+
+class MenuWorld {
+public:
+    explicit MenuWorld(const MenuWorldOptions& o = {});
+
+    tabula::Scene scene;
+    MainMenuScr menu;
+};
+
+// Built-in scenario slot of a map (the slot must exist: the world data makes every slot).
+DataClass_Scenario& scenario(MainMenuScr& m, int map, int slot);
+
+// One fresh record per region in each of the menu's region, sea, army and fleet lists, as choosing a
+// map makes them.
+void fresh_region_records(MainMenuScr& m, std::size_t regions);
+
+// The working scenario of a built-in slot, copied as the Map tab sets a scenario up, with fresh region
+// records; the age is the year of the scenario's age id.
+void set_up_scenario(MainMenuScr& m, int map, int slot);
