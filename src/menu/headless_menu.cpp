@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "records/scene_values.h"
 
 MenuWorld::MenuWorld(const MenuWorldOptions& o) {
     tabula::GameObject* holder = scene.create("SceneValues");
@@ -40,7 +41,7 @@ MenuWorld::MenuWorld(const MenuWorldOptions& o) {
         *contents[l] = content;
     }
     menu.Data_ScenariosPath = o.scenarios_folder;
-    menu.Game_GameVersion = "1.0.7";
+    menu.Game_GameVersion = kGameVersion;  // the version the gameplay scenes carry
 }
 
 DataClass_Scenario& scenario(MainMenuScr& m, int map, int slot) {

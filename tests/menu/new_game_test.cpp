@@ -400,6 +400,7 @@ TEST(NewGame, WritesSlot999WithItsKeysAndLoadsTheMapScene) {
     m.Ctrs_IsPlayer[9] = kYES;
     m.NG_P_Players_Amt = 1;
     m.NG_M_Map_Selected = 2;
+    m.Game_GameVersion = "1.0.7";
     m.Game_Do_Start("Player");
 
     EXPECT_EQ(g.prefs.get_int("Save_Slot_ForLoad", -1), 999);
