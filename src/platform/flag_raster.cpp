@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/hex.h"
+
 namespace tabula {
 
 using nlohmann::json;
@@ -15,25 +17,12 @@ using nlohmann::json;
 // ---------------------------------------------------------------------------------------------------
 // Colours
 
-namespace {
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
 
 Rgb8 parse_hex_color(const std::string& text) {
-    if (text.size() != 7 || text[0] != '#') throw FlagError("\"" + text + "\" is not a colour of the form #RRGGBB");
-    std::array<int, 6> d{};
-    for (int i = 0; i < 6; ++i) {
-        d[static_cast<std::size_t>(i)] = hex_digit(text[static_cast<std::size_t>(i) + 1]);
-        if (d[static_cast<std::size_t>(i)] < 0)
-            throw FlagError("\"" + text + "\" is not a colour of the form #RRGGBB");
-    }
-    return Rgb8{static_cast<std::uint8_t>(d[0] * 16 + d[1]), static_cast<std::uint8_t>(d[2] * 16 + d[3]),
-                static_cast<std::uint8_t>(d[4] * 16 + d[5])};
+    std::uint32_t v = 0;
+    if (text.size() != 7 || text[0] != '#' || !parse_hex(std::string_view(text).substr(1), v))
+        throw FlagError("\"" + text + "\" is not a colour of the form #RRGGBB");
+    return Rgb8{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
 }
 
 std::string to_hex_color(Rgb8 c) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/events.h"
+#include "platform/hex.h"
 #include "platform/utf8.h"
 
 namespace tabula {
@@ -297,12 +298,6 @@ void Image::set_fill_amount(float amount) {
 // --- Text markup
 
 namespace {
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // The colour names that texts use, with the values the toolkit gives them.
 struct NamedColor {
@@ -335,13 +330,8 @@ std::size_t read_color_tag(std::string_view s, std::size_t i, Color& out) {
             return length;
         }
     if (!value.empty() && value[0] == '#') value.remove_prefix(1);
-    if (value.size() != 6 && value.size() != 8) return 0;
-    unsigned v = 0;
-    for (char ch : value) {
-        const int d = hex_digit(ch);
-        if (d < 0) return 0;
-        v = v * 16 + static_cast<unsigned>(d);
-    }
+    std::uint32_t v = 0;
+    if ((value.size() != 6 && value.size() != 8) || !parse_hex(value, v)) return 0;
     out = value.size() == 6 ? Color::rgb(v) : Color::rgba(v);
     return length;
 }
