@@ -1,13 +1,15 @@
-// A small reader of the authored map and scenario files, for the checks of the map data.
+// The authored map and scenario files, read by the game's own readers, in the form the checks of the
+// map data work on.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <array>
-#include <fstream>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "records/builtin_scenarios.h"
+#include "records/map_data.h"
 
 namespace mapcheck {
 
@@ -46,67 +48,60 @@ struct Scenario {
     std::vector<int> armies;  // region ids with a start army
 };
 
-inline nlohmann::json readJson(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    return nlohmann::json::parse(in);
-}
-
-inline Point point(const nlohmann::json& j) { return {j.at(0).get<double>(), j.at(1).get<double>()}; }
-
-inline std::vector<Ring> rings(const nlohmann::json& j) {
-    std::vector<Ring> out;
-    for (const auto& r : j) {
-        Ring ring;
-        for (const auto& p : r) ring.push_back(point(p));
-        out.push_back(std::move(ring));
-    }
-    return out;
-}
-
-inline void readArea(const nlohmann::json& j, Area& a) {
-    a.outline = rings(j.at("outline"));
-    a.triangles = j.at("triangles").get<std::vector<double>>();
-    a.neighbors = j.at("neighbors").get<std::vector<int>>();
-    a.seaNeighbors = j.at("sea_neighbors").get<std::vector<int>>();
-}
-
+// The map as the game loads it (the game's reader checks the file whole and throws MapDataError),
+// in double-precision points for the geometry of the checks.
 inline MapFile readMap(const std::string& path) {
-    const auto j = readJson(path);
+    const MapData d = load_map_data(path);
+    auto point = [](tabula::Vec2 v) { return Point{v.x, v.y}; };
+    auto rings = [&](const std::vector<MapRing>& in) {
+        std::vector<Ring> out;
+        for (const MapRing& r : in) {
+            Ring ring;
+            for (tabula::Vec2 p : r) ring.push_back(point(p));
+            out.push_back(std::move(ring));
+        }
+        return out;
+    };
+    auto area = [&](const auto& in, Area& a) {
+        a.outline = rings(in.outline);
+        for (tabula::Vec2 p : in.triangles) {
+            a.triangles.push_back(p.x);
+            a.triangles.push_back(p.y);
+        }
+        a.neighbors = in.neighbors;
+        a.seaNeighbors = in.sea_neighbors;
+    };
     MapFile m;
-    m.map = j.at("map").get<int>();
-    m.regionsForWin = j.at("regions_for_win").get<int>();
-    for (int i = 0; i < 4; ++i) m.bounds[static_cast<size_t>(i)] = j.at("bounds").at(static_cast<size_t>(i)).get<double>();
-    m.land = rings(j.at("land"));
-    for (const auto& jr : j.at("regions")) {
+    m.map = d.map;
+    m.regionsForWin = d.regions_for_win;
+    m.bounds = {d.bounds.x, d.bounds.y, d.bounds.right(), d.bounds.top()};
+    m.land = rings(d.land);
+    for (const MapRegionData& in : d.regions) {
         Region r;
-        readArea(jr, r);
-        r.city = point(jr.at("city"));
-        r.army = point(jr.at("army"));
-        r.title = point(jr.at("title"));
-        r.farNeighbors = jr.at("far_neighbors").get<std::vector<int>>();
-        r.nativeOwners = jr.at("native_owners").get<std::vector<int>>();
+        area(in, r);
+        r.city = point(in.city);
+        r.army = point(in.army);
+        r.title = point(in.title);
+        r.farNeighbors = in.far_neighbors;
+        r.nativeOwners = in.native_owners;
         m.regions.push_back(std::move(r));
     }
-    for (const auto& js : j.at("seas")) {
+    for (const MapSeaData& in : d.seas) {
         Sea s;
-        readArea(js, s);
-        s.ship = point(js.at("ship"));
+        area(in, s);
+        s.ship = point(in.ship);
         m.seas.push_back(std::move(s));
     }
     return m;
 }
 
-inline std::vector<Scenario> readScenarios(const std::string& path) {
-    const auto j = readJson(path);
+// The built-in scenario tables of a map as the game reads them (data/scenarios/mapN.json, owners for
+// `regions` regions); throws std::runtime_error with the reader's message when the file is refused.
+inline std::vector<Scenario> readScenarios(int map, std::size_t regions) {
+    const ScenarioFile file = read_scenario_file(std::string(TABULA_DATA_DIR) + "/scenarios", map, regions);
+    if (!file) throw std::runtime_error(file.error);
     std::vector<Scenario> out;
-    for (const auto& js : j.at("scenarios")) {
-        Scenario s;
-        s.slot = js.at("slot").get<int>();
-        s.owners = js.at("owners").get<std::vector<int>>();
-        s.armies = js.at("armies").get<std::vector<int>>();
-        out.push_back(std::move(s));
-    }
+    for (const ScenarioTable& t : file.tables) out.push_back({t.slot, t.owners, t.armies});
     return out;
 }
 

@@ -42,7 +42,7 @@ const std::vector<TableRow>& rows() {
 }
 
 const std::vector<Scenario>& scenarios() {
-    static const std::vector<Scenario> s = readScenarios(kData + "/scenarios/map0.json");
+    static const std::vector<Scenario> s = readScenarios(0, kRegions);
     return s;
 }
 

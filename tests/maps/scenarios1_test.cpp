@@ -33,7 +33,7 @@ const std::vector<TableRow>& rows() {
 }
 
 const std::vector<Scenario>& scenarios() {
-    static const std::vector<Scenario> s = readScenarios(kData + "/scenarios/map1.json");
+    static const std::vector<Scenario> s = readScenarios(1, kRegions);
     return s;
 }
 

@@ -28,7 +28,7 @@ const std::vector<TableRow>& rows() {
 }
 
 const std::vector<Scenario>& scenarios() {
-    static const std::vector<Scenario> s = readScenarios(kData + "/scenarios/map2.json");
+    static const std::vector<Scenario> s = readScenarios(2, kRegions);
     return s;
 }
 
