@@ -1,9 +1,9 @@
 #include "platform/countries_data.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+#include "platform/json.h"
 
 namespace tabula {
 
@@ -66,14 +66,12 @@ std::vector<CountryEntry> parse_countries(const json& doc) {
 }
 
 std::vector<CountryEntry> load_countries(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail(path + ": cannot be opened");
-    std::stringstream buf;
-    buf << in.rdbuf();
-    json doc = json::parse(buf.str(), nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) fail(path + ": not valid JSON");
+    const files::ReadResult file = files::read_file(path);
+    if (!file) fail(path + ": cannot be opened (" + file.error + ")");
+    const JsonParse doc = parse_json(file.data);
+    if (!doc) fail(path + ": not valid JSON (" + doc.error + ")");
     try {
-        return parse_countries(doc);
+        return parse_countries(*doc.value);
     } catch (const CountriesDataError& e) {
         fail(path + ": " + e.what());
     }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json.h"
+
 using tabula::FieldInfo;
 using tabula::FieldKind;
 using tabula::RecordInfo;
@@ -119,14 +121,12 @@ void from_json(const RecordInfo& info, void* rec, const Json& j, const std::stri
 
 template <class R>
 std::shared_ptr<R> parse(std::string_view text, const char* what) {
-    Json j;
-    try {
-        j = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {  // a syntax error, or a number too large for any type
-        throw RecordJsonError(std::string("The ") + what + " is not valid JSON: " + e.what());
-    }
+    // A syntax error, a number too large for any type, nesting past the limit or a text past the size
+    // limit.
+    const tabula::JsonParse j = tabula::parse_json(text);
+    if (!j) throw RecordJsonError(std::string("The ") + what + " is not valid JSON: " + j.error);
     auto rec = std::make_shared<R>();
-    from_json(R::Fields(), rec.get(), j, what);
+    from_json(R::Fields(), rec.get(), *j.value, what);
     return rec;
 }
 
