@@ -45,20 +45,13 @@ TEST(CreatedGame, OpensInTheSceneOfItsMapWithItsScenario) {
         SCOPED_TRACE("map " + std::to_string(c.map));
         opening::Scene s(game_scene_values(c.map));
 
-        // The menu: the scenario set up, the owner of region 0 as the one player, the game started.
-        MenuWorld world;
-        MainMenuScr& m = world.menu;
-        m.ManualStart();
-        m.prefs = &s.prefs;
-        m.app = &s.app;
-        m.Data_SaveLoadPath = s.saves();
-        m.Ctrs_Economy.assign(278, 1.0f);
-        m.Ctrs_IsPlayer.assign(278, kNO);
-        set_up_scenario(m, c.map, c.slot);
+        // The menu, as the quick start drives it: the scenario set up, the owner of region 0 as the one
+        // player, the game started into the app's save folder.
+        QuickStartScene start(s.app, s.prefs, c.map, c.slot);
+        start.start();
+        MainMenuScr& m = start.menu();
+        ASSERT_EQ(m.Data_SaveLoadPath.view(), s.saves());
         const int player = m.Regs_Owner.at(0);
-        m.Ctrs_IsPlayer[static_cast<std::size_t>(player)] = kYES;
-        m.NG_P_Players_Amt = 1;
-        m.Game_Do_Start("Player");
         const std::shared_ptr<DataClass_Game> created = read_slot(s.save_file(999));
         ASSERT_NE(created, nullptr);
 
