@@ -18,13 +18,13 @@ namespace {
 // A 16 x 15 grid of regions over a 4 x 3 world, each a 12-triangle fan around its centre, with an army
 // marker on most regions and ship markers between them.
 void build_map(Scene& s) {
-    GameObject* map = s.create("map");
+    Node* map = s.create("map");
     std::mt19937 rng(1);
     std::uniform_real_distribution<float> jitter(-0.02f, 0.02f);
     const float cw = 4.f / 16, ch = 3.f / 15;
     int markers = 0;
     for (int i = 0; i < 240; ++i) {
-        GameObject* reg = s.create("region", map);
+        Node* reg = s.create("region", map);
         const float cx = (static_cast<float>(i % 16) + 0.5f) * cw, cy = (static_cast<float>(i / 16) + 0.5f) * ch;
         reg->local_position = {cx, cy, 0};
         std::vector<Vec2> tris;
@@ -37,15 +37,15 @@ void build_map(Scene& s) {
         }
         reg->add<TapReceiver>()->set_triangles(tris);
         for (int m = 0; m < 2 && markers < 500; ++m, ++markers) {
-            GameObject* marker = s.create("marker", reg);
+            Node* marker = s.create("marker", reg);
             marker->local_position = {m == 0 ? -0.05f : 0.05f, 0.03f, 0};
             auto* r = marker->add<TapReceiver>();
             r->set_circle({0, 0}, 0.02f);
-            r->sorting_order = 10;
+            r->draw_order = 10;
         }
     }
-    s.create("camera")->add<Camera>()->orthographic_size = 1.5f;
-    s.main_camera()->game_object()->local_position = {2, 1.5f, -10};
+    s.create("camera")->add<Camera>()->view_size = 1.5f;
+    s.main_camera()->node()->local_position = {2, 1.5f, -10};
 }
 
 void BM_WorldHitTest(benchmark::State& state) {
@@ -81,31 +81,31 @@ BENCHMARK(BM_FrameStepWorldTap);
 // scrolled in masked viewports.
 void build_ui(Scene& s) {
     s.set_screen({1920, 1080});
-    GameObject* canvas = s.create("canvas");
+    Node* canvas = s.create("canvas");
     canvas->add<Canvas>();
     for (int p = 0; p < 10; ++p) {
-        GameObject* view = create_ui(s, "view", canvas);
-        auto* vrt = view->get<RectTransform>();
+        Node* view = create_ui(s, "view", canvas);
+        auto* vrt = view->get<Layout>();
         vrt->set_anchor({0, 0}, {0, 0});
-        vrt->size_delta = {180, 400};
-        vrt->anchored_position = {static_cast<float>(p) * 190, 100};
+        vrt->size = {180, 400};
+        vrt->offset = {static_cast<float>(p) * 190, 100};
         view->add<Image>();
-        view->add<RectMask>();
-        auto* scroll = view->add<ScrollRect>();
-        GameObject* content = create_ui(s, "content", view);
-        auto* crt = content->get<RectTransform>();
+        view->add<ClipMask>();
+        auto* scroll = view->add<ScrollView>();
+        Node* content = create_ui(s, "content", view);
+        auto* crt = content->get<Layout>();
         crt->set_anchor({0, 1}, {0, 1});
-        crt->size_delta = {180, 15 * 34};
+        crt->size = {180, 15 * 34};
         content->add<LayoutGroup>()->spacing = 2;
         scroll->content = crt;
         for (int r = 0; r < 15; ++r) {
-            GameObject* row = create_ui(s, "row", content);
-            row->get<RectTransform>()->size_delta = {180, 32};
+            Node* row = create_ui(s, "row", content);
+            row->get<Layout>()->size = {180, 32};
             row->add<Image>();
             row->add<Button>();
             row->add<Outline>()->enabled = false;
-            GameObject* label = create_ui(s, "label", row);
-            label->get<RectTransform>()->stretch();
+            Node* label = create_ui(s, "label", row);
+            label->get<Layout>()->stretch();
             label->add<Text>()->text = "Country";
         }
     }

@@ -39,10 +39,10 @@ void BM_OpenSavedGameMap0_ToYourTurnCard(benchmark::State& state) {
         auto s = build_game_scene(0, {&app, &prefs, nullptr});
         s->tasks().set_clock(tabula::Clock::NextWake);
         s->start();
-        for (int frame = 0; frame < 100 && !s->hub.YTR_P_Main->active_self(); ++frame) s->tasks().advance(0);
+        for (int frame = 0; frame < 100 && !s->hub.YTR_P_Main->active(); ++frame) s->tasks().advance(0);
         benchmark::DoNotOptimize(s->hub.MyData.get());
         state.PauseTiming();  // leaving the scene is not part of the opening
-        if (!s->hub.YTR_P_Main->active_self() || s->hub.MyData->Game_Turn_Currenting != 187)
+        if (!s->hub.YTR_P_Main->active() || s->hub.MyData->Game_Turn_Currenting != 187)
             state.SkipWithError("the saved game did not open");
         s.reset();
         state.ResumeTiming();

@@ -33,9 +33,9 @@ struct FrameScene {
 
     FrameScene() {
         scene.set_screen({1920, 1080});
-        GameObject* cam = scene.create("Camera");
+        Node* cam = scene.create("Camera");
         camera = cam->add<Camera>();
-        camera->orthographic_size = 1.0f;
+        camera->view_size = 1.0f;
         camera->background = Color::rgb(0x1C3D5A);
         scene.set_main_camera(camera);
         build_map();
@@ -71,35 +71,35 @@ struct FrameScene {
                     mesh.triangles.push_back(at(k));
                     mesh.triangles.push_back(at(k + 1));
                 }
-                GameObject* reg = scene.create("Region");
+                Node* reg = scene.create("Region");
                 reg->local_position = {-2 + (static_cast<float>(i) + 0.5f) * cw, -1.2f + (static_cast<float>(j) + 0.5f) * ch, 0};
-                SpriteRenderer* area = reg->add<SpriteRenderer>();
+                WorldSprite* area = reg->add<WorldSprite>();
                 area->sprite = scene.sprites().add("area", mesh);
                 area->color = Color::rgb(0x406020 + static_cast<unsigned>((id * 37) % 160) * 0x010101u);
-                GameObject* m = scene.create("Marker", reg);
-                SpriteRenderer* sr = m->add<SpriteRenderer>();
+                Node* m = scene.create("Marker", reg);
+                WorldSprite* sr = m->add<WorldSprite>();
                 sr->sprite = marker;
-                sr->sorting_order = 1;
+                sr->draw_order = 1;
                 sr->color = Color::rgb(id % 3 ? 0xFFB600 : 0xE60000);
             }
     }
 
-    GameObject* image(GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size, Color c) {
-        GameObject* o = create_ui(scene, "Image", parent);
-        if (RectTransform* rt = o->get<RectTransform>()) {
+    Node* image(Node* parent, Vec2 anchor, Vec2 pos, Vec2 size, Color c) {
+        Node* o = create_ui(scene, "Image", parent);
+        if (Layout* rt = o->get<Layout>()) {
             rt->set_anchor(anchor, anchor);
-            rt->anchored_position = pos;
-            rt->size_delta = size;
+            rt->offset = pos;
+            rt->size = size;
         }
         o->add<Image>()->color = c;
         return o;
     }
-    Text* label(GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& s, TextAlign align) {
-        GameObject* o = create_ui(scene, "Label", parent);
-        if (RectTransform* rt = o->get<RectTransform>()) {
+    Text* label(Node* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& s, TextAlign align) {
+        Node* o = create_ui(scene, "Label", parent);
+        if (Layout* rt = o->get<Layout>()) {
             rt->set_anchor(anchor, anchor);
-            rt->anchored_position = pos;
-            rt->size_delta = size;
+            rt->offset = pos;
+            rt->size = size;
         }
         Text* t = o->add<Text>();
         t->text = s;
@@ -110,34 +110,34 @@ struct FrameScene {
     }
 
     void build_ui() {
-        GameObject* canvas = scene.create("Canvas");
+        Node* canvas = scene.create("Canvas");
         canvas->add<Canvas>();
-        canvas->add<RectTransform>();
+        canvas->add<Layout>();
         // HUD: a strip with 10 icons and 10 labels.
-        GameObject* hud = image(canvas, {0.5f, 1}, {0, -40}, {1920, 80}, {0, 0, 0, 0.6f});
+        Node* hud = image(canvas, {0.5f, 1}, {0, -40}, {1920, 80}, {0, 0, 0, 0.6f});
         for (int k = 0; k < 10; ++k) {
             image(hud, {0, 0.5f}, {40 + 190.f * static_cast<float>(k), 0}, {40, 40}, Color::rgb(0xFFB600));
             changing = label(hud, {0, 0.5f}, {140 + 190.f * static_cast<float>(k), 0}, {140, 40},
                              "<color=#FFB600>" + std::to_string(1000 + k * 1234) + "</color> +" + std::to_string(k * 7),
-                             TextAlign::MiddleLeft);
+                             TextAlign::Left);
         }
         // A list panel: 35 rows of a background, a flag and a button (images) with a name, a number
         // and the button's caption (labels); 19 images and 19 labels above make 300 widgets.
-        GameObject* panel = image(canvas, {1, 0.5f}, {-520, -40}, {1000, 980}, {0.1f, 0.1f, 0.12f, 0.92f});
-        panel->add<RectMask>();
+        Node* panel = image(canvas, {1, 0.5f}, {-520, -40}, {1000, 980}, {0.1f, 0.1f, 0.12f, 0.92f});
+        panel->add<ClipMask>();
         const char* names[] = {"Aldoria", "Brenn", "Castellan", "Dorvik", "Россия", "España", "Évreux"};
         for (int r = 0; r < 35; ++r) {
             const float y = 460 - 27.f * static_cast<float>(r);
-            GameObject* row = image(panel, {0.5f, 0.5f}, {0, y}, {980, 26}, {1, 1, 1, r % 2 ? 0.06f : 0.12f});
+            Node* row = image(panel, {0.5f, 0.5f}, {0, y}, {980, 26}, {1, 1, 1, r % 2 ? 0.06f : 0.12f});
             image(row, {0, 0.5f}, {30, 0}, {36, 22}, Color::rgb(0x2EA222));
-            label(row, {0, 0.5f}, {250, 0}, {360, 26}, std::string(names[r % 7]) + " " + std::to_string(r), TextAlign::MiddleLeft);
-            label(row, {0, 0.5f}, {560, 0}, {200, 26}, "<color=#2EA222>" + std::to_string(r * 311) + "</color> regions", TextAlign::MiddleRight);
-            GameObject* b = image(row, {1, 0.5f}, {-90, 0}, {160, 24}, Color::rgb(0x0CA9DB));
-            label(b, {0.5f, 0.5f}, {0, 0}, {160, 24}, "Negotiate", TextAlign::MiddleCenter);
+            label(row, {0, 0.5f}, {250, 0}, {360, 26}, std::string(names[r % 7]) + " " + std::to_string(r), TextAlign::Left);
+            label(row, {0, 0.5f}, {560, 0}, {200, 26}, "<color=#2EA222>" + std::to_string(r * 311) + "</color> regions", TextAlign::Right);
+            Node* b = image(row, {1, 0.5f}, {-90, 0}, {160, 24}, Color::rgb(0x0CA9DB));
+            label(b, {0.5f, 0.5f}, {0, 0}, {160, 24}, "Negotiate", TextAlign::Center);
         }
         for (int k = 0; k < 19; ++k) {
             image(canvas, {0, 0}, {60 + 70.f * static_cast<float>(k), 50}, {60, 60}, {0.2f, 0.2f, 0.2f, 0.9f});
-            label(canvas, {0, 0}, {60 + 70.f * static_cast<float>(k), 50}, {60, 30}, std::to_string(k + 1), TextAlign::MiddleCenter);
+            label(canvas, {0, 0}, {60 + 70.f * static_cast<float>(k), 50}, {60, 30}, std::to_string(k + 1), TextAlign::Center);
         }
     }
 };
@@ -167,7 +167,7 @@ void run(benchmark::State& state, SceneRenderer::DrawPath path, bool moving) {
         for (auto _ : state) {
             ++frame;
             fs.changing->text = "FPS " + std::to_string(100 + frame % 40);
-            if (moving) fs.camera->game_object()->local_position.x = 0.002f * static_cast<float>(frame % 100);
+            if (moving) fs.camera->node()->local_position.x = 0.002f * static_cast<float>(frame % 100);
             r.draw(fs.scene);
             SDL_RenderFlush(target.renderer);
         }

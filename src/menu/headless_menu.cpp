@@ -7,10 +7,10 @@
 #include "records/scene_values.h"
 
 MenuWorld::MenuWorld(const MenuWorldOptions& o) {
-    tabula::GameObject* holder = scene.create("SceneValues");
+    tabula::Node* holder = scene.create("SceneValues");
     holder->set_active(false);
     for (std::size_t i = 0; i < o.countries; ++i) {
-        auto* r = scene.create("Flag", holder)->add<tabula::SpriteRenderer>();
+        auto* r = scene.create("Flag", holder)->add<tabula::WorldSprite>();
         r->sprite = flag_of(i);
         menu.Ctrs_Flags_and_Colors.push_back(r);
     }
@@ -25,18 +25,18 @@ MenuWorld::MenuWorld(const MenuWorldOptions& o) {
     menu.NG_M_Map_2_Regions_Images = images(o.regions[1]);
     menu.NG_M_Map_3_Regions_Images = images(o.regions[2]);
 
-    tabula::GameObject* canvas = scene.create("Canvas");
+    tabula::Node* canvas = scene.create("Canvas");
     canvas->add<tabula::Canvas>();
-    tabula::GameObject** templates[] = {&menu.PRF_CountryButton_NG_M_Ctrs_List, &menu.PRF_CountryButton_NG_T_Ctrs_List,
+    tabula::Node** templates[] = {&menu.PRF_CountryButton_NG_M_Ctrs_List, &menu.PRF_CountryButton_NG_T_Ctrs_List,
                                         &menu.PRF_CountryButton_NG_T_Ctrs_Add_List, &menu.PRF_CountryButton_NG_P_Ctrs_List,
                                         &menu.PRF_CountryButton_NG_P_Ctrs_Added_List};
-    tabula::GameObject** contents[] = {&menu.NG_R_List_Content, &menu.NG_T_Ctrs_List_Content,
+    tabula::Node** contents[] = {&menu.NG_R_List_Content, &menu.NG_T_Ctrs_List_Content,
                                        &menu.NG_T_Ctrs_Add_List_Content, &menu.NG_P_List_Content,
                                        &menu.NG_P_Added_List_Content};
     for (int l = 0; l < kCountryListCount; ++l) {
         *templates[l] = make_country_row_template(scene, static_cast<CountryList>(l), holder);
-        tabula::GameObject* content = scene.create("Content", canvas);
-        content->add<tabula::RectTransform>();
+        tabula::Node* content = scene.create("Content", canvas);
+        content->add<tabula::Layout>();
         content->local_position = {10.0f * static_cast<float>(l + 1), 5, 0};
         *contents[l] = content;
     }

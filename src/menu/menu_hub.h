@@ -16,9 +16,9 @@
 
 namespace tabula {
 class App;
-class GameObject;
+class Node;
 class Image;
-class InputField;
+class TextField;
 class Prefs;
 class Text;
 }  // namespace tabula
@@ -30,11 +30,11 @@ struct MenuHub : MenuPart<MenuHub> {
     tabula::TaskRunner* tasks = nullptr;   // the menu scene's timed tasks
 
     // --- Panels the game start switches.
-    tabula::GameObject* NG_P_Main = nullptr;   // the Player tab of the new-game panel
-    tabula::GameObject* SAV_P_Main = nullptr;  // the save list
+    tabula::Node* NG_P_Main = nullptr;   // the Player tab of the new-game panel
+    tabula::Node* SAV_P_Main = nullptr;  // the save list
 
     // --- The loading panel.
-    tabula::GameObject* LOA_P_Main = nullptr;
+    tabula::Node* LOA_P_Main = nullptr;
     tabula::Image* LOA_P_Slider_Progress = nullptr;
     tabula::Image* LOA_P_Map_Progress = nullptr;
     tabula::Text* LOA_P_Slider_Text = nullptr;
@@ -61,9 +61,9 @@ struct MenuHub : MenuPart<MenuHub> {
     std::vector<tabula::Text*> NG_M_Map_Buttons_Names;
     std::vector<tabula::Text*> NG_M_Scenario_Buttons_Names;
     std::vector<tabula::Text*> NG_T_Teams_List_TB_Names;
-    tabula::InputField* NG_R_Search_InpitField = nullptr;
-    tabula::InputField* NG_T_Search_InpitField = nullptr;
-    tabula::InputField* NG_P_Search_InpitField = nullptr;
+    tabula::TextField* NG_R_Search_InpitField = nullptr;
+    tabula::TextField* NG_T_Search_InpitField = nullptr;
+    tabula::TextField* NG_P_Search_InpitField = nullptr;
     tabula::Text* WAI_P_Text = nullptr;
 
     // Shows the loading panel and starts the scene-loading task for a scene index (0 the menu, 1 to 3

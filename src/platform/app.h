@@ -92,7 +92,7 @@ private:
     std::string data_path_;
     Language language_;
     Platform platform_;
-    int frame_rate_ = -1;  // the engine default: the platform's own rate
+    int frame_rate_ = -1;  // not set: the platform's own rate
     bool quit_ = false;
     std::vector<LinkRequest> links_;
     std::vector<SceneRequest> scenes_;

@@ -38,36 +38,36 @@ std::string HeadlessAudio::clip_name(AudioClip clip) const {
     return clip.id >= 1 && clip.id <= names_.size() ? names_[clip.id - 1] : std::string();
 }
 
-// --- AudioSource
+// --- SoundPlayer
 
-AudioSource::AudioSource() : id_(next_source_id()) {}
+SoundPlayer::SoundPlayer() : id_(next_source_id()) {}
 
-AudioSource::AudioSource(const AudioSource& other)
-    : ComponentOf<AudioSource>(other), clip(other.clip), loop(other.loop), id_(next_source_id()),
+SoundPlayer::SoundPlayer(const SoundPlayer& other)
+    : ComponentOf<SoundPlayer>(other), clip(other.clip), loop(other.loop), id_(next_source_id()),
       volume_(other.volume_) {}
 
-AudioBackend* AudioSource::backend() const {
+AudioBackend* SoundPlayer::backend() const {
     Scene* s = scene();
     return s ? &s->audio() : nullptr;
 }
 
-void AudioSource::set_volume(float volume) {
+void SoundPlayer::set_volume(float volume) {
     volume_ = std::clamp(volume >= 0 ? volume : 0.f, 0.f, 1.f);
     if (is_playing())
         if (AudioBackend* b = backend()) b->set_volume(id_, volume_);
 }
 
-void AudioSource::play() {
+void SoundPlayer::play() {
     if (clip.none() || !active_and_enabled()) return;
     if (AudioBackend* b = backend()) b->play(id_, clip, volume_, loop);
 }
 
-void AudioSource::stop() {
+void SoundPlayer::stop() {
     AudioBackend* b = backend();
     if (b && b->is_playing(id_)) b->stop(id_);
 }
 
-bool AudioSource::is_playing() const {
+bool SoundPlayer::is_playing() const {
     AudioBackend* b = backend();
     return b && b->is_playing(id_);
 }

@@ -1,6 +1,6 @@
 // Audio sources and the audio backend they play through.
 //
-// An AudioSource names a clip and plays it through its scene's AudioBackend (Scene::audio()). The SDL
+// An SoundPlayer names a clip and plays it through its scene's AudioBackend (Scene::audio()). The SDL
 // backend implements AudioBackend with the mixer; HeadlessAudio records every call for tests and keeps
 // a sound playing until it is stopped or the test finishes it.
 #pragma once
@@ -65,10 +65,10 @@ private:
     std::set<std::uint32_t> playing_;
 };
 
-class AudioSource : public ComponentOf<AudioSource> {
+class SoundPlayer : public ComponentOf<SoundPlayer> {
 public:
-    AudioSource();
-    AudioSource(const AudioSource& other);  // a copy is a new source with the same settings, silent
+    SoundPlayer();
+    SoundPlayer(const SoundPlayer& other);  // a copy is a new source with the same settings, silent
 
     AudioClip clip;
     bool loop = false;

@@ -7,7 +7,7 @@ namespace tabula {
 namespace {
 
 template <class T>
-T* live(GameObject* o) {
+T* live(Node* o) {
     T* c = o->get<T>();
     return c && c->active_and_enabled() ? c : nullptr;
 }
@@ -16,24 +16,24 @@ T* live(GameObject* o) {
 // or scroll view takes drags, and a slider is the press handler of everything below it.
 struct Handlers {
     Button* button = nullptr;
-    InputField* field = nullptr;
+    TextField* field = nullptr;
     Slider* slider = nullptr;
-    ScrollRect* scroll = nullptr;
+    ScrollView* scroll = nullptr;
 };
-Handlers handlers_of(GameObject* target) {
+Handlers handlers_of(Node* target) {
     Handlers h;
     bool click_found = false, drag_found = false;
-    for (GameObject* o = target; o && !(click_found && drag_found); o = o->parent()) {
+    for (Node* o = target; o && !(click_found && drag_found); o = o->parent()) {
         if (!drag_found) {
             if ((h.slider = live<Slider>(o))) {
                 drag_found = true;
                 click_found = true;
-            } else if ((h.scroll = live<ScrollRect>(o))) {
+            } else if ((h.scroll = live<ScrollView>(o))) {
                 drag_found = true;
             }
         }
         if (!click_found) {
-            if ((h.field = live<InputField>(o)))
+            if ((h.field = live<TextField>(o)))
                 click_found = true;
             else if ((h.button = live<Button>(o)))
                 click_found = true;
@@ -44,15 +44,15 @@ Handlers handlers_of(GameObject* target) {
 
 }  // namespace
 
-GameObject* EventSystem::pointer_target(int finger_id) const {
+Node* UiEvents::pointer_target(int finger_id) const {
     for (const Hit& h : hits_)
         if (h.finger_id == finger_id) return h.target;
     return nullptr;
 }
 
-void EventSystem::focus(InputField* field) {
+void UiEvents::focus(TextField* field) {
     if (field == focused_) return;
-    InputField* old = focused_;
+    TextField* old = focused_;
     focused_ = field;
     if (field) {
         field->focused_ = true;
@@ -64,21 +64,21 @@ void EventSystem::focus(InputField* field) {
     }
 }
 
-void EventSystem::drop_focus(InputField* field) {
+void UiEvents::drop_focus(TextField* field) {
     if (focused_ == field) focused_ = nullptr;
 }
 
-EventSystem::Pointer* EventSystem::pointer_state(int finger_id) {
+UiEvents::Pointer* UiEvents::pointer_state(int finger_id) {
     for (Pointer& p : pointers_)
         if (p.finger_id == finger_id) return &p;
     return nullptr;
 }
 
-void EventSystem::forget(int finger_id) {
+void UiEvents::forget(int finger_id) {
     std::erase_if(pointers_, [&](const Pointer& p) { return p.finger_id == finger_id; });
 }
 
-void EventSystem::begin_frame(const Input& input) {
+void UiEvents::begin_frame(const Input& input) {
     hits_.clear();
     const bool active = !input.touches.empty() || input.button_down || input.button_up || input.wheel != 0;
     if (!active) {
@@ -91,7 +91,7 @@ void EventSystem::begin_frame(const Input& input) {
     hits_.push_back({-1, hit_test_ui(nodes_, input.pointer)});
 }
 
-void EventSystem::world_taps(const Input& input) {
+void UiEvents::world_taps(const Input& input) {
     Camera* cam = scene_.main_camera();
     auto event_at = [&](Vec2 screen) {
         TapEvent e;
@@ -119,7 +119,7 @@ void EventSystem::world_taps(const Input& input) {
     }
 }
 
-void EventSystem::press(const Touch& t, GameObject* target) {
+void UiEvents::press(const Touch& t, Node* target) {
     forget(t.finger_id);
     const Handlers h = handlers_of(target);
     Pointer p;
@@ -137,7 +137,7 @@ void EventSystem::press(const Touch& t, GameObject* target) {
     if (h.slider && h.slider->interactable) h.slider->set_from_screen_point(t.position);
 }
 
-void EventSystem::move(Pointer& p, const Touch& t) {
+void UiEvents::move(Pointer& p, const Touch& t) {
     if (p.slider) {
         if (p.slider->interactable && p.slider->active_and_enabled()) p.slider->set_from_screen_point(t.position);
         return;
@@ -154,11 +154,11 @@ void EventSystem::move(Pointer& p, const Touch& t) {
     p.last_position = t.position;
 }
 
-void EventSystem::release(Pointer& p, const Touch& t, GameObject* target) {
+void UiEvents::release(Pointer& p, const Touch& t, Node* target) {
     move(p, t);
     const Handlers h = handlers_of(target);
     Button* b = p.button;
-    InputField* f = p.field;
+    TextField* f = p.field;
     const bool click = p.click_allowed;
     forget(p.finger_id);  // p is gone from here on
     if (b) {
@@ -168,7 +168,7 @@ void EventSystem::release(Pointer& p, const Touch& t, GameObject* target) {
     if (f && click && h.field == f) f->activate();
 }
 
-void EventSystem::ui_events(const Input& input) {
+void UiEvents::ui_events(const Input& input) {
     if (focused_ && (!focused_->interactable || !focused_->active_and_enabled())) focus(nullptr);
 
     // Pointers that the input no longer lists were lost (the window lost the mouse, say).
@@ -195,9 +195,9 @@ void EventSystem::ui_events(const Input& input) {
     }
 
     if (input.wheel != 0)
-        for (GameObject* o = pointer_target(-1); o; o = o->parent())
-            if (ScrollRect* s = live<ScrollRect>(o)) {
-                const float d = input.wheel * s->scroll_sensitivity;
+        for (Node* o = pointer_target(-1); o; o = o->parent())
+            if (ScrollView* s = live<ScrollView>(o)) {
+                const float d = input.wheel * s->wheel_step;
                 s->scroll_by(s->vertical ? Vec2{0, -d} : Vec2{d, 0});
                 break;
             }

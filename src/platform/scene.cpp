@@ -13,39 +13,39 @@ namespace tabula {
 Scene* Component::scene() const { return owner_ ? owner_->scene() : nullptr; }
 
 bool Component::active_and_enabled() const {
-    return enabled && owner_ && !owner_->destroyed() && owner_->active_in_hierarchy();
+    return enabled && owner_ && !owner_->destroyed() && owner_->active_in_tree();
 }
 
-// --- GameObject
+// --- Node
 
-GameObject::~GameObject() = default;
+Node::~Node() = default;
 
-bool GameObject::active_in_hierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
+bool Node::active_in_tree() const {
+    for (const Node* o = this; o; o = o->parent_)
         if (!o->active_) return false;
     return !destroyed_;
 }
 
-GameObject* GameObject::child(int index) const {
+Node* Node::child(int index) const {
     if (index < 0 || index >= child_count()) return nullptr;
     return children_[static_cast<std::size_t>(index)];
 }
 
-GameObject* GameObject::find_child(std::string_view name) const {
-    for (GameObject* c : children_)
+Node* Node::find_child(std::string_view name) const {
+    for (Node* c : children_)
         if (c->name_ == name) return c;
     return nullptr;
 }
 
-std::vector<GameObject*>& GameObject::siblings() { return parent_ ? parent_->children_ : scene_->roots_; }
+std::vector<Node*>& Node::siblings() { return parent_ ? parent_->children_ : scene_->roots_; }
 
-int GameObject::sibling_index() const {
+int Node::sibling_index() const {
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-void GameObject::set_sibling_index(int index) {
+void Node::set_sibling_index(int index) {
     if (destroyed_) return;
     auto& list = siblings();
     const int from = sibling_index();
@@ -59,15 +59,15 @@ void GameObject::set_sibling_index(int index) {
         std::rotate(first + from, first + from + 1, first + to + 1);
 }
 
-void GameObject::set_as_last_sibling() { set_sibling_index(static_cast<int>(siblings().size()) - 1); }
+void Node::move_to_last() { set_sibling_index(static_cast<int>(siblings().size()) - 1); }
 
-bool GameObject::is_in_subtree_of(const GameObject* other) const {
-    for (const GameObject* o = this; o; o = o->parent_)
+bool Node::is_in_subtree_of(const Node* other) const {
+    for (const Node* o = this; o; o = o->parent_)
         if (o == other) return true;
     return false;
 }
 
-bool GameObject::set_parent(GameObject* parent, int index) {
+bool Node::set_parent(Node* parent, int index) {
     if (destroyed_) return false;
     if (parent && (parent->scene_ != scene_ || parent->destroyed_ || parent->is_in_subtree_of(this)))
         return false;
@@ -80,19 +80,19 @@ bool GameObject::set_parent(GameObject* parent, int index) {
     return true;
 }
 
-Vec3 GameObject::world_scale() const {
+Vec3 Node::world_scale() const {
     Vec3 s = local_scale;
-    for (const GameObject* o = parent_; o; o = o->parent_) s = s * o->local_scale;
+    for (const Node* o = parent_; o; o = o->parent_) s = s * o->local_scale;
     return s;
 }
 
-Vec3 GameObject::world_position() const {
+Vec3 Node::world_position() const {
     Vec3 p = local_position;
-    for (const GameObject* o = parent_; o; o = o->parent_) p = o->local_position + o->local_scale * p;
+    for (const Node* o = parent_; o; o = o->parent_) p = o->local_position + o->local_scale * p;
     return p;
 }
 
-void GameObject::set_world_position(Vec3 p) {
+void Node::set_world_position(Vec3 p) {
     if (!parent_) {
         local_position = p;
         return;
@@ -105,7 +105,7 @@ void GameObject::set_world_position(Vec3 p) {
     if (s.z != 0) local_position.z = d.z / s.z;
 }
 
-void GameObject::adopt(std::unique_ptr<Component> c) {
+void Node::adopt(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
@@ -117,7 +117,7 @@ void GameObject::adopt(std::unique_ptr<Component> c) {
 Scene::Scene()
     : own_audio_(std::make_unique<HeadlessAudio>()),
       audio_(own_audio_.get()),
-      events_(std::make_unique<EventSystem>(*this)) {}
+      events_(std::make_unique<UiEvents>(*this)) {}
 
 Scene::~Scene() {
     // Components leave their registries and stop their sounds before anything is freed.
@@ -129,9 +129,9 @@ Scene::~Scene() {
 
 void Scene::set_audio(AudioBackend* backend) { audio_ = backend ? backend : own_audio_.get(); }
 
-GameObject* Scene::make_object(std::string name, GameObject* parent) {
-    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(this, std::move(name))));
-    GameObject* o = objects_.back().get();
+Node* Scene::make_object(std::string name, Node* parent) {
+    objects_.push_back(std::unique_ptr<Node>(new Node(this, std::move(name))));
+    Node* o = objects_.back().get();
     ++live_count_;
     if (parent && (parent->scene_ != this || parent->destroyed_)) parent = nullptr;
     o->parent_ = parent;
@@ -139,11 +139,11 @@ GameObject* Scene::make_object(std::string name, GameObject* parent) {
     return o;
 }
 
-GameObject* Scene::create(std::string name, GameObject* parent) { return make_object(std::move(name), parent); }
+Node* Scene::create(std::string name, Node* parent) { return make_object(std::move(name), parent); }
 
-GameObject* Scene::copy_tree(const GameObject& src, GameObject* parent, CloneMap& map,
+Node* Scene::copy_tree(const Node& src, Node* parent, CloneMap& map,
                              std::vector<Component*>& made) {
-    GameObject* o = make_object(src.name_, parent);
+    Node* o = make_object(src.name_, parent);
     o->active_ = src.active_;
     o->local_position = src.local_position;
     o->local_scale = src.local_scale;
@@ -155,46 +155,46 @@ GameObject* Scene::copy_tree(const GameObject& src, GameObject* parent, CloneMap
         made.push_back(copy.get());
         o->components_.push_back(std::move(copy));
     }
-    for (const GameObject* child : src.children_) copy_tree(*child, o, map, made);
+    for (const Node* child : src.children_) copy_tree(*child, o, map, made);
     return o;
 }
 
-GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
+Node* Scene::clone(const Node& original, Node* parent) {
     if (original.destroyed_) return nullptr;
     CloneMap map;
     std::vector<Component*> made;
-    GameObject* root = copy_tree(original, parent, map, made);
+    Node* root = copy_tree(original, parent, map, made);
     for (Component* c : made) c->remap(map);
     for (Component* c : made) c->attached();
     return root;
 }
 
-void Scene::mark_destroyed(GameObject* obj) {
-    for (GameObject* c : obj->children_) mark_destroyed(c);
+void Scene::mark_destroyed(Node* obj) {
+    for (Node* c : obj->children_) mark_destroyed(c);
     for (auto& c : obj->components_) c->detached();
     obj->destroyed_ = true;
     --live_count_;
 }
 
-void Scene::destroy(GameObject* obj) {
+void Scene::destroy(Node* obj) {
     if (!obj || obj->destroyed_ || obj->scene_ != this) return;
     auto& list = obj->siblings();
     list.erase(std::find(list.begin(), list.end(), obj));
     mark_destroyed(obj);
-    if (main_camera_ && main_camera_->game_object()->destroyed_) main_camera_ = nullptr;
+    if (main_camera_ && main_camera_->node()->destroyed_) main_camera_ = nullptr;
 }
 
 namespace {
-GameObject* find_in(const std::vector<GameObject*>& list, std::string_view name) {
-    for (GameObject* o : list) {
+Node* find_in(const std::vector<Node*>& list, std::string_view name) {
+    for (Node* o : list) {
         if (o->name() == name) return o;
-        if (GameObject* f = find_in(o->children(), name)) return f;
+        if (Node* f = find_in(o->children(), name)) return f;
     }
     return nullptr;
 }
 }  // namespace
 
-GameObject* Scene::find(std::string_view name) const { return find_in(roots_, name); }
+Node* Scene::find(std::string_view name) const { return find_in(roots_, name); }
 
 Scene::UpdateId Scene::on_update(std::function<void(float dt)> fn) {
     const UpdateId id = next_update_id_++;

@@ -1,7 +1,7 @@
-// The scene graph: GameObject, Component and the Scene that owns them, plus the frame step.
+// The scene graph: Node, Component and the Scene that owns them, plus the frame step.
 //
 // Ownership and lifetime
-//   - The Scene owns every GameObject, and each GameObject owns its components. Both are allocated one
+//   - The Scene owns every Node, and each Node owns its components. Both are allocated one
 //     by one and never move in memory, so the game keeps raw pointers to them in its fields.
 //   - Scene::destroy(obj) removes obj and its subtree at once: they leave the hierarchy (parent, roots,
 //     find, hit tests, drawing, world taps) and are flagged destroyed(), and their components get
@@ -9,7 +9,7 @@
 //     still holds reads destroyed() == true instead of dangling. The game destroys objects only while it
 //     prepares a scene, so what is kept is bounded. Hierarchy changes on a destroyed object do nothing,
 //     and components added to it are never attached.
-//   - Scene::instantiate copies an object with its subtree and components; references that components
+//   - Scene::clone copies an object with its subtree and components; references that components
 //     of the copy hold to objects or components inside the copied subtree are pointed at the copies
 //     (Component::remap), references outside it are kept. Listeners are copied as they are, so a
 //     builder wires per-copy listeners after instantiating.
@@ -18,8 +18,8 @@
 // Hierarchy
 //   - Children are ordered; the order is the sibling index, and later siblings are drawn on top.
 //     Root objects are ordered the same way among themselves.
-//   - active_self() is the object's own flag; active_in_hierarchy() is true when it and every ancestor
-//     are active. Only objects active in the hierarchy are drawn, hit or updated.
+//   - active() is the object's own flag; active_in_tree() is true when it and every ancestor
+//     are active. Only objects active in the tree are drawn, hit or updated.
 //   - Positions and scales are local to the parent; there is no rotation. world = parent.world +
 //     parent.world_scale * local.
 #pragma once
@@ -41,12 +41,12 @@
 
 namespace tabula {
 
-class GameObject;
+class Node;
 class Scene;
 class Component;
 class Camera;
 class AudioBackend;
-class EventSystem;
+class UiEvents;
 
 // Callbacks of a widget or receiver, run in the order added. Listeners added or cleared while the list
 // runs take effect from the next run.
@@ -67,11 +67,11 @@ private:
     std::vector<Fn> fns_;
 };
 
-// Old-to-new pointers of one instantiate call.
+// Old-to-new pointers of one clone call.
 class CloneMap {
 public:
     // The copy of p when p lies in the copied subtree, else p itself.
-    GameObject* operator()(GameObject* p) const {
+    Node* operator()(Node* p) const {
         auto it = objects_.find(p);
         return it == objects_.end() ? p : it->second;
     }
@@ -84,7 +84,7 @@ public:
 
 private:
     friend class Scene;
-    std::unordered_map<const GameObject*, GameObject*> objects_;
+    std::unordered_map<const Node*, Node*> objects_;
     std::unordered_map<const Component*, Component*> components_;
 };
 
@@ -94,12 +94,12 @@ public:
     Component& operator=(const Component&) = delete;
 
     // A disabled component is as if absent for drawing, hit tests and events (an Outline switched off
-    // is "not marked"). Components that the engine never disables simply ignore it.
+    // is "not marked"). Components that nothing ever disables simply ignore it.
     bool enabled = true;
 
-    GameObject* game_object() const { return owner_; }
+    Node* node() const { return owner_; }
     Scene* scene() const;
-    // Enabled, and its object is alive and active in the hierarchy.
+    // Enabled, and its object is alive and active in the tree.
     bool active_and_enabled() const;
 
 protected:
@@ -115,13 +115,13 @@ protected:
     virtual void remap(const CloneMap&) {}
 
 private:
-    friend class GameObject;
+    friend class Node;
     friend class Scene;
     virtual std::unique_ptr<Component> clone() const = 0;
-    GameObject* owner_ = nullptr;
+    Node* owner_ = nullptr;
 };
 
-// Base of every concrete component: gives it its copy for instantiate. Derived must be copyable.
+// Base of every concrete component: gives it its copy for clone. Derived must be copyable.
 //   class Image : public ComponentOf<Image> { ... };
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
@@ -131,42 +131,42 @@ private:
     }
 };
 
-class GameObject {
+class Node {
 public:
-    GameObject(const GameObject&) = delete;
-    GameObject& operator=(const GameObject&) = delete;
-    ~GameObject();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node();
 
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
 
-    bool active_self() const { return active_; }
+    bool active() const { return active_; }
     void set_active(bool active) { active_ = active; }
-    bool active_in_hierarchy() const;
+    bool active_in_tree() const;
     bool destroyed() const { return destroyed_; }
 
     Scene* scene() const { return scene_; }
 
     // --- hierarchy
-    GameObject* parent() const { return parent_; }
+    Node* parent() const { return parent_; }
     // Moves the object under a new parent (null: a root) at the given sibling index (-1 or past the end:
     // last). Local position and scale are kept. Refused (returns false) for a destroyed object, a parent
     // of another scene, and a parent inside the object's own subtree.
-    bool set_parent(GameObject* parent, int index = -1);
+    bool set_parent(Node* parent, int index = -1);
     int child_count() const { return static_cast<int>(children_.size()); }
     // The child at a sibling index, or null when out of range.
-    GameObject* child(int index) const;
-    const std::vector<GameObject*>& children() const { return children_; }
+    Node* child(int index) const;
+    const std::vector<Node*>& children() const { return children_; }
     // The first direct child of that name, or null.
-    GameObject* find_child(std::string_view name) const;
+    Node* find_child(std::string_view name) const;
     // Position among its siblings (roots count as siblings of each other).
     int sibling_index() const;
     // Moves the object among its siblings; indexes are clamped to 0 .. count - 1.
     void set_sibling_index(int index);
-    void set_as_first_sibling() { set_sibling_index(0); }
-    void set_as_last_sibling();
+    void move_to_first() { set_sibling_index(0); }
+    void move_to_last();
     // True when this object is `other` or lies below it.
-    bool is_in_subtree_of(const GameObject* other) const;
+    bool is_in_subtree_of(const Node* other) const;
 
     // --- transform
     Vec3 local_position;
@@ -203,11 +203,11 @@ public:
         return raw;
     }
     // The first component of type T on this object or below it, depth first in sibling order; objects
-    // that are not active in the hierarchy are skipped unless include_inactive.
+    // that are not active in the tree are skipped unless include_inactive.
     template <class T>
-    T* get_in_children(bool include_inactive = false) const {
+    T* find_in_subtree(bool include_inactive = false) const {
         T* found = nullptr;
-        walk(include_inactive, [&](const GameObject& o) {
+        walk(include_inactive, [&](const Node& o) {
             found = o.get<T>();
             return found == nullptr;
         });
@@ -215,9 +215,9 @@ public:
     }
     // Every component of type T on this object and below it, depth first in sibling order.
     template <class T>
-    std::vector<T*> get_all_in_children(bool include_inactive = false) const {
+    std::vector<T*> all_in_subtree(bool include_inactive = false) const {
         std::vector<T*> out;
-        walk(include_inactive, [&](const GameObject& o) {
+        walk(include_inactive, [&](const Node& o) {
             for (const auto& c : o.components_)
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
             return true;
@@ -228,27 +228,27 @@ public:
 
 private:
     friend class Scene;
-    GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+    Node(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
     void adopt(std::unique_ptr<Component> c);
-    std::vector<GameObject*>& siblings();
+    std::vector<Node*>& siblings();
     // Visits this object and its subtree in pre-order; fn returns false to stop.
     template <class Fn>
     bool walk(bool include_inactive, Fn&& fn) const {
-        if (!include_inactive && !active_in_hierarchy()) return true;
+        if (!include_inactive && !active_in_tree()) return true;
         return walk_from(include_inactive, fn);
     }
     template <class Fn>
     bool walk_from(bool include_inactive, Fn& fn) const {
         if (!fn(*this)) return false;
-        for (const GameObject* c : children_)
+        for (const Node* c : children_)
             if ((include_inactive || c->active_) && !c->walk_from(include_inactive, fn)) return false;
         return true;
     }
 
     Scene* scene_;
     std::string name_;
-    GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroyed_ = false;
@@ -269,15 +269,15 @@ public:
 
     // --- objects
     // A new active object, last child of parent (or last root when parent is null or of another scene).
-    GameObject* create(std::string name, GameObject* parent = nullptr);
+    Node* create(std::string name, Node* parent = nullptr);
     // A copy of original with its subtree and components, as the last child of parent (or root). The
     // copy keeps names, active flags, positions and scales. Null when original is destroyed.
-    GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+    Node* clone(const Node& original, Node* parent = nullptr);
     // Destroys obj and its subtree (see the top of this file). Destroying twice does nothing.
-    void destroy(GameObject* obj);
+    void destroy(Node* obj);
     // The first live object of that name in hierarchy order, active or not; null when none.
-    GameObject* find(std::string_view name) const;
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    Node* find(std::string_view name) const;
+    const std::vector<Node*>& roots() const { return roots_; }
     // Number of live (not destroyed) objects.
     std::size_t object_count() const { return live_count_; }
 
@@ -314,9 +314,9 @@ public:
     // The timed tasks run here, after the updates of the frame.
     void set_tasks_hook(std::function<void(float dt)> fn) { tasks_hook_ = std::move(fn); }
 
-    EventSystem& events() { return *events_; }
-    const EventSystem& events() const { return *events_; }
-    // Whether the pointer of that finger id (-1: the mouse pointer) lay over a UI raycast target when this
+    UiEvents& events() { return *events_; }
+    const UiEvents& events() const { return *events_; }
+    // Whether the pointer of that finger id (-1: the mouse pointer) lay over a UI hit target when this
     // frame's input was handed over. False for a finger that is not down in this frame.
     bool is_pointer_over_widget(int finger_id = -1) const;
 
@@ -325,7 +325,7 @@ public:
     void set_main_camera(Camera* camera) { main_camera_ = camera; }
 
     // --- component registries: components that the layers must find without walking the scene
-    // (canvases, layout groups, scroll rects, tap receivers, cameras) list themselves here in attached()
+    // (canvases, layout groups, scroll views, tap receivers, cameras) list themselves here in attached()
     // and leave in detached(), in the order they were attached.
     template <class T>
     std::vector<T*>& registry() {
@@ -341,20 +341,20 @@ public:
     }
 
 private:
-    friend class GameObject;
-    GameObject* make_object(std::string name, GameObject* parent);
-    GameObject* copy_tree(const GameObject& src, GameObject* parent, CloneMap& map,
+    friend class Node;
+    Node* make_object(std::string name, Node* parent);
+    Node* copy_tree(const Node& src, Node* parent, CloneMap& map,
                           std::vector<Component*>& made);
-    void mark_destroyed(GameObject* obj);
+    void mark_destroyed(Node* obj);
 
-    std::vector<std::unique_ptr<GameObject>> objects_;  // every object ever made, destroyed included
-    std::vector<GameObject*> roots_;
+    std::vector<std::unique_ptr<Node>> objects_;  // every object ever made, destroyed included
+    std::vector<Node*> roots_;
     std::size_t live_count_ = 0;
     SpriteSet sprites_;
     Screen screen_;
     std::unique_ptr<AudioBackend> own_audio_;
     AudioBackend* audio_ = nullptr;
-    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<UiEvents> events_;
 
     Input input_;
     float delta_time_ = 0;

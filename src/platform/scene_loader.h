@@ -119,8 +119,9 @@ public:
 
     // False for a refused request (unknown scene, no loader).
     bool valid() const noexcept { return static_cast<bool>(s_); }
-    // As the engine reports it: 0.9 x the build's progress while the scene is being built, 0.9 once
-    // built, 1 once it is the current scene. A loading panel shows progress() / 0.9.
+    // 0.9 x the build's progress while the scene is being built, 0.9 once
+    // built, 1 once it is the current scene, so the build itself never reaches 1 and the last tenth
+    // stands for the switch to the new scene. A loading panel shows progress() / 0.9.
     float progress() const noexcept;
     // The load is over: the new scene is current, or the load failed or was replaced by a later
     // request. An empty (refused) load is done.
@@ -141,7 +142,7 @@ private:
     std::shared_ptr<State> s_;
 };
 
-// The engine's progress at which a scene is built and waits to become current.
+// The progress at which a scene is built and waits to become current.
 inline constexpr float kSceneLoadedProgress = 0.9f;
 
 class SceneLoader {

@@ -22,11 +22,11 @@ struct Affine {
 };
 
 // The rectangle of rt inside its parent's rectangle, and its pivot point, in the parent's units.
-Rect place(const RectTransform& rt, Rect parent, Vec2& pivot_point) {
+Rect place(const Layout& rt, Rect parent, Vec2& pivot_point) {
     const Vec2 amin = parent.min() + rt.anchor_min * parent.size();
     const Vec2 amax = parent.min() + rt.anchor_max * parent.size();
-    const Vec2 size = (amax - amin) + rt.size_delta;
-    pivot_point = amin + (amax - amin) * rt.pivot + rt.anchored_position;
+    const Vec2 size = (amax - amin) + rt.size;
+    pivot_point = amin + (amax - amin) * rt.pivot + rt.offset;
     const Vec2 lo = pivot_point - size * rt.pivot;
     return {lo.x, lo.y, size.x, size.y};
 }
@@ -38,9 +38,9 @@ Affine scaled_about(const Affine& parent, Vec2 pivot, Vec3 scale) {
 }
 
 // The topmost Canvas at or above obj (only the outermost one lays out).
-const Canvas* root_canvas_of(const GameObject* obj, const GameObject** canvas_object) {
+const Canvas* root_canvas_of(const Node* obj, const Node** canvas_object) {
     const Canvas* found = nullptr;
-    for (const GameObject* o = obj; o; o = o->parent())
+    for (const Node* o = obj; o; o = o->parent())
         if (const Canvas* c = o->get<Canvas>()) {
             found = c;
             *canvas_object = o;
@@ -54,13 +54,13 @@ struct Placed {
     bool on_canvas = false;
 };
 
-Placed place_chain(const GameObject* obj, Screen screen) {
-    const GameObject* canvas_obj = nullptr;
+Placed place_chain(const Node* obj, Screen screen) {
+    const Node* canvas_obj = nullptr;
     const Canvas* canvas = root_canvas_of(obj, &canvas_obj);
-    std::vector<const GameObject*> chain;
-    const GameObject* top = canvas_obj;
-    for (const GameObject* o = obj; o && o != top; o = o->parent()) {
-        if (!canvas && !o->get<RectTransform>()) break;
+    std::vector<const Node*> chain;
+    const Node* top = canvas_obj;
+    for (const Node* o = obj; o && o != top; o = o->parent()) {
+        if (!canvas && !o->get<Layout>()) break;
         chain.push_back(o);
     }
     Placed p;
@@ -73,7 +73,7 @@ Placed place_chain(const GameObject* obj, Screen screen) {
         p.rect = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const RectTransform* rt = (*it)->get<RectTransform>();
+        const Layout* rt = (*it)->get<Layout>();
         if (!rt) {
             p.on_canvas = false;
             p.rect = {};
@@ -86,51 +86,51 @@ Placed place_chain(const GameObject* obj, Screen screen) {
     return p;
 }
 
-// The scale from a parent's frame to pixels: what one unit of anchored_position moves on screen.
-Vec2 child_units_to_pixels(const GameObject* parent, Screen screen) {
+// The scale from a parent's frame to pixels: what one unit of offset moves on screen.
+Vec2 child_units_to_pixels(const Node* parent, Screen screen) {
     if (!parent) return {1, 1};
     return place_chain(parent, screen).x.a;
 }
 
-int depth_of(const GameObject* o) {
+int depth_of(const Node* o) {
     int d = 0;
     for (; o; o = o->parent()) ++d;
     return d;
 }
 
 // Sibling-index path from the root, for ordering objects in hierarchy order.
-std::vector<int> path_of(const GameObject* o) {
+std::vector<int> path_of(const Node* o) {
     std::vector<int> path;
     for (; o; o = o->parent()) path.push_back(o->sibling_index());
     std::reverse(path.begin(), path.end());
     return path;
 }
 
-void collect_from(GameObject* obj, const Canvas* canvas, Rect parent_rect, const Affine& parent_x, Rect clip,
+void collect_from(Node* obj, const Canvas* canvas, Rect parent_rect, const Affine& parent_x, Rect clip,
                   std::vector<UiNode>& out) {
-    const RectTransform* rt = obj->get<RectTransform>();
+    const Layout* rt = obj->get<Layout>();
     if (!rt) return;
     Vec2 pivot;
     const Rect local = place(*rt, parent_rect, pivot);
     const Affine x = scaled_about(parent_x, pivot, obj->local_scale);
     UiNode n;
     n.object = obj;
-    n.rect_transform = const_cast<RectTransform*>(rt);
+    n.layout = const_cast<Layout*>(rt);
     n.canvas = canvas;
     n.rect = x.apply(local);
     n.clip = clip;
     n.scale = {std::fabs(x.a.x), std::fabs(x.a.y)};
     out.push_back(n);
     Rect child_clip = clip;
-    if (const RectMask* m = obj->get<RectMask>(); m && m->enabled) child_clip = clip.intersect(n.rect);
-    for (GameObject* c : obj->children())
-        if (c->active_self()) collect_from(c, canvas, local, x, child_clip, out);
+    if (const ClipMask* m = obj->get<ClipMask>(); m && m->enabled) child_clip = clip.intersect(n.rect);
+    for (Node* c : obj->children())
+        if (c->active()) collect_from(c, canvas, local, x, child_clip, out);
 }
 
-bool is_target(const GameObject* o) {
+bool is_target(const Node* o) {
     for (const auto& c : o->components()) {
-        if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->enabled && img->raycast_target) return true;
-        if (auto* txt = dynamic_cast<const Text*>(c.get()); txt && txt->enabled && txt->raycast_target) return true;
+        if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->enabled && img->hit_target) return true;
+        if (auto* txt = dynamic_cast<const Text*>(c.get()); txt && txt->enabled && txt->hit_target) return true;
     }
     return false;
 }
@@ -140,34 +140,34 @@ bool is_target(const GameObject* o) {
 // --- Canvas
 
 float Canvas::scale(Screen screen) const {
-    const float rw = reference_resolution.x > 0 ? reference_resolution.x : 1;
-    const float rh = reference_resolution.y > 0 ? reference_resolution.y : 1;
+    const float rw = design_size.x > 0 ? design_size.x : 1;
+    const float rh = design_size.y > 0 ? design_size.y : 1;
     const float k = std::min(screen.width / rw, screen.height / rh);
     return k > 0 ? k : 1;
 }
 
 // --- layout queries
 
-GameObject* create_ui(Scene& scene, std::string name, GameObject* parent) {
-    GameObject* o = scene.create(std::move(name), parent);
-    o->add<RectTransform>();
+Node* create_ui(Scene& scene, std::string name, Node* parent) {
+    Node* o = scene.create(std::move(name), parent);
+    o->add<Layout>();
     return o;
 }
 
-Rect local_rect(const RectTransform& rt) {
-    const GameObject* o = rt.game_object();
+Rect local_rect(const Layout& rt) {
+    const Node* o = rt.node();
     return o && o->scene() ? place_chain(o, o->scene()->screen()).rect : Rect{};
 }
 
-Rect screen_rect(const RectTransform& rt, Screen screen) {
-    const GameObject* o = rt.game_object();
+Rect screen_rect(const Layout& rt, Screen screen) {
+    const Node* o = rt.node();
     if (!o) return {};
     const Placed p = place_chain(o, screen);
     return p.on_canvas ? p.x.apply(p.rect) : Rect{};
 }
 
-Rect screen_rect(const RectTransform& rt) {
-    const GameObject* o = rt.game_object();
+Rect screen_rect(const Layout& rt) {
+    const Node* o = rt.node();
     return o && o->scene() ? screen_rect(rt, o->scene()->screen()) : Rect{};
 }
 
@@ -176,10 +176,10 @@ void apply_layout(Scene& scene) {
     std::vector<std::pair<int, LayoutGroup*>> order;
     order.reserve(groups.size());
     for (LayoutGroup* g : groups)
-        if (g->active_and_enabled()) order.emplace_back(depth_of(g->game_object()), g);
+        if (g->active_and_enabled()) order.emplace_back(depth_of(g->node()), g);
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, g] : order) g->apply();
-    for (ScrollRect* s : scene.registry<ScrollRect>())
+    for (ScrollView* s : scene.registry<ScrollView>())
         if (s->active_and_enabled()) s->clamp();
 }
 
@@ -193,9 +193,9 @@ void collect_ui(Scene& scene, std::vector<UiNode>& out) {
     };
     std::vector<Root> roots;
     for (const Canvas* c : scene.registry<Canvas>()) {
-        const GameObject* top = nullptr;
-        if (!c->active_and_enabled() || root_canvas_of(c->game_object(), &top) != c) continue;
-        roots.push_back({c, path_of(c->game_object())});
+        const Node* top = nullptr;
+        if (!c->active_and_enabled() || root_canvas_of(c->node(), &top) != c) continue;
+        roots.push_back({c, path_of(c->node())});
     }
     std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
         if (a.canvas->sort_order != b.canvas->sort_order) return a.canvas->sort_order < b.canvas->sort_order;
@@ -203,30 +203,30 @@ void collect_ui(Scene& scene, std::vector<UiNode>& out) {
     });
     const Rect window{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     for (const Root& r : roots) {
-        GameObject* obj = r.canvas->game_object();
+        Node* obj = r.canvas->node();
         const float k = r.canvas->scale(screen);
         const Rect canvas_rect{0, 0, screen.width / k, screen.height / k};
         const Affine x{{k, k}, {0, 0}};
         UiNode n;
         n.object = obj;
-        n.rect_transform = obj->get<RectTransform>();
+        n.layout = obj->get<Layout>();
         n.canvas = r.canvas;
         n.rect = window;
         n.clip = window;
         n.scale = {k, k};
         out.push_back(n);
-        for (GameObject* c : obj->children())
-            if (c->active_self()) collect_from(c, r.canvas, canvas_rect, x, window, out);
+        for (Node* c : obj->children())
+            if (c->active()) collect_from(c, r.canvas, canvas_rect, x, window, out);
     }
 }
 
-GameObject* hit_test_ui(const std::vector<UiNode>& nodes, Vec2 point) {
+Node* hit_test_ui(const std::vector<UiNode>& nodes, Vec2 point) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
         if (it->rect.contains(point) && it->clip.contains(point) && is_target(it->object)) return it->object;
     return nullptr;
 }
 
-GameObject* hit_test_ui(Scene& scene, Vec2 point) {
+Node* hit_test_ui(Scene& scene, Vec2 point) {
     std::vector<UiNode> nodes;
     collect_ui(scene, nodes);
     return hit_test_ui(nodes, point);
@@ -235,8 +235,8 @@ GameObject* hit_test_ui(Scene& scene, Vec2 point) {
 // --- LayoutGroup
 
 void LayoutGroup::apply() const {
-    const GameObject* self = game_object();
-    const RectTransform* grt = self ? self->get<RectTransform>() : nullptr;
+    const Node* self = node();
+    const Layout* grt = self ? self->get<Layout>() : nullptr;
     if (!grt) return;
     const Rect r = local_rect(*grt);
     const float inner_w = r.w - padding.left - padding.right;
@@ -249,12 +249,12 @@ void LayoutGroup::apply() const {
     }
     float along = 0;  // distance from the start edge (top for vertical, left otherwise)
     int k = 0;
-    for (GameObject* c : self->children()) {
-        if (!c->active_self() || c->destroyed()) continue;
-        RectTransform* rt = c->get<RectTransform>();
+    for (Node* c : self->children()) {
+        if (!c->active() || c->destroyed()) continue;
+        Layout* rt = c->get<Layout>();
         if (!rt) continue;
         rt->anchor_min = rt->anchor_max = {0, 1};
-        Vec2 size = rt->size_delta;
+        Vec2 size = rt->size;
         float left = 0, top = 0;  // of the child's rectangle, from the group's top-left corner
         auto cross = [&](float room, float extent, float start) {
             switch (align) {
@@ -283,8 +283,8 @@ void LayoutGroup::apply() const {
                 top = padding.top + static_cast<float>(k / columns_now) * (cell_size.y + row_spacing);
                 break;
         }
-        rt->size_delta = size;
-        rt->anchored_position = {left + size.x * rt->pivot.x, -(top + size.y * (1 - rt->pivot.y))};
+        rt->size = size;
+        rt->offset = {left + size.x * rt->pivot.x, -(top + size.y * (1 - rt->pivot.y))};
         ++k;
     }
 }
@@ -411,7 +411,7 @@ void Slider::set_value(float v) {
     if (changed) on_value_changed.invoke(value_);
 }
 
-void Slider::set_value_without_notify(float v) {
+void Slider::set_value_quietly(float v) {
     value_ = clamp(v);
     update_visuals();
 }
@@ -432,7 +432,7 @@ float Slider::normalized_value() const { return max_ == min_ ? 0 : (value_ - min
 void Slider::set_normalized_value(float t) { set_value(min_ + (max_ - min_) * t); }
 
 void Slider::set_from_screen_point(Vec2 p) {
-    const RectTransform* rt = game_object() ? game_object()->get<RectTransform>() : nullptr;
+    const Layout* rt = node() ? node()->get<Layout>() : nullptr;
     if (!rt) return;
     const Rect r = screen_rect(*rt);
     float t;
@@ -458,12 +458,12 @@ void Slider::update_visuals() {
     if (handle_rect) axis(handle_rect->anchor_min) = axis(handle_rect->anchor_max) = reversed ? 1 - t : t;
 }
 
-// --- InputField
+// --- TextField
 
 namespace {
-bool accepts(InputField::ContentType type, char32_t ch, std::string_view text, int caret) {
+bool accepts(TextField::ContentType type, char32_t ch, std::string_view text, int caret) {
     if (ch < 0x20 || ch == 0x7F) return false;  // one line: no control characters
-    if (type == InputField::ContentType::Standard) return true;
+    if (type == TextField::ContentType::Standard) return true;
     const bool before_dash = caret == 0 && !text.empty() && text[0] == '-';
     if (before_dash) return false;
     if (ch >= '0' && ch <= '9') return true;
@@ -471,16 +471,16 @@ bool accepts(InputField::ContentType type, char32_t ch, std::string_view text, i
 }
 }  // namespace
 
-int InputField::length() const { return utf8_length(text_); }
+int TextField::length() const { return utf8_length(text_); }
 
-void InputField::set_caret(int position) { caret_ = std::clamp(position, 0, length()); }
+void TextField::set_caret(int position) { caret_ = std::clamp(position, 0, length()); }
 
-void InputField::refresh_display() {
+void TextField::refresh_display() {
     if (text_component) text_component->text = text_;
     if (placeholder) placeholder->enabled = text_.empty();
 }
 
-void InputField::store(std::string text, bool notify) {
+void TextField::store(std::string text, bool notify) {
     const bool changed = text != text_;
     text_ = std::move(text);
     caret_ = std::clamp(caret_, 0, length());
@@ -490,7 +490,7 @@ void InputField::store(std::string text, bool notify) {
 
 namespace {
 // Inserts the accepted code points of `add` into `text` at code point `caret` (moved past them).
-void insert_checked(std::string& text, int& caret, std::string_view add, InputField::ContentType type, int limit) {
+void insert_checked(std::string& text, int& caret, std::string_view add, TextField::ContentType type, int limit) {
     const std::string clean = utf8_repair(add);
     int len = utf8_length(text);
     std::size_t i = 0;
@@ -506,21 +506,21 @@ void insert_checked(std::string& text, int& caret, std::string_view add, InputFi
 }
 }  // namespace
 
-void InputField::set_text_without_notify(std::string_view text) {
+void TextField::set_text_quietly(std::string_view text) {
     std::string built;
     int at = 0;
     insert_checked(built, at, text, content_type, character_limit);
     store(std::move(built), false);
 }
 
-void InputField::set_text(std::string_view text) {
+void TextField::set_text(std::string_view text) {
     std::string built;
     int at = 0;
     insert_checked(built, at, text, content_type, character_limit);
     store(std::move(built), true);
 }
 
-void InputField::insert(std::string_view utf8) {
+void TextField::insert(std::string_view utf8) {
     std::string t = text_;
     int at = std::clamp(caret_, 0, length());
     insert_checked(t, at, utf8, content_type, character_limit);
@@ -528,7 +528,7 @@ void InputField::insert(std::string_view utf8) {
     store(std::move(t), true);
 }
 
-void InputField::backspace() {
+void TextField::backspace() {
     if (caret_ <= 0) return;
     std::string t = text_;
     const std::size_t a = utf8_offset(t, caret_ - 1), b = utf8_offset(t, caret_);
@@ -537,7 +537,7 @@ void InputField::backspace() {
     store(std::move(t), true);
 }
 
-void InputField::delete_forward() {
+void TextField::delete_forward() {
     if (caret_ >= length()) return;
     std::string t = text_;
     const std::size_t a = utf8_offset(t, caret_), b = utf8_offset(t, caret_ + 1);
@@ -545,7 +545,7 @@ void InputField::delete_forward() {
     store(std::move(t), true);
 }
 
-void InputField::handle_key(Key key) {
+void TextField::handle_key(Key key) {
     switch (key) {
         case Key::Backspace: backspace(); break;
         case Key::Delete: delete_forward(); break;
@@ -558,23 +558,23 @@ void InputField::handle_key(Key key) {
     }
 }
 
-void InputField::activate() {
+void TextField::activate() {
     if (!interactable || !active_and_enabled()) return;
     if (Scene* s = scene()) s->events().focus(this);
 }
 
-void InputField::deactivate() {
+void TextField::deactivate() {
     if (!focused_) return;
     if (Scene* s = scene()) s->events().focus(nullptr);
 }
 
-void InputField::detached() {
+void TextField::detached() {
     if (focused_)
         if (Scene* s = scene()) s->events().drop_focus(this);
     focused_ = false;
 }
 
-// --- ScrollRect
+// --- ScrollView
 
 namespace {
 struct ScrollFrame {
@@ -582,21 +582,21 @@ struct ScrollFrame {
     Vec2 px_per_unit;
     bool ok = false;
 };
-ScrollFrame scroll_frame(const ScrollRect& s) {
+ScrollFrame scroll_frame(const ScrollView& s) {
     ScrollFrame f;
-    if (!s.content || !s.game_object() || !s.scene()) return f;
-    const RectTransform* vp = s.viewport ? s.viewport : s.game_object()->get<RectTransform>();
+    if (!s.content || !s.node() || !s.scene()) return f;
+    const Layout* vp = s.viewport ? s.viewport : s.node()->get<Layout>();
     if (!vp) return f;
     const Screen screen = s.scene()->screen();
     f.view = screen_rect(*vp, screen);
     f.content = screen_rect(*s.content, screen);
-    f.px_per_unit = child_units_to_pixels(s.content->game_object()->parent(), screen);
+    f.px_per_unit = child_units_to_pixels(s.content->node()->parent(), screen);
     f.ok = f.px_per_unit.x != 0 && f.px_per_unit.y != 0;
     return f;
 }
 }  // namespace
 
-Vec2 ScrollRect::normalized_position() const {
+Vec2 ScrollView::normalized_position() const {
     const ScrollFrame f = scroll_frame(*this);
     if (!f.ok) return {};
     Vec2 n;
@@ -605,7 +605,7 @@ Vec2 ScrollRect::normalized_position() const {
     return n;
 }
 
-void ScrollRect::set_normalized_position(Vec2 p) {
+void ScrollView::set_normalized_position(Vec2 p) {
     const ScrollFrame f = scroll_frame(*this);
     if (!f.ok) return;
     Vec2 d;
@@ -613,12 +613,12 @@ void ScrollRect::set_normalized_position(Vec2 p) {
         d.x = (f.view.x - std::clamp(p.x, 0.f, 1.f) * (f.content.w - f.view.w)) - f.content.x;
     if (vertical && f.content.h > f.view.h)
         d.y = (f.view.y - std::clamp(p.y, 0.f, 1.f) * (f.content.h - f.view.h)) - f.content.y;
-    content->anchored_position += Vec2{d.x / f.px_per_unit.x, d.y / f.px_per_unit.y};
+    content->offset += Vec2{d.x / f.px_per_unit.x, d.y / f.px_per_unit.y};
     clamp();
     on_value_changed.invoke(normalized_position());
 }
 
-void ScrollRect::clamp() {
+void ScrollView::clamp() {
     const ScrollFrame f = scroll_frame(*this);
     if (!f.ok) return;
     const Rect v = f.view, c = f.content;
@@ -639,19 +639,19 @@ void ScrollRect::clamp() {
         else if (c.y > v.y)
             d.y = v.y - c.y;
     }
-    if (d.x != 0 || d.y != 0) content->anchored_position += Vec2{d.x / f.px_per_unit.x, d.y / f.px_per_unit.y};
+    if (d.x != 0 || d.y != 0) content->offset += Vec2{d.x / f.px_per_unit.x, d.y / f.px_per_unit.y};
 }
 
-void ScrollRect::scroll_by(Vec2 delta) {
+void ScrollView::scroll_by(Vec2 delta) {
     if (!content) return;
     if (!horizontal) delta.x = 0;
     if (!vertical) delta.y = 0;
-    content->anchored_position += delta;
+    content->offset += delta;
     clamp();
     on_value_changed.invoke(normalized_position());
 }
 
-void ScrollRect::scroll_by_pixels(Vec2 delta) {
+void ScrollView::scroll_by_pixels(Vec2 delta) {
     const ScrollFrame f = scroll_frame(*this);
     if (!f.ok) return;
     scroll_by({delta.x / f.px_per_unit.x, delta.y / f.px_per_unit.y});

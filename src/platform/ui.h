@@ -1,22 +1,23 @@
 // Widgets of the user interface and their layout on the screen.
 //
 // Layout
-//   - A UI tree hangs below an object that carries a Canvas. Every UI object carries a RectTransform;
+//   - A UI tree hangs below an object that carries a Canvas. Every UI object carries a Layout;
 //     an object without one is not part of the UI, and neither is its subtree.
-//   - Canvas scale rule ("expand"): scale = min(window width / reference width, window height /
+//   - Canvas scale rule (fit whole): scale = min(window width / reference width, window height /
 //     reference height). The canvas covers the whole window and measures window / scale canvas units,
 //     so a layout made for the reference resolution (1920 x 1080, a phone held sideways) always fits
 //     whole, elements anchored to edges and corners stay at them, and a window of another shape only
 //     gains room along one axis. On a 1280 x 720 window the scale is 2/3; on 1920 x 1200 it is 1 and
 //     the canvas is 1920 x 1200 units.
-//   - A RectTransform places its rectangle inside its parent's rectangle, as the engine does: the
-//     anchors are fractions of the parent rectangle, size = anchor span + size_delta, and the pivot
-//     lies at the anchor reference point (the anchor span interpolated by the pivot) plus
-//     anchored_position. The object's local_scale scales the rectangle and its whole subtree about the
-//     pivot (x and y; z is ignored).
+//   - A Layout places its node's rectangle inside the parent's rectangle. The anchors are fractions
+//     of the parent rectangle: with anchor_min == anchor_max the rectangle is `size` large; with a
+//     span, it is the span plus `size` (so a stretched rectangle with size (-20, -20) leaves a margin of
+//     10 on each side). The pivot, a fraction of the rectangle itself, lies at the anchor point (the
+//     span interpolated by the pivot) moved by `offset`. The node's local_scale scales the rectangle
+//     and its whole subtree about the pivot (x and y; z is ignored).
 //   - Screen rectangles are in pixels with y up (see vec.h).
 //   - Draw order: canvases by sort_order (ties in hierarchy order), then within a canvas parents before
-//     children and children in sibling order, so later siblings lie on top. A RectMask clips the
+//     children and children in sibling order, so later siblings lie on top. A ClipMask clips the
 //     drawing and the hits of its descendants to its own rectangle.
 //   - A LayoutGroup places its children in sibling order (inactive ones skipped) each time the layout
 //     is brought up to date: by apply_layout(), which collect_ui() and the frame step call.
@@ -38,7 +39,7 @@ namespace tabula {
 
 class Canvas : public ComponentOf<Canvas> {
 public:
-    Vec2 reference_resolution{1920, 1080};
+    Vec2 design_size{1920, 1080};
     int sort_order = 0;  // higher canvases are drawn over lower ones and hit first
 
     // The canvas scale for a window (see the top of this file).
@@ -49,31 +50,32 @@ protected:
     void detached() override { unregister_component(this); }
 };
 
-class RectTransform : public ComponentOf<RectTransform> {
+// Where a UI node lies: its rectangle relative to the parent's (see the top of this file).
+class Layout : public ComponentOf<Layout> {
 public:
     Vec2 anchor_min{0.5f, 0.5f};
     Vec2 anchor_max{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 size_delta{100, 100};
-    Vec2 anchored_position;
+    Vec2 size{100, 100};
+    Vec2 offset;
 
     // Anchors (a, a) and pivot p in one call: a fixed-size rectangle placed at a point of its parent.
     void set_anchor(Vec2 a, Vec2 p) { anchor_min = anchor_max = a; pivot = p; }
-    // Anchors (0,0)-(1,1) with a zero size delta: the rectangle fills its parent.
+    // Anchors (0,0)-(1,1) with a zero size: the rectangle fills its parent.
     void stretch() {
         anchor_min = {0, 0};
         anchor_max = {1, 1};
-        size_delta = {0, 0};
-        anchored_position = {0, 0};
+        size = {0, 0};
+        offset = {0, 0};
     }
 };
 
 // Clips the drawing and hits of every descendant to this object's rectangle (a scroll viewport).
-class RectMask : public ComponentOf<RectMask> {};
+class ClipMask : public ComponentOf<ClipMask> {};
 
-// Lays out the children that are active and carry a RectTransform, in sibling order: top to bottom
+// Lays out the children that are active and carry a Layout, in sibling order: top to bottom
 // (Vertical), left to right (Horizontal) or in rows of cells (Grid). It takes over their anchors (set
-// to the group's top-left corner) and positions; a child keeps its size_delta as its size, except
+// to the group's top-left corner) and positions; a child keeps its size as its size, except
 // across the flow with expand_across and in a grid, where the group sets it.
 class LayoutGroup : public ComponentOf<LayoutGroup> {
 public:
@@ -103,16 +105,16 @@ protected:
 // A picture or a plain rectangle of colour (no sprite), optionally filled in part.
 class Image : public ComponentOf<Image> {
 public:
-    enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+    enum class FillKind { None, Horizontal, Vertical, Radial };
     Sprite sprite;
     Color color = Color::white();
-    bool raycast_target = true;
-    bool preserve_aspect = false;
-    FillMethod fill_method = FillMethod::None;
-    // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom,
+    bool hit_target = true;
+    bool keep_aspect = false;
+    FillKind fill_kind = FillKind::None;
+    // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom,
     // 1 right, 2 top, 3 left.
     int fill_origin = 0;
-    bool fill_clockwise = true;  // Radial360
+    bool fill_clockwise = true;  // Radial
 
     float fill_amount() const { return fill_amount_; }
     // Clamped to 0..1.
@@ -122,8 +124,8 @@ private:
     float fill_amount_ = 1;
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right,
+                       BottomLeft, Bottom, BottomRight };
 
 // A UTF-8 label. The text keeps the game's colour markup as it stands ("<color=#FFB600>12</color>");
 // color_runs() splits it for drawing.
@@ -132,9 +134,9 @@ public:
     std::string text;
     Color color = Color::black();
     int font_size = 14;  // canvas units
-    TextAlign alignment = TextAlign::UpperLeft;
+    TextAlign alignment = TextAlign::TopLeft;
     bool wrap = true;  // wrap at the rectangle's width; false: one line per line feed, overflowing
-    bool raycast_target = true;
+    bool hit_target = true;
 };
 
 // A piece of text in one colour.
@@ -159,7 +161,7 @@ public:
     Color disabled_tint{0.78f, 0.78f, 0.78f, 0.5f};
 
     // Runs the click listeners in the order added, whatever the state (a tap checks the state first:
-    // see EventSystem).
+    // see UiEvents).
     void click() { on_click.invoke(); }
     // Held down by a pointer right now.
     bool pressed() const { return pressed_; }
@@ -170,23 +172,23 @@ protected:
     void attached() override { pressed_ = false; }
 
 private:
-    friend class EventSystem;
+    friend class UiEvents;
     bool pressed_ = false;
 };
 
-// Shadow and Outline draw their object's graphic again in effect_color, offset by effect_distance
+// Shadow and Outline draw their node's graphic again in their own color, moved by their offset
 // (Shadow once; Outline four times, at (+-x, +-y)).
 class Shadow : public ComponentOf<Shadow> {
 public:
-    Color effect_color{0, 0, 0, 0.5f};
-    Vec2 effect_distance{1, -1};
-    bool use_graphic_alpha = true;
+    Color color{0, 0, 0, 0.5f};
+    Vec2 offset{1, -1};
+    bool use_alpha = true;
 };
 class Outline : public ComponentOf<Outline> {
 public:
-    Color effect_color{0, 0, 0, 0.5f};
-    Vec2 effect_distance{1, -1};
-    bool use_graphic_alpha = true;
+    Color color{0, 0, 0, 0.5f};
+    Vec2 offset{1, -1};
+    bool use_alpha = true;
 };
 
 class Slider : public ComponentOf<Slider> {
@@ -196,8 +198,8 @@ public:
     Direction direction = Direction::LeftToRight;
     // Optional visuals kept in step with the value: the fill's anchor_max (or anchor_min for the
     // reversed directions) follows the value along the axis, the handle's anchors sit at it.
-    RectTransform* fill_rect = nullptr;
-    RectTransform* handle_rect = nullptr;
+    Layout* fill_rect = nullptr;
+    Layout* handle_rect = nullptr;
     Listeners<float> on_value_changed;
 
     float min_value() const { return min_; }
@@ -207,7 +209,7 @@ public:
     // Clamps to min..max (rounded to a whole number when whole_numbers), updates the visuals and, when
     // the value changed, runs the value-changed listeners with it. Setting from code notifies too.
     void set_value(float v);
-    void set_value_without_notify(float v);
+    void set_value_quietly(float v);
     // Changing the range or whole_numbers applies set_value to the current value again.
     void set_range(float min_value, float max_value);
     void set_whole_numbers(bool whole);
@@ -231,7 +233,7 @@ private:
 };
 
 // A one-line text entry. Texts are UTF-8; the caret and the character limit count code points.
-class InputField : public ComponentOf<InputField> {
+class TextField : public ComponentOf<TextField> {
 public:
     enum class ContentType {
         Standard,
@@ -248,12 +250,12 @@ public:
     const std::string& text() const { return text_; }
     // Replaces the text: invalid UTF-8 becomes U+FFFD, characters that the content type refuses are
     // dropped and the text is cut at the limit; then the shown text follows, the caret is clamped, and
-    // the value-changed listeners run when the text changed (from code too, as the engine does).
+    // the value-changed listeners run when the text changed, whether typed or set from code.
     void set_text(std::string_view text);
-    void set_text_without_notify(std::string_view text);
+    void set_text_quietly(std::string_view text);
 
     bool focused() const { return focused_; }
-    // Takes the keyboard focus (the scene's event system keeps one focused field); the caret goes to the
+    // Takes the keyboard focus (the scene's UI event dispatch keeps one focused field); the caret goes to the
     // end. Ignored when not interactable or not active and enabled.
     void activate();
     // Leaves the focus, running the end-edit listeners with the text. No effect when not focused.
@@ -282,7 +284,7 @@ protected:
     void detached() override;
 
 private:
-    friend class EventSystem;
+    friend class UiEvents;
     void store(std::string text, bool notify);
     void refresh_display();
     std::string text_;
@@ -290,13 +292,13 @@ private:
     bool focused_ = false;
 };
 
-class ScrollRect : public ComponentOf<ScrollRect> {
+class ScrollView : public ComponentOf<ScrollView> {
 public:
-    RectTransform* content = nullptr;
-    RectTransform* viewport = nullptr;  // null: this object's own rectangle
+    Layout* content = nullptr;
+    Layout* viewport = nullptr;  // null: this object's own rectangle
     bool horizontal = true;
     bool vertical = true;
-    float scroll_sensitivity = 30;  // canvas units per wheel step
+    float wheel_step = 30;  // canvas units per wheel step
     Listeners<Vec2> on_value_changed;  // the normalized position after a scroll
 
     // Position of the content in the viewport, each axis 0..1: x 0 shows the left end, y 1 shows the
@@ -323,16 +325,16 @@ protected:
 
 // --- layout queries
 
-// A new UI object: an object with a RectTransform, last child of parent.
-GameObject* create_ui(Scene& scene, std::string name, GameObject* parent);
+// A new UI object: an object with a Layout, last child of parent.
+Node* create_ui(Scene& scene, std::string name, Node* parent);
 
 // The rectangle of rt in its parent's local units (before the parent chain's scales), for the scene's
 // window. Objects not under a canvas measure against a rectangle of the window size.
-Rect local_rect(const RectTransform& rt);
+Rect local_rect(const Layout& rt);
 // The rectangle of rt on the screen, in pixels, y up, for the scene's window (or the given one).
 // A UI object not under a canvas gets an empty rectangle.
-Rect screen_rect(const RectTransform& rt);
-Rect screen_rect(const RectTransform& rt, Screen screen);
+Rect screen_rect(const Layout& rt);
+Rect screen_rect(const Layout& rt, Screen screen);
 
 // Brings the layout up to date: runs every active layout group of the scene (parents before children),
 // then puts the content of every active scroll view back inside its range.
@@ -340,19 +342,19 @@ void apply_layout(Scene& scene);
 
 // One UI object as it is drawn.
 struct UiNode {
-    GameObject* object = nullptr;
-    RectTransform* rect_transform = nullptr;  // null for a canvas object without one
+    Node* object = nullptr;
+    Layout* layout = nullptr;  // null for a canvas object without one
     const Canvas* canvas = nullptr;           // the canvas it lies on
     Rect rect;        // screen pixels, y up
     Rect clip;        // what RectMasks above it leave visible (the window when none)
     Vec2 scale;       // pixels per local unit (canvas scale times the local scales above and at it)
 };
-// Brings the layout up to date and lists every UI object active in the hierarchy, in draw order.
+// Brings the layout up to date and lists every UI object active in the tree, in draw order.
 void collect_ui(Scene& scene, std::vector<UiNode>& out);
 
-// The topmost raycast target under a screen point: the last node in draw order that holds an enabled
-// Image or Text with raycast_target, whose rectangle and clip contain the point. Null when none.
-GameObject* hit_test_ui(const std::vector<UiNode>& nodes, Vec2 point);
-GameObject* hit_test_ui(Scene& scene, Vec2 point);
+// The topmost hit target under a screen point: the last node in draw order that holds an enabled
+// Image or Text with hit_target, whose rectangle and clip contain the point. Null when none.
+Node* hit_test_ui(const std::vector<UiNode>& nodes, Vec2 point);
+Node* hit_test_ui(Scene& scene, Vec2 point);
 
 }  // namespace tabula

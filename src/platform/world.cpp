@@ -16,17 +16,17 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(pixel_width()) / static_cast<float>(h) : 1.f;
 }
 
-Vec3 Camera::position() const { return game_object() ? game_object()->world_position() : Vec3{}; }
+Vec3 Camera::position() const { return node() ? node()->world_position() : Vec3{}; }
 
 Vec3 Camera::world_to_viewport_point(Vec3 w) const {
     const Vec3 c = position();
-    const float height = 2 * orthographic_size, width = height * aspect();
+    const float height = 2 * view_size, width = height * aspect();
     return {(w.x - c.x) / width + 0.5f, (w.y - c.y) / height + 0.5f, w.z - c.z};
 }
 
 Vec3 Camera::viewport_to_world_point(Vec3 v) const {
     const Vec3 c = position();
-    const float height = 2 * orthographic_size, width = height * aspect();
+    const float height = 2 * view_size, width = height * aspect();
     return {c.x + (v.x - 0.5f) * width, c.y + (v.y - 0.5f) * height, c.z + v.z};
 }
 
@@ -42,7 +42,7 @@ Vec3 Camera::screen_to_world_point(Vec3 s) const {
 
 Rect Camera::world_view() const {
     const Vec3 c = position();
-    const float hh = orthographic_size, hw = orthographic_size * aspect();
+    const float hh = view_size, hw = view_size * aspect();
     return {c.x - hw, c.y - hh, 2 * hw, 2 * hh};
 }
 
@@ -85,14 +85,14 @@ bool crosses_odd(const std::vector<Vec2>& ring, Vec2 p) {
 // Contains test on an inclusive box (shapes count their edges as inside).
 bool in_box(Rect r, Vec2 p) { return p.x >= r.x && p.x <= r.right() && p.y >= r.y && p.y <= r.top(); }
 
-// World position and scale of an object, or false when it is not active in the hierarchy.
-bool world_transform(const GameObject* obj, Vec3& pos, Vec3& scale) {
+// World position and scale of an object, or false when it is not active in the tree.
+bool world_transform(const Node* obj, Vec3& pos, Vec3& scale) {
     if (obj->destroyed()) return false;
     pos = obj->local_position;
     scale = obj->local_scale;
-    if (!obj->active_self()) return false;
-    for (const GameObject* a = obj->parent(); a; a = a->parent()) {
-        if (!a->active_self()) return false;
+    if (!obj->active()) return false;
+    for (const Node* a = obj->parent(); a; a = a->parent()) {
+        if (!a->active()) return false;
         pos = a->local_position + a->local_scale * pos;
         scale = scale * a->local_scale;
     }
@@ -164,7 +164,7 @@ bool TapReceiver::contains_local(Vec2 p) const {
 }
 
 bool TapReceiver::contains_world(Vec2 p) const {
-    const GameObject* o = game_object();
+    const Node* o = node();
     if (!o) return false;
     const Vec3 pos = o->world_position(), scale = o->world_scale();
     Vec2 local;
@@ -176,13 +176,13 @@ TapReceiver* hit_test_world(Scene& scene, Vec2 world_point) {
     int best_order = std::numeric_limits<int>::min();
     for (TapReceiver* r : scene.registry<TapReceiver>()) {
         if (!r->enabled || r->shape() == TapReceiver::Shape::None) continue;
-        if (best && r->sorting_order < best_order) continue;
+        if (best && r->draw_order < best_order) continue;
         Vec3 pos, scale;
-        if (!world_transform(r->game_object(), pos, scale)) continue;
+        if (!world_transform(r->node(), pos, scale)) continue;
         Vec2 local;
         if (!to_local(world_point, pos, scale, local) || !r->contains_local(local)) continue;
         best = r;  // ties: the one attached last
-        best_order = r->sorting_order;
+        best_order = r->draw_order;
     }
     return best;
 }
@@ -190,23 +190,23 @@ TapReceiver* hit_test_world(Scene& scene, Vec2 world_point) {
 // --- drawing list
 
 namespace {
-void collect_sprites_from(const GameObject* o, Vec3 parent_pos, Vec3 parent_scale, std::vector<SpriteNode>& out) {
+void collect_sprites_from(const Node* o, Vec3 parent_pos, Vec3 parent_scale, std::vector<SpriteNode>& out) {
     const Vec3 pos = parent_pos + parent_scale * o->local_position;
     const Vec3 scale = parent_scale * o->local_scale;
     for (const auto& c : o->components())
-        if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get()); r && r->enabled && !r->sprite.none())
+        if (auto* r = dynamic_cast<const WorldSprite*>(c.get()); r && r->enabled && !r->sprite.none())
             out.push_back({r, pos, scale});
-    for (const GameObject* ch : o->children())
-        if (ch->active_self()) collect_sprites_from(ch, pos, scale, out);
+    for (const Node* ch : o->children())
+        if (ch->active()) collect_sprites_from(ch, pos, scale, out);
 }
 }  // namespace
 
 void collect_sprites(Scene& scene, std::vector<SpriteNode>& out) {
     out.clear();
-    for (const GameObject* root : scene.roots())
-        if (root->active_self()) collect_sprites_from(root, {}, {1, 1, 1}, out);
+    for (const Node* root : scene.roots())
+        if (root->active()) collect_sprites_from(root, {}, {1, 1, 1}, out);
     std::stable_sort(out.begin(), out.end(), [](const SpriteNode& a, const SpriteNode& b) {
-        return a.renderer->sorting_order < b.renderer->sorting_order;
+        return a.renderer->draw_order < b.renderer->draw_order;
     });
 }
 

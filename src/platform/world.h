@@ -1,8 +1,8 @@
-// The map's world: sprite renderers, the orthographic camera and the tap receivers of map shapes.
+// The map's world: sprites of the world, the orthographic camera and the tap receivers of map shapes.
 //
-// World units: x right, y up. A sprite renderer draws its sprite at its object's world position with
+// World units: x right, y up. A sprite of the world draws its sprite at its object's world position with
 // its world scale: a bitmap at its size in world units (pixels / pixels_per_unit) around its pivot, a
-// mesh in its local units. Draw order: sorting_order ascending, ties in hierarchy order (later on top).
+// mesh in its local units. Draw order: draw_order ascending, ties in hierarchy order (later on top).
 #pragma once
 
 #include <vector>
@@ -13,24 +13,24 @@
 
 namespace tabula {
 
-class SpriteRenderer : public ComponentOf<SpriteRenderer> {
+class WorldSprite : public ComponentOf<WorldSprite> {
 public:
     Sprite sprite;
     Color color = Color::white();  // multiplies the picture (a mesh is drawn in this colour)
-    int sorting_order = 0;
+    int draw_order = 0;
     bool flip_x = false;
     bool flip_y = false;
 };
 
 // An orthographic camera looking down at the map from its object's position.
-//   view height = 2 * orthographic_size world units, view width = height * aspect,
+//   view height = 2 * view_size world units, view width = height * aspect,
 //   aspect = pixel width / pixel height of the view (the scene's window).
 // Screen points are pixels with the origin at the bottom-left of the view and y up; viewport points
 // are 0..1 across the view, (0, 0) bottom-left. z of a world point is carried through unchanged as an
 // offset: screen z is the distance in front of the camera (world z = camera z + screen z).
 class Camera : public ComponentOf<Camera> {
 public:
-    float orthographic_size = 5;
+    float view_size = 5;
     Color background = Color::black();
 
     int pixel_width() const;
@@ -59,14 +59,14 @@ struct TapEvent {
 
 // A shape on the map that takes taps: region areas (triangles or outline rings), army and ship markers
 // and seas (circles, rectangles), all in local units of its object (scaled and moved by the object's
-// world transform). A press of the primary pointer that is not over a UI raycast target goes to the
-// topmost receiver under it (highest sorting_order; ties to the one attached last); the release of
+// world transform). A press of the primary pointer that is not over a UI hit target goes to the
+// topmost receiver under it (highest draw_order; ties to the one attached last); the release of
 // that press goes to the same receiver, with `over` telling whether the pointer is still over it.
 class TapReceiver : public ComponentOf<TapReceiver> {
 public:
     enum class Shape { None, Triangles, Rings, Circle, Rect };
 
-    int sorting_order = 0;
+    int draw_order = 0;
     Listeners<const TapEvent&> on_press;
     Listeners<const TapEvent&> on_release;
 
@@ -102,11 +102,11 @@ TapReceiver* hit_test_world(Scene& scene, Vec2 world_point);
 
 // One sprite as it is drawn.
 struct SpriteNode {
-    const SpriteRenderer* renderer = nullptr;
+    const WorldSprite* renderer = nullptr;
     Vec3 position;  // world
     Vec3 scale;     // world
 };
-// Every enabled sprite renderer with a sprite on an object active in the hierarchy, in draw order.
+// Every enabled sprite of the world with a sprite on an object active in the tree, in draw order.
 void collect_sprites(Scene& scene, std::vector<SpriteNode>& out);
 
 }  // namespace tabula

@@ -26,7 +26,7 @@ namespace {
 constexpr int kTutorialCountry = 161;
 constexpr std::size_t kTutorialTwoSquadRegion = 237;
 
-void show(tabula::GameObject* o, bool on) {
+void show(tabula::Node* o, bool on) {
     if (o) o->set_active(on);
 }
 
@@ -214,7 +214,7 @@ void RecordsHub::Data_Do_BindObjects(bool new_game) {
         reg->Reg_ID = static_cast<int>(r);
         reg->MyData = g.Datas_Regions[r];
         const int owner = reg->MyData->Reg_CurrentOwner;
-        const tabula::SpriteRenderer* flag =
+        const tabula::WorldSprite* flag =
             owner >= 0 && static_cast<std::size_t>(owner) < h.Ctrs_Flags_and_Colors.size() ? h.Ctrs_Flags_and_Colors[static_cast<std::size_t>(owner)] : nullptr;
         if (flag) {
             if (r < h.Regs_Areas_Colors.size() && h.Regs_Areas_Colors[r]) h.Regs_Areas_Colors[r]->color = flag->color;
@@ -311,12 +311,12 @@ bool RecordsHub::Data_Save(int _Slot) {
     }
 
     // 6. The slot's row of the open save list.
-    if (h.SAV_P_Main && h.SAV_P_Main->active_self() && _Slot >= 0 && prefs) {
+    if (h.SAV_P_Main && h.SAV_P_Main->active() && _Slot >= 0 && prefs) {
         const auto n = static_cast<std::size_t>(_Slot);
         const std::string key = std::to_string(_Slot);
         if (n < h.SAV_P_Slots_Flags.size() && h.SAV_P_Slots_Flags[n]) {
             tabula::Image* flag = h.SAV_P_Slots_Flags[n];
-            show(flag->game_object(), true);
+            show(flag->node(), true);
             const int c = prefs->get_int("Save_Slot_CountryID_" + key);
             if (c >= 0 && static_cast<std::size_t>(c) < h.Ctrs_Flags_and_Colors.size() && h.Ctrs_Flags_and_Colors[static_cast<std::size_t>(c)])
                 flag->sprite = h.Ctrs_Flags_and_Colors[static_cast<std::size_t>(c)]->sprite;

@@ -60,7 +60,7 @@ void put(tabula::StrArray& flags, std::size_t i, tabula::Str value) {
 void set_sprite(tabula::Image* image, Sprite s) {
     if (image) image->sprite = s;
 }
-void set_sprite(tabula::SpriteRenderer* r, Sprite s) {
+void set_sprite(tabula::WorldSprite* r, Sprite s) {
     if (r) r->sprite = s;
 }
 
@@ -83,22 +83,22 @@ void RecordsHub::Game_DoSet_Age(tabula::Str _WhatAGE) {
     // 3. The wall button: hidden in a modern age, with the button beside it in the second place.
     const bool modern = age && age->modern;
     if (h.CTR_P_Funds_2_UpgradeWall_Butt) h.CTR_P_Funds_2_UpgradeWall_Butt->set_active(!modern);
-    tabula::RectTransform* place = modern ? h.CTR_P_Funds_2_ButtonTransform_2 : h.CTR_P_Funds_2_ButtonTransform_1;
+    tabula::Layout* place = modern ? h.CTR_P_Funds_2_ButtonTransform_2 : h.CTR_P_Funds_2_ButtonTransform_1;
     if (h.CTR_P_Funds_2_MoveableButton && place) {
         // The button and its two places lie under one parent: taking the place's anchoring puts the
         // button where the place is.
-        tabula::RectTransform& button = *h.CTR_P_Funds_2_MoveableButton;
+        tabula::Layout& button = *h.CTR_P_Funds_2_MoveableButton;
         button.anchor_min = place->anchor_min;
         button.anchor_max = place->anchor_max;
         button.pivot = place->pivot;
-        button.anchored_position = place->anchored_position;
+        button.offset = place->offset;
     }
 
     // 4. The age's mark in the arcade panel.
     for (tabula::Image* mark : h.ARC_P_Age_Marks)
-        if (mark) mark->game_object()->set_active(false);
+        if (mark) mark->node()->set_active(false);
     if (age && static_cast<std::size_t>(age->mark) < h.ARC_P_Age_Marks.size())
-        if (tabula::Image* mark = h.ARC_P_Age_Marks[static_cast<std::size_t>(age->mark)]) mark->game_object()->set_active(true);
+        if (tabula::Image* mark = h.ARC_P_Age_Marks[static_cast<std::size_t>(age->mark)]) mark->node()->set_active(true);
 
     // 5, 6. The general of every army marker and the picture of every fleet marker.
     if (pictures) {

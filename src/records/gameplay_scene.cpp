@@ -15,21 +15,21 @@
 #include "ui/map_hud/map_hud_build.h"
 #include "ui/panels/panels_build.h"
 
-using tabula::GameObject;
+using tabula::Node;
 
 namespace {
 
-// A new interface object with its RectTransform, the last child of parent.
-tabula::RectTransform* new_ui(tabula::Scene& scene, std::string name, GameObject* parent) {
-    return scene.create(std::move(name), parent)->add<tabula::RectTransform>();
+// A new interface object with its Layout, the last child of parent.
+tabula::Layout* new_ui(tabula::Scene& scene, std::string name, Node* parent) {
+    return scene.create(std::move(name), parent)->add<tabula::Layout>();
 }
 
 // The roster: one CountryScr per country id, and one flag renderer per country (its sprite the flag,
 // its colour the country's map colour), kept off the map; the uniform colours.
 void build_roster(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
-    GameObject* countries = b.scene.create("Countries");
-    GameObject* flags = b.scene.create("Country flags", b.templates);
+    Node* countries = b.scene.create("Countries");
+    Node* flags = b.scene.create("Country flags", b.templates);
     const CountryLooks empty;
     const CountryLooks& looks = b.values.countries ? *b.values.countries : empty;
     h.Ctrs_Scrs.clear();
@@ -40,7 +40,7 @@ void build_roster(GameplaySceneBuild& b) {
         auto* c = b.scene.create("Country " + n, countries)->add<CountryScr>();
         c->MainScr = &h;
         h.Ctrs_Scrs.push_back(c);
-        auto* flag = b.scene.create("Flag " + n, flags)->add<tabula::SpriteRenderer>();
+        auto* flag = b.scene.create("Flag " + n, flags)->add<tabula::WorldSprite>();
         flag->sprite = b.scene.sprites().add("Flag " + n, looks[j].flag);
         flag->color = looks[j].map_color;
         h.Ctrs_Flags_and_Colors.push_back(flag);
@@ -51,18 +51,18 @@ void build_roster(GameplaySceneBuild& b) {
 // The two templates the preparation copies for every country.
 void build_templates(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
-    auto image_with_outline = [&b](std::string name, GameObject* parent, tabula::Vec2 size) {
-        tabula::RectTransform* rt = new_ui(b.scene, std::move(name), parent);
-        rt->size_delta = size;
-        GameObject* o = rt->game_object();
+    auto image_with_outline = [&b](std::string name, Node* parent, tabula::Vec2 size) {
+        tabula::Layout* rt = new_ui(b.scene, std::move(name), parent);
+        rt->size = size;
+        Node* o = rt->node();
         o->add<tabula::Image>();
         o->add<tabula::Outline>()->enabled = false;
         return o;
     };
     // A country row: children 0 name, 1 circle, 2 flag, 3 regions, 4 armies, 5 attitude.
-    GameObject* row = image_with_outline("PRF_ListCountry", b.templates, kCountryRowSize);
+    Node* row = image_with_outline("PRF_ListCountry", b.templates, kCountryRowSize);
     for (const char* part : {"Name", "Circle", "Flag", "Regions", "Armies", "Attitude"}) {
-        GameObject* c = new_ui(b.scene, part, row)->game_object();
+        Node* c = new_ui(b.scene, part, row)->node();
         if (std::string_view(part) == "Circle" || std::string_view(part) == "Flag") {
             c->add<tabula::Image>();
         } else {
@@ -71,16 +71,16 @@ void build_templates(GameplaySceneBuild& b) {
     }
     h.PRF_ListCountry = row;
     // A flag circle: child 0 the flag.
-    GameObject* circle = image_with_outline("PRF_CircleCountry", b.templates, kFlagCircleSize);
-    new_ui(b.scene, "Flag", circle)->game_object()->add<tabula::Image>();
+    Node* circle = image_with_outline("PRF_CircleCountry", b.templates, kFlagCircleSize);
+    new_ui(b.scene, "Flag", circle)->node()->add<tabula::Image>();
     h.PRF_CircleCountry = circle;
 }
 
 // Sound sources of the scene; their clips come with the game's sound files.
 void build_sounds(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
-    GameObject* sounds = b.scene.create("Sounds");
-    auto source = [&](const char* name) { return b.scene.create(name, sounds)->add<tabula::AudioSource>(); };
+    Node* sounds = b.scene.create("Sounds");
+    auto source = [&](const char* name) { return b.scene.create(name, sounds)->add<tabula::SoundPlayer>(); };
     h.AUD_StandardClick = source("Click");
     h.AUD_ArmyOrShipMoved = source("Army or ship moved");
     h.AUD_BuildingBuilt = source("Building built");
@@ -97,9 +97,9 @@ void build_sounds(GameplaySceneBuild& b) {
 
 // The map camera over the scene's map, at its widest view.
 void build_camera(GameplaySceneBuild& b) {
-    GameObject* o = b.scene.create("Main Camera");
+    Node* o = b.scene.create("Main Camera");
     auto* cam = o->add<tabula::Camera>();
-    cam->orthographic_size = kCameraSizeWidest;
+    cam->view_size = kCameraSizeWidest;
     for (const auto& map : b.values.maps)
         if (map && map->map == b.values.map_id) {
             const tabula::Vec2 c = map->bounds.center();
@@ -133,73 +133,73 @@ void (*const kPanelBuilders[])(GameplaySceneBuild&) = {
 
 }  // namespace
 
-GameObject* ui_object(GameplaySceneBuild& b, std::string name, GameObject* parent) {
-    tabula::RectTransform* rt = new_ui(b.scene, std::move(name), parent ? parent : b.canvas);
+Node* ui_object(GameplaySceneBuild& b, std::string name, Node* parent) {
+    tabula::Layout* rt = new_ui(b.scene, std::move(name), parent ? parent : b.canvas);
     rt->stretch();
-    return rt->game_object();
+    return rt->node();
 }
 
-GameObject* ui_box(GameplaySceneBuild& b, std::string name, GameObject* parent, tabula::Vec2 size, tabula::Vec2 anchor,
+Node* ui_box(GameplaySceneBuild& b, std::string name, Node* parent, tabula::Vec2 size, tabula::Vec2 anchor,
                    tabula::Vec2 pos) {
-    tabula::RectTransform* rt = new_ui(b.scene, std::move(name), parent ? parent : b.canvas);
+    tabula::Layout* rt = new_ui(b.scene, std::move(name), parent ? parent : b.canvas);
     rt->set_anchor(anchor, anchor);
-    rt->size_delta = size;
-    rt->anchored_position = pos;
-    return rt->game_object();
+    rt->size = size;
+    rt->offset = pos;
+    return rt->node();
 }
 
-tabula::Image* ui_image(GameplaySceneBuild& b, std::string name, GameObject* parent, tabula::Vec2 size, tabula::Color color,
+tabula::Image* ui_image(GameplaySceneBuild& b, std::string name, Node* parent, tabula::Vec2 size, tabula::Color color,
                         tabula::Vec2 anchor, tabula::Vec2 pos) {
     auto* image = ui_box(b, std::move(name), parent, size, anchor, pos)->add<tabula::Image>();
     image->color = color;
     return image;
 }
 
-tabula::Text* ui_label(GameplaySceneBuild& b, std::string name, GameObject* parent, tabula::TextAlign align) {
+tabula::Text* ui_label(GameplaySceneBuild& b, std::string name, Node* parent, tabula::TextAlign align) {
     auto* text = ui_object(b, std::move(name), parent)->add<tabula::Text>();
     text->color = b.hub.Col_UI_Texts;
     text->alignment = align;
-    text->raycast_target = false;
+    text->hit_target = false;
     return text;
 }
 
-GameObject* ui_button(GameplaySceneBuild& b, std::string name, GameObject* parent, tabula::Vec2 size, tabula::Vec2 anchor,
+Node* ui_button(GameplaySceneBuild& b, std::string name, Node* parent, tabula::Vec2 size, tabula::Vec2 anchor,
                       tabula::Vec2 pos, std::function<void()> on_click) {
     tabula::Image* bg = ui_image(b, std::move(name), parent, size, b.hub.Col_UI_S_Buton_Main, anchor, pos);
-    GameObject* o = bg->game_object();
+    Node* o = bg->node();
     auto* button = o->add<tabula::Button>();
     if (on_click) button->on_click.add(std::move(on_click));
     ui_label(b, "Label", o);
     return o;
 }
 
-std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, GameObject* parent, int n) {
+std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, Node* parent, int n) {
     constexpr float kMark = 24, kStep = 40;
     std::vector<tabula::Image*> marks;
     for (int i = 0; i < n; ++i) {
         tabula::Image* mark = ui_image(b, name + " " + std::to_string(i), parent, {kMark, kMark}, b.hub.Col_UI_S_Buton_Outline,
                                        {0, 0.5f}, {kStep * (static_cast<float>(i) + 0.5f), 0});
-        mark->game_object()->set_active(false);
+        mark->node()->set_active(false);
         marks.push_back(mark);
     }
     return marks;
 }
 
-GameObject* ui_panel(GameplaySceneBuild& b, std::string name) {
-    GameObject* o = ui_object(b, std::move(name), b.canvas);
+Node* ui_panel(GameplaySceneBuild& b, std::string name) {
+    Node* o = ui_object(b, std::move(name), b.canvas);
     o->set_active(false);
     return o;
 }
 
-GameObject* ui_list_content(GameplaySceneBuild& b, std::string name, GameObject* parent, bool vertical) {
-    GameObject* o = ui_object(b, std::move(name), parent);
+Node* ui_list_content(GameplaySceneBuild& b, std::string name, Node* parent, bool vertical) {
+    Node* o = ui_object(b, std::move(name), parent);
     o->add<tabula::LayoutGroup>()->kind = vertical ? tabula::LayoutGroup::Kind::Vertical : tabula::LayoutGroup::Kind::Horizontal;
     return o;
 }
 
-void ui_relation_lists(GameplaySceneBuild& b, GameObject* card, GameObject*& vassals, GameObject*& allies,
-                       GameObject*& trades, GameObject*& wars) {
-    GameObject* relations = ui_list_content(b, "Relations", card, true);
+void ui_relation_lists(GameplaySceneBuild& b, Node* card, Node*& vassals, Node*& allies,
+                       Node*& trades, Node*& wars) {
+    Node* relations = ui_list_content(b, "Relations", card, true);
     vassals = ui_list_content(b, "Vassals", relations, false);
     allies = ui_list_content(b, "Allies", relations, false);
     trades = ui_list_content(b, "Trades", relations, false);
@@ -227,7 +227,7 @@ GameplayScene::GameplayScene(SceneValues values, GameplayServices services) : va
     adverts._iOSGameId = values_.ads_game_id_ios;
     h._AdsScr = &adverts;
 
-    GameObject* prep_object = scene.create("Map preparation");
+    Node* prep_object = scene.create("Map preparation");
     prep_ = prep_object->add<NotUsedScript>();
     prep_->m = &h;
     for (auto* list : {&prep_->MAP_GOBs, &prep_->MAP_Regs, &prep_->MAP_Citites, &prep_->MAP_BuildingsTitles,
@@ -236,9 +236,9 @@ GameplayScene::GameplayScene(SceneValues values, GameplayServices services) : va
     for (auto* list : {&prep_->MAP_Sea, &prep_->MAP_Underland, &prep_->MAP_Overland, &prep_->MAP_Grid})
         list->assign(3, nullptr);
 
-    GameObject* canvas = scene.create("Canvas");
+    Node* canvas = scene.create("Canvas");
     canvas->add<tabula::Canvas>();
-    GameObject* templates = scene.create("Templates");
+    Node* templates = scene.create("Templates");
     templates->set_active(false);
     GameplaySceneBuild b{scene, h, texts, *prep_, values_, canvas, templates,
                          scene.sprites().add("Disc", disc_picture(kDiscPixels))};

@@ -52,8 +52,8 @@ struct GameplaySceneBuild {
     LanguageScr& texts;  // the scene's text store: the labels the language fill writes
     NotUsedScript& prep;
     const SceneValues& values;
-    tabula::GameObject* canvas;     // the root of the interface
-    tabula::GameObject* templates;  // an inactive holder of templates and of the roster's renderers
+    tabula::Node* canvas;     // the root of the interface
+    tabula::Node* templates;  // an inactive holder of templates and of the roster's renderers
     tabula::Sprite disc;            // a white disc: circles, towns and marker icons
 };
 
@@ -92,29 +92,29 @@ std::unique_ptr<GameplayScene> build_game_scene(int map_id, GameplayServices ser
 void register_gameplay_scenes(tabula::SceneLoader& loader, GameplayServices services = {});
 
 // Helpers of the builders.
-// A new object of the interface (with a RectTransform), the last child of parent (the canvas when
+// A new object of the interface (with a Layout), the last child of parent (the canvas when
 // null), filling its parent.
-tabula::GameObject* ui_object(GameplaySceneBuild& b, std::string name, tabula::GameObject* parent);
+tabula::Node* ui_object(GameplaySceneBuild& b, std::string name, tabula::Node* parent);
 // A panel root: a hidden interface object under the canvas.
-tabula::GameObject* ui_panel(GameplaySceneBuild& b, std::string name);
+tabula::Node* ui_panel(GameplaySceneBuild& b, std::string name);
 // A list content whose layout group places its children in a column (vertical) or a row.
-tabula::GameObject* ui_list_content(GameplaySceneBuild& b, std::string name, tabula::GameObject* parent, bool vertical);
+tabula::Node* ui_list_content(GameplaySceneBuild& b, std::string name, tabula::Node* parent, bool vertical);
 // A fixed-size interface object placed at a point of its parent (anchor and pivot 0..1), offset by pos.
-tabula::GameObject* ui_box(GameplaySceneBuild& b, std::string name, tabula::GameObject* parent, tabula::Vec2 size,
+tabula::Node* ui_box(GameplaySceneBuild& b, std::string name, tabula::Node* parent, tabula::Vec2 size,
                            tabula::Vec2 anchor = {0.5f, 0.5f}, tabula::Vec2 pos = {});
 // The same with an image of that colour.
-tabula::Image* ui_image(GameplaySceneBuild& b, std::string name, tabula::GameObject* parent, tabula::Vec2 size,
+tabula::Image* ui_image(GameplaySceneBuild& b, std::string name, tabula::Node* parent, tabula::Vec2 size,
                         tabula::Color color, tabula::Vec2 anchor = {0.5f, 0.5f}, tabula::Vec2 pos = {});
 // A text label filling its parent, in the interface's text colour; it takes no taps.
-tabula::Text* ui_label(GameplaySceneBuild& b, std::string name, tabula::GameObject* parent,
-                       tabula::TextAlign align = tabula::TextAlign::MiddleCenter);
+tabula::Text* ui_label(GameplaySceneBuild& b, std::string name, tabula::Node* parent,
+                       tabula::TextAlign align = tabula::TextAlign::Center);
 // A button with its background image and its label, running on_click when tapped.
-tabula::GameObject* ui_button(GameplaySceneBuild& b, std::string name, tabula::GameObject* parent, tabula::Vec2 size,
+tabula::Node* ui_button(GameplaySceneBuild& b, std::string name, tabula::Node* parent, tabula::Vec2 size,
                               tabula::Vec2 anchor, tabula::Vec2 pos, std::function<void()> on_click);
 // n marks in a row under parent: small images, hidden until their option is in force.
-std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, tabula::GameObject* parent, int n);
+std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, tabula::Node* parent, int n);
 
 // The four relation lists of a country card (vassals, allies, trades, wars): one row content each
 // under a "Relations" object of the card.
-void ui_relation_lists(GameplaySceneBuild& b, tabula::GameObject* card, tabula::GameObject*& vassals,
-                       tabula::GameObject*& allies, tabula::GameObject*& trades, tabula::GameObject*& wars);
+void ui_relation_lists(GameplaySceneBuild& b, tabula::Node* card, tabula::Node*& vassals,
+                       tabula::Node*& allies, tabula::Node*& trades, tabula::Node*& wars);

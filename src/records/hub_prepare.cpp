@@ -11,7 +11,7 @@
 #include "ui/map_hud/sea_scr.h"
 #include "ui/map_hud/tap_on_scr.h"
 
-using tabula::GameObject;
+using tabula::Node;
 using tabula::Image;
 using tabula::Outline;
 using tabula::Text;
@@ -22,12 +22,12 @@ constexpr std::size_t kBalanceBuildingOptions = 12;  // building prices and yiel
 constexpr std::size_t kBalanceLevels = 10;           // squad prices and upkeep by tier, upgrade prices
 
 template <class T>
-T* component(GameObject* o) {
+T* component(Node* o) {
     return o ? o->get<T>() : nullptr;
 }
-GameObject* child(GameObject* o, int index) { return o ? o->child(index) : nullptr; }
+Node* child(Node* o, int index) { return o ? o->child(index) : nullptr; }
 
-void point_tap(GameObject* marker, const char* kind, int id) {
+void point_tap(Node* marker, const char* kind, int id) {
     if (TapOnScr* tap = component<TapOnScr>(marker)) {
         tap->ObjectIs = kind;
         tap->Object_ID = id;
@@ -36,9 +36,9 @@ void point_tap(GameObject* marker, const char* kind, int id) {
 
 // A copy of the template at the content's place, as the content's last child (its world position
 // is the content's, so its local position is 0). Null when the template or the content is missing.
-GameObject* copy_into(GameObject* templ, GameObject* content) {
+Node* copy_into(Node* templ, Node* content) {
     if (!templ || !content || !templ->scene()) return nullptr;
-    GameObject* copy = templ->scene()->instantiate(*templ, content);
+    Node* copy = templ->scene()->clone(*templ, content);
     if (!copy) return nullptr;
     copy->local_position = tabula::Vec3{0, 0, 0};
     copy->set_active(true);
@@ -51,7 +51,7 @@ void set_text(Text* t, const char* text) {
 
 // One country list of rows: the diplomacy list or the offer panel's country list.
 struct RowList {
-    GameObject* content;
+    Node* content;
     std::vector<Image*>& bg;
     std::vector<Outline*>& outlines;
     std::vector<Text*>& names;
@@ -71,9 +71,9 @@ struct RowList {
         regs.resize(n);
         armies.resize(n);
     }
-    void make_row(std::size_t j, GameObject* templ) {
+    void make_row(std::size_t j, Node* templ) {
         if (bg[j]) return;
-        GameObject* row = copy_into(templ, content);
+        Node* row = copy_into(templ, content);
         if (!row) return;
         bg[j] = row->get<Image>();
         outlines[j] = row->get<Outline>();
@@ -91,7 +91,7 @@ struct RowList {
 
 // One relation list of a country card: a flag circle per country under its content.
 struct CircleList {
-    GameObject* content;
+    Node* content;
     std::vector<Image*>& circles;
     std::vector<Image*>& flags;
     std::vector<Outline*>& outlines;
@@ -101,7 +101,7 @@ struct Card {
     CircleList lists[4];  // vassals, allies, trades, wars
 };
 
-void set_sprite(Image* image, const tabula::SpriteRenderer* from) {
+void set_sprite(Image* image, const tabula::WorldSprite* from) {
     if (image && from) image->sprite = from->sprite;
 }
 
@@ -112,7 +112,7 @@ void RecordsHub::ManualStart() {
     const std::size_t N = h.Ctrs_Scrs.size();
     const std::size_t R = h.Regs_Scrs.size();
     const std::size_t K = h.DIO_P_ChosenOffers_GOB.size();
-    auto flag_of = [&h](std::size_t j) -> const tabula::SpriteRenderer* {
+    auto flag_of = [&h](std::size_t j) -> const tabula::WorldSprite* {
         return j < h.Ctrs_Flags_and_Colors.size() ? h.Ctrs_Flags_and_Colors[j] : nullptr;
     };
 
@@ -141,13 +141,13 @@ void RecordsHub::ManualStart() {
     // Uniform colours: the marker colour gives way to the country colour.
     for (std::size_t i = 0; i < h.Ctrs_UniformColors.size(); ++i)
         if (h.Ctrs_UniformColors[i] == h.Col_Empty)
-            if (const tabula::SpriteRenderer* flag = flag_of(i)) h.Ctrs_UniformColors[i] = flag->color;
+            if (const tabula::WorldSprite* flag = flag_of(i)) h.Ctrs_UniformColors[i] = flag->color;
 
     // Colour check: one log line per ordered pair of countries of equal colour.
     for (std::size_t i = 0; i < N; ++i)
         for (std::size_t j = 0; j < N; ++j) {
-            const tabula::SpriteRenderer* a = flag_of(i);
-            const tabula::SpriteRenderer* b = flag_of(j);
+            const tabula::WorldSprite* a = flag_of(i);
+            const tabula::WorldSprite* b = flag_of(j);
             if (i != j && a && b && a->color == b->color)
                 tabula::log_info(std::to_string(i) + " and " + std::to_string(j) + " have the same color");
         }
@@ -163,7 +163,7 @@ void RecordsHub::ManualStart() {
     for (std::size_t s = 0; s < h.Seas_Scrs.size(); ++s)
         if (SeaScr* sea = h.Seas_Scrs[s]) {
             point_tap(sea->Army_Army_GOB, "Ship", static_cast<int>(s));
-            point_tap(child(sea->game_object(), 0), "Sea", static_cast<int>(s));
+            point_tap(child(sea->node(), 0), "Sea", static_cast<int>(s));
         }
 
     // The sea route arrays are as long as the region list; their first entries serve the seas.
@@ -249,7 +249,7 @@ void RecordsHub::ManualStart() {
         for (Card& card : cards) {
             if (card.lists[0].circles[j]) continue;  // only the vassals circle tells: the four come together
             for (CircleList& list : card.lists) {
-                GameObject* circle = copy_into(h.PRF_CircleCountry, list.content);
+                Node* circle = copy_into(h.PRF_CircleCountry, list.content);
                 if (!circle) continue;
                 list.circles[j] = circle->get<Image>();
                 list.flags[j] = component<Image>(circle->child(0));
@@ -258,7 +258,7 @@ void RecordsHub::ManualStart() {
             }
         }
     for (std::size_t j = 0; j < N; ++j) {
-        const tabula::SpriteRenderer* flag = flag_of(j);
+        const tabula::WorldSprite* flag = flag_of(j);
         if (!flag) continue;
         const tabula::Sprite sprite = flag->sprite;
         for (Card& card : cards)

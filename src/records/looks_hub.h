@@ -11,9 +11,9 @@
 #include "records/hub_part.h"
 
 namespace tabula {
-class AudioSource;
-class GameObject;
-class SpriteRenderer;
+class SoundPlayer;
+class Node;
+class WorldSprite;
 }  // namespace tabula
 
 struct LooksHub : HubPart<LooksHub> {
@@ -212,38 +212,38 @@ struct LooksHub : HubPart<LooksHub> {
     Sprites G_m200_Recruits_All_icos;
 
     // --- Map layers (set by the map preparation for the prepared map) and their sizes.
-    tabula::SpriteRenderer* MAP_Sea = nullptr;
-    tabula::SpriteRenderer* MAP_Underland = nullptr;
-    tabula::SpriteRenderer* MAP_Overland = nullptr;
-    tabula::SpriteRenderer* MAP_Grid = nullptr;
-    tabula::GameObject* MAP_Regs = nullptr;
-    tabula::GameObject* MAP_Citites = nullptr;
-    tabula::GameObject* MAP_BuildingsTitles = nullptr;
-    tabula::GameObject* MAP_ArmiesTitles = nullptr;
-    tabula::GameObject* MAP_Armies = nullptr;
-    tabula::GameObject* MAP_Ships = nullptr;
-    tabula::GameObject* MAP_Seas = nullptr;
+    tabula::WorldSprite* MAP_Sea = nullptr;
+    tabula::WorldSprite* MAP_Underland = nullptr;
+    tabula::WorldSprite* MAP_Overland = nullptr;
+    tabula::WorldSprite* MAP_Grid = nullptr;
+    tabula::Node* MAP_Regs = nullptr;
+    tabula::Node* MAP_Citites = nullptr;
+    tabula::Node* MAP_BuildingsTitles = nullptr;
+    tabula::Node* MAP_ArmiesTitles = nullptr;
+    tabula::Node* MAP_Armies = nullptr;
+    tabula::Node* MAP_Ships = nullptr;
+    tabula::Node* MAP_Seas = nullptr;
     tabula::Vec2 MAP_Size_Circle_Standard;
     tabula::Vec2 MAP_Size_Circle_Decreased;
     tabula::Vec2 MAP_Size_FlagIcon_Standard;
     tabula::Vec2 MAP_Size_FlagIcon_Decreased;
 
     // --- Sounds.
-    std::vector<tabula::AudioSource*> AUD_AllSounds;
-    tabula::AudioSource* AUD_StandardClick = nullptr;
-    tabula::AudioSource* AUD_ArmyOrShipMoved = nullptr;
-    tabula::AudioSource* AUD_BuildingBuilt = nullptr;
-    tabula::AudioSource* AUD_ATK_P_Opened = nullptr;
-    tabula::AudioSource* AUD_ATK_P_Victory = nullptr;
-    tabula::AudioSource* AUD_ATK_P_Defeat = nullptr;
-    tabula::AudioSource* AUD_SUR_P_Opened = nullptr;
-    tabula::AudioSource* AUD_CH_P_Opened = nullptr;
-    tabula::AudioSource* MUS_Maintrack = nullptr;
+    std::vector<tabula::SoundPlayer*> AUD_AllSounds;
+    tabula::SoundPlayer* AUD_StandardClick = nullptr;
+    tabula::SoundPlayer* AUD_ArmyOrShipMoved = nullptr;
+    tabula::SoundPlayer* AUD_BuildingBuilt = nullptr;
+    tabula::SoundPlayer* AUD_ATK_P_Opened = nullptr;
+    tabula::SoundPlayer* AUD_ATK_P_Victory = nullptr;
+    tabula::SoundPlayer* AUD_ATK_P_Defeat = nullptr;
+    tabula::SoundPlayer* AUD_SUR_P_Opened = nullptr;
+    tabula::SoundPlayer* AUD_CH_P_Opened = nullptr;
+    tabula::SoundPlayer* MUS_Maintrack = nullptr;
 
     // --- Templates the preparation copies: one country row of the diplomacy list and of the offer
     // panel's country list (image and outline on the root; text widgets on children 0, 3, 4 and 5,
     // images on children 1 and 2), and one flag circle of the relation lists (image and outline on the
     // root, the flag image on child 0).
-    tabula::GameObject* PRF_ListCountry = nullptr;
-    tabula::GameObject* PRF_CircleCountry = nullptr;
+    tabula::Node* PRF_ListCountry = nullptr;
+    tabula::Node* PRF_CircleCountry = nullptr;
 };

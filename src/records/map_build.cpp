@@ -10,8 +10,8 @@
 #include "ui/map_hud/sea_scr.h"
 #include "ui/map_hud/tap_on_scr.h"
 
-using tabula::GameObject;
-using tabula::SpriteRenderer;
+using tabula::Node;
+using tabula::WorldSprite;
 using tabula::Vec2;
 using tabula::Vec3;
 
@@ -19,54 +19,54 @@ namespace {
 
 std::string numbered(const char* what, std::size_t id) { return std::string(what) + " (" + std::to_string(id + 1) + ")"; }
 
-GameObject* at(tabula::Scene& scene, const std::string& name, GameObject* parent, Vec2 position) {
-    GameObject* o = scene.create(name, parent);
+Node* at(tabula::Scene& scene, const std::string& name, Node* parent, Vec2 position) {
+    Node* o = scene.create(name, parent);
     o->local_position = Vec3{position.x, position.y, 0};
     return o;
 }
 
-SpriteRenderer* renderer(tabula::Scene& scene, const char* name, GameObject* parent, tabula::Sprite sprite,
+WorldSprite* renderer(tabula::Scene& scene, const char* name, Node* parent, tabula::Sprite sprite,
                          int order, float size) {
-    GameObject* o = scene.create(name, parent);
+    Node* o = scene.create(name, parent);
     o->local_scale = Vec3{size, size, 1};
-    auto* r = o->add<SpriteRenderer>();
+    auto* r = o->add<WorldSprite>();
     r->sprite = sprite;
-    r->sorting_order = order;
+    r->draw_order = order;
     return r;
 }
 
-SpriteRenderer* layer(tabula::Scene& scene, const char* name, GameObject* root, tabula::Sprite sprite,
+WorldSprite* layer(tabula::Scene& scene, const char* name, Node* root, tabula::Sprite sprite,
                       tabula::Color color, int order) {
-    auto* r = scene.create(name, root)->add<SpriteRenderer>();
+    auto* r = scene.create(name, root)->add<WorldSprite>();
     r->sprite = sprite;
     r->color = color;
-    r->sorting_order = order;
+    r->draw_order = order;
     return r;
 }
 
 // The four icons of an army or ship marker: flag, general, the general's colour, move available.
 struct MarkerIcons {
-    SpriteRenderer* flag;
-    SpriteRenderer* general;
-    SpriteRenderer* general_color;
-    SpriteRenderer* move_available;
+    WorldSprite* flag;
+    WorldSprite* general;
+    WorldSprite* general_color;
+    WorldSprite* move_available;
 };
 
 // Makes the marker m of a region's army or a sea's ship and wires it into the region or sea object
 // (RegScr and SeaScr name their marker members alike).
 template <class Scr>
-void marker(GameplaySceneBuild& b, GameObject* m, Scr& scr) {
+void marker(GameplaySceneBuild& b, Node* m, Scr& scr) {
     auto* tap = m->add<tabula::TapReceiver>();
     tap->set_circle({0, 0}, kMarkerTapRadius);
-    tap->sorting_order = map_order::kMarkers;
+    tap->draw_order = map_order::kMarkers;
     m->add<TapOnScr>()->MainScr = &b.hub;
     m->set_active(false);  // shown while a unit stands there
     MarkerIcons icons{renderer(b.scene, "Flag", m, {}, map_order::kMarkers, kMarkerIconSize),
                       renderer(b.scene, "General", m, b.disc, map_order::kMarkers + 1, kMarkerIconSize),
                       renderer(b.scene, "General colour", m, b.disc, map_order::kMarkers + 2, kMarkerIconSize),
                       renderer(b.scene, "Move available", m, b.disc, map_order::kMarkers + 3, kMarkerIconSize * 0.4f)};
-    icons.flag->game_object()->local_position = Vec3{-kMarkerIconSize * 0.6f, kMarkerIconSize * 0.3f, 0};
-    icons.move_available->game_object()->local_position = Vec3{kMarkerIconSize * 0.6f, kMarkerIconSize * 0.6f, 0};
+    icons.flag->node()->local_position = Vec3{-kMarkerIconSize * 0.6f, kMarkerIconSize * 0.3f, 0};
+    icons.move_available->node()->local_position = Vec3{kMarkerIconSize * 0.6f, kMarkerIconSize * 0.6f, 0};
     scr.Army_Army_GOB = m;
     scr.Army_Flag = icons.flag;
     scr.Army_General_Ico = icons.general;
@@ -98,15 +98,15 @@ tabula::Mesh rect_mesh(tabula::Rect r) {
 }
 
 // One small map of a panel: child 0 one image per region, child 1 one outline per region.
-GameObject* small_map(GameplaySceneBuild& b, const std::string& name, GameObject* parent,
+Node* small_map(GameplaySceneBuild& b, const std::string& name, Node* parent,
                       const std::vector<tabula::Sprite>& areas) {
-    GameObject* m = ui_object(b, name, parent);
+    Node* m = ui_object(b, name, parent);
     m->set_active(false);  // the preparation shows those of the prepared map
-    GameObject* images = ui_object(b, "Regions", m);
-    GameObject* outlines = ui_object(b, "Outlines", m);
+    Node* images = ui_object(b, "Regions", m);
+    Node* outlines = ui_object(b, "Outlines", m);
     for (std::size_t i = 0; i < areas.size(); ++i) {
         ui_object(b, numbered("Region", i), images)->add<tabula::Image>()->sprite = areas[i];
-        GameObject* l = ui_object(b, numbered("Region", i), outlines);
+        Node* l = ui_object(b, numbered("Region", i), outlines);
         auto* img = l->add<tabula::Image>();
         img->sprite = areas[i];
         img->color = tabula::Color{1, 1, 1, 0};
@@ -125,7 +125,7 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
     const std::size_t slot = static_cast<std::size_t>(k);
     const std::string id = std::to_string(k);
 
-    GameObject* root = scene.create("Map " + id);
+    Node* root = scene.create("Map " + id);
     prep.MAP_GOBs[slot] = root;
 
     // Layers, back to front.
@@ -141,16 +141,16 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
     // The scene's map's land is its one landscape option.
     if (k == b.values.map_id && !b.hub.PAU_P_Landscape_Sprites.empty() && b.hub.PAU_P_Landscape_Sprites[0])
         b.hub.PAU_P_Landscape_Sprites[0]->sprite = land_sprite;
-    GameObject* regions = scene.create("Regions", root);
+    Node* regions = scene.create("Regions", root);
     prep.MAP_Overland[slot] = layer(scene, "Overland", root, land_sprite, tabula::Color{1, 1, 1, 0}, map_order::kOverland);
     prep.MAP_Grid[slot] = layer(scene, "Grid", root, scene.sprites().add("Map " + id + " grid", border_mesh(map)),
                                 tabula::Color::rgb(kGridColor), map_order::kGrid);
-    GameObject* building_titles = scene.create("Building titles", root);
-    GameObject* army_titles = scene.create("Army titles", root);
-    GameObject* cities = scene.create("Cities", root);
-    GameObject* seas = scene.create("Seas", root);
-    GameObject* armies = scene.create("Armies", root);
-    GameObject* ships = scene.create("Ships", root);
+    Node* building_titles = scene.create("Building titles", root);
+    Node* army_titles = scene.create("Army titles", root);
+    Node* cities = scene.create("Cities", root);
+    Node* seas = scene.create("Seas", root);
+    Node* armies = scene.create("Armies", root);
+    Node* ships = scene.create("Ships", root);
     prep.MAP_Regs[slot] = regions;
     prep.MAP_Citites[slot] = cities;
     prep.MAP_BuildingsTitles[slot] = building_titles;
@@ -168,13 +168,13 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         const tabula::Sprite area = scene.sprites().add("Map " + id + " " + numbered("region", i), tabula::Mesh{data.triangles});
         areas.push_back(area);
 
-        GameObject* o = scene.create(numbered("Region", i), regions);
-        auto* fill = o->add<SpriteRenderer>();
+        Node* o = scene.create(numbered("Region", i), regions);
+        auto* fill = o->add<WorldSprite>();
         fill->sprite = area;
-        fill->sorting_order = map_order::kRegions;
+        fill->draw_order = map_order::kRegions;
         auto* tap = o->add<tabula::TapReceiver>();
         tap->set_triangles(data.triangles);
-        tap->sorting_order = map_order::kRegions;
+        tap->draw_order = map_order::kRegions;
         auto* reg = o->add<RegScr>();
         reg->MainScr = &b.hub;
         reg->Reg_ID = static_cast<int>(i);
@@ -185,14 +185,14 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         region_list.push_back(o);
 
         // City: child 0 its mark, 1 the flag circle, 2 the flag icon, 3 the town.
-        GameObject* city = at(scene, numbered("City", i), cities, data.city);
+        Node* city = at(scene, numbered("City", i), cities, data.city);
         scene.create("Mark", city);
         reg->Reg_City = city;
         reg->Reg_Flag_Circle = renderer(scene, "Flag circle", city, b.disc, map_order::kCircles, 1);
-        reg->Reg_Flag_Circle->game_object()->local_scale =
+        reg->Reg_Flag_Circle->node()->local_scale =
             Vec3{b.hub.MAP_Size_Circle_Standard.x, b.hub.MAP_Size_Circle_Standard.y, 0};
         reg->Reg_Flag_Ico = renderer(scene, "Flag", city, {}, map_order::kFlags, 1);
-        reg->Reg_Flag_Ico->game_object()->local_scale =
+        reg->Reg_Flag_Ico->node()->local_scale =
             Vec3{b.hub.MAP_Size_FlagIcon_Standard.x, b.hub.MAP_Size_FlagIcon_Standard.y, 0};
         reg->Reg_Town = renderer(scene, "Town", city, b.disc, map_order::kTowns, kTownSize);
 
@@ -200,13 +200,13 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         marker(b, at(scene, numbered("Army", i), armies, data.army), *reg);
 
         // Building title: child 0 holds the four building icons.
-        GameObject* title = at(scene, numbered("Buildings title", i), building_titles, data.title);
+        Node* title = at(scene, numbered("Buildings title", i), building_titles, data.title);
         title->set_active(false);
-        GameObject* title_icons = scene.create("Icons", title);
-        SpriteRenderer* ico[4];
+        Node* title_icons = scene.create("Icons", title);
+        WorldSprite* ico[4];
         for (int n = 0; n < 4; ++n) {
             ico[n] = renderer(scene, "Building", title_icons, b.disc, map_order::kTitles, kTitleIconSize);
-            ico[n]->game_object()->local_position = Vec3{(static_cast<float>(n) - 1.5f) * kTitleIconSize * 1.2f, 0, 0};
+            ico[n]->node()->local_position = Vec3{(static_cast<float>(n) - 1.5f) * kTitleIconSize * 1.2f, 0, 0};
         }
         reg->B_Title_GOB = title;
         reg->B_Title_Ico_1 = ico[0];
@@ -215,7 +215,7 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         reg->B_Title_Ico_4 = ico[3];
 
         // Army title above the army: child 1 holds the stack of troop icons.
-        GameObject* army_title = at(scene, numbered("Army title", i), army_titles,
+        Node* army_title = at(scene, numbered("Army title", i), army_titles,
                                     data.army + Vec2{0, kMarkerIconSize});
         army_title->set_active(false);
         scene.create("Label", army_title);
@@ -227,16 +227,16 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
     std::vector<SeaScr*>& sea_list = prep.seas_of(k);
     for (std::size_t s = 0; s < map.seas.size(); ++s) {
         const MapSeaData& data = map.seas[s];
-        GameObject* o = scene.create(numbered("Sea", s), seas);
+        Node* o = scene.create(numbered("Sea", s), seas);
         auto* sea = o->add<SeaScr>();
         sea->MainScr = &b.hub;
         sea->Sea_ID = static_cast<int>(s);
         sea->Neighbors_Ints = data.neighbors;
         sea->Sea_Neighbors_Ints = data.sea_neighbors;
-        GameObject* shape = scene.create("Tap", o);
+        Node* shape = scene.create("Tap", o);
         auto* tap = shape->add<tabula::TapReceiver>();
         tap->set_triangles(data.triangles);
-        tap->sorting_order = map_order::kSea;
+        tap->draw_order = map_order::kSea;
         shape->add<TapOnScr>()->MainScr = &b.hub;
 
         marker(b, at(scene, numbered("Ship", s), ships, data.ship), *sea);
@@ -246,6 +246,6 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
     // The small maps: world map panel, diplomacy list, offer panel's region map, inbox dialog's map.
     NotUsedScript::Objects& small = prep.small_maps_of(k);
     const std::string name = "Map " + id + " small map";
-    for (GameObject* panel : {b.hub.MAP_P_Main, b.hub.DIL_P_Main, b.hub.DIO_P_Main, b.hub.DVE_P_Main})
+    for (Node* panel : {b.hub.MAP_P_Main, b.hub.DIL_P_Main, b.hub.DIO_P_Main, b.hub.DVE_P_Main})
         small.push_back(small_map(b, name, panel, areas));
 }

@@ -25,11 +25,11 @@
 #include "records/records.h"
 
 namespace tabula {
-class GameObject;
+class Node;
 class Scene;
 class Image;
 class Outline;
-class SpriteRenderer;
+class WorldSprite;
 class Text;
 }  // namespace tabula
 
@@ -41,7 +41,7 @@ inline constexpr int kCountryListCount = 5;
 struct MenuWorldData : MenuPart<MenuWorldData> {
     // --- Scene values the world data reads.
     // Per country id: the flag (sprite) and the map colour; the length is the roster's country count.
-    std::vector<tabula::SpriteRenderer*> Ctrs_Flags_and_Colors;
+    std::vector<tabula::WorldSprite*> Ctrs_Flags_and_Colors;
     // The Teams tab's team buttons: their count is the number of team slots.
     std::vector<tabula::Image*> NG_T_Teams_List_TB_BGs;
     // The Map tab's scenario buttons: their count is the number of scenario slots of every map.
@@ -51,16 +51,16 @@ struct MenuWorldData : MenuPart<MenuWorldData> {
     std::vector<tabula::Image*> NG_M_Map_2_Regions_Images;
     std::vector<tabula::Image*> NG_M_Map_3_Regions_Images;
     // Row templates of the five country lists, and the list contents the copies go into.
-    tabula::GameObject* PRF_CountryButton_NG_M_Ctrs_List = nullptr;
-    tabula::GameObject* PRF_CountryButton_NG_T_Ctrs_List = nullptr;
-    tabula::GameObject* PRF_CountryButton_NG_T_Ctrs_Add_List = nullptr;
-    tabula::GameObject* PRF_CountryButton_NG_P_Ctrs_List = nullptr;
-    tabula::GameObject* PRF_CountryButton_NG_P_Ctrs_Added_List = nullptr;
-    tabula::GameObject* NG_R_List_Content = nullptr;
-    tabula::GameObject* NG_T_Ctrs_List_Content = nullptr;
-    tabula::GameObject* NG_T_Ctrs_Add_List_Content = nullptr;
-    tabula::GameObject* NG_P_List_Content = nullptr;
-    tabula::GameObject* NG_P_Added_List_Content = nullptr;
+    tabula::Node* PRF_CountryButton_NG_M_Ctrs_List = nullptr;
+    tabula::Node* PRF_CountryButton_NG_T_Ctrs_List = nullptr;
+    tabula::Node* PRF_CountryButton_NG_T_Ctrs_Add_List = nullptr;
+    tabula::Node* PRF_CountryButton_NG_P_Ctrs_List = nullptr;
+    tabula::Node* PRF_CountryButton_NG_P_Ctrs_Added_List = nullptr;
+    tabula::Node* NG_R_List_Content = nullptr;
+    tabula::Node* NG_T_Ctrs_List_Content = nullptr;
+    tabula::Node* NG_T_Ctrs_Add_List_Content = nullptr;
+    tabula::Node* NG_P_List_Content = nullptr;
+    tabula::Node* NG_P_Added_List_Content = nullptr;
     // The build's version text, written into every new game.
     tabula::Str Game_GameVersion;
     // The save folder (the persistent data folder + "/saves/"), set when the menu starts.
@@ -165,4 +165,4 @@ struct MenuWorldData : MenuPart<MenuWorldData> {
 // A row template of one country list with the children and components that list takes (a button
 // image and, where the list has one, its outline on the row; the children 0 to 4 as the list names
 // them), rows 32 units high, made inactive under `parent`. For the menu scene builder and tests.
-tabula::GameObject* make_country_row_template(tabula::Scene& scene, CountryList list, tabula::GameObject* parent);
+tabula::Node* make_country_row_template(tabula::Scene& scene, CountryList list, tabula::Node* parent);

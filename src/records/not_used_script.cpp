@@ -8,8 +8,8 @@
 #include "ui/map_hud/reg_scr.h"
 #include "ui/map_hud/sea_scr.h"
 
-using tabula::GameObject;
-using tabula::SpriteRenderer;
+using tabula::Node;
+using tabula::WorldSprite;
 
 namespace {
 
@@ -21,14 +21,14 @@ T* at(const std::vector<T*>& list, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : nullptr;
 }
 
-GameObject* child(GameObject* o, int index) { return o ? o->child(index) : nullptr; }
+Node* child(Node* o, int index) { return o ? o->child(index) : nullptr; }
 
 template <class T>
-T* component(GameObject* o) {
+T* component(Node* o) {
     return o ? o->get<T>() : nullptr;
 }
 
-void remove(GameObject* o) {
+void remove(Node* o) {
     if (o && o->scene()) o->scene()->destroy(o);
 }
 
@@ -82,7 +82,7 @@ void NotUsedScript::Game_Do_Prepare() {
         hub.Regs_Areas_Colors.resize(regions.size());
         for (std::size_t i = 0; i < regions.size(); ++i) {
             hub.Regs_Scrs[i] = component<RegScr>(regions[i]);
-            hub.Regs_Areas_Colors[i] = component<SpriteRenderer>(regions[i]);
+            hub.Regs_Areas_Colors[i] = component<WorldSprite>(regions[i]);
         }
         hub.Seas_Scrs = seas_of(k);
     }
@@ -105,7 +105,7 @@ void NotUsedScript::Game_Do_Prepare() {
     if (known) {
         hub.Game_RegionsForWin = kRegionsForWin[k];
         const Objects& small = small_maps_of(k);
-        for (GameObject* o : small)
+        for (Node* o : small)
             if (o) o->set_active(true);
         for (std::size_t i = 0; i < R; ++i) {
             const int r = static_cast<int>(i);
@@ -121,7 +121,7 @@ void NotUsedScript::Game_Do_Prepare() {
         }
         for (int other = 0; other <= 2; ++other)
             if (other != k)
-                for (GameObject* o : small_maps_of(other)) remove(o);
+                for (Node* o : small_maps_of(other)) remove(o);
     }
 
     // Only the root of map k stays.
@@ -135,9 +135,9 @@ void NotUsedScript::Game_Do_Prepare() {
 
     // The hide list and the removal list of map k.
     if (known) {
-        for (GameObject* o : hide_list_of(k))
+        for (Node* o : hide_list_of(k))
             if (o) o->set_active(false);
-        for (GameObject* o : removal_list_of(k)) remove(o);
+        for (Node* o : removal_list_of(k)) remove(o);
     }
 
     // Last, the hub preparation.
@@ -150,13 +150,13 @@ void NotUsedScript::Game_Do_Filln_Regions() {
     for (std::size_t i = 0; i < Reg_Bases.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         for (int c = 0; c < 4; ++c)
-            if (GameObject* o = child(Reg_Bases[i], c)) o->set_name(kChildNames[c] + n + ")");
+            if (Node* o = child(Reg_Bases[i], c)) o->set_name(kChildNames[c] + n + ")");
     }
     for (std::size_t i = 0; i < Reg_Scrs.size(); ++i) {
         RegScr* r = Reg_Scrs[i];
-        GameObject* base = at(Reg_Bases, static_cast<int>(i));
+        Node* base = at(Reg_Bases, static_cast<int>(i));
         if (!r || !base) continue;
-        auto renderer = [](GameObject* o, int c) { return component<SpriteRenderer>(child(o, c)); };
+        auto renderer = [](Node* o, int c) { return component<WorldSprite>(child(o, c)); };
         r->Reg_ID = static_cast<int>(i);
         r->Reg_City = child(base, 3);
         r->Reg_Flag_Circle = renderer(r->Reg_City, 1);
@@ -168,7 +168,7 @@ void NotUsedScript::Game_Do_Filln_Regions() {
         r->Army_General_Ico_Color = renderer(r->Army_Army_GOB, 2);
         r->Army_MoveAvailable_Ico = renderer(r->Army_Army_GOB, 3);
         r->B_Title_GOB = child(base, 0);
-        GameObject* icons = child(r->B_Title_GOB, 0);
+        Node* icons = child(r->B_Title_GOB, 0);
         r->B_Title_Ico_1 = renderer(icons, 0);
         r->B_Title_Ico_2 = renderer(icons, 1);
         r->B_Title_Ico_3 = renderer(icons, 2);
@@ -197,8 +197,8 @@ void NotUsedScript::aaa_2_act() {
 
 void NotUsedScript::Game_Do_Filln_Seas() {
     for (std::size_t i = 0; i < Sea_Scrs.size(); ++i) {
-        GameObject* to = at(__Sea_Bases, static_cast<int>(i));
-        GameObject* from = at(Sea_Bases, static_cast<int>(i));
+        Node* to = at(__Sea_Bases, static_cast<int>(i));
+        Node* from = at(Sea_Bases, static_cast<int>(i));
         if (to && from) to->local_position = from->local_position;
     }
 }

@@ -15,7 +15,7 @@
 #include "platform/scene.h"
 
 namespace tabula {
-class SpriteRenderer;
+class WorldSprite;
 }
 struct GamePlayScr;
 class RegScr;
@@ -23,7 +23,7 @@ class SeaScr;
 
 class NotUsedScript : public tabula::ComponentOf<NotUsedScript> {
 public:
-    using Objects = std::vector<tabula::GameObject*>;
+    using Objects = std::vector<tabula::Node*>;
 
     int Map_For_Prepare_ID = 0;
     GamePlayScr* m = nullptr;
@@ -50,10 +50,10 @@ public:
 
     // The root of each map, element k for map k, and the map layers, one element per map.
     Objects MAP_GOBs;
-    std::vector<tabula::SpriteRenderer*> MAP_Sea;
-    std::vector<tabula::SpriteRenderer*> MAP_Underland;
-    std::vector<tabula::SpriteRenderer*> MAP_Overland;
-    std::vector<tabula::SpriteRenderer*> MAP_Grid;
+    std::vector<tabula::WorldSprite*> MAP_Sea;
+    std::vector<tabula::WorldSprite*> MAP_Underland;
+    std::vector<tabula::WorldSprite*> MAP_Overland;
+    std::vector<tabula::WorldSprite*> MAP_Grid;
     Objects MAP_Regs;
     Objects MAP_Citites;
     Objects MAP_BuildingsTitles;
@@ -86,7 +86,7 @@ public:
     // Names the four children of each base object of Reg_Bases ("EU180 reg title main (n)", "EU180
     // armystack title main (n)", "EU180 Army (n)", "EU180 City (n)", n = index + 1) and wires each
     // RegScr of Reg_Scrs from the base object of its index: its id, city, army marker, titles and their
-    // sprite renderers.
+    // sprites of the world.
     void Game_Do_Filln_Regions();
     // Appends, for each region i of reg_Scrs_2 and each sea number s of its Sea_Neighbors_Ints, the
     // region number i + 1 to the Neighbors_Ints of sea object s - 1 of ses_Scrs_2.

@@ -23,9 +23,9 @@
 namespace tabula {
 class App;
 class Camera;
-class GameObject;
+class Node;
 class Prefs;
-class SpriteRenderer;
+class WorldSprite;
 class Task;
 class TaskRunner;
 class Text;
@@ -61,30 +61,30 @@ struct RecordsHub : HubPart<RecordsHub> {
     std::vector<std::uint8_t> Data_SaveBytes;  // the record format of the last save; kept from save to save
     bool Tutorial_IsOn = false;
     TutorialScr* Tutorial_Scr = nullptr;
-    tabula::GameObject* Tutorial_UI_Panel = nullptr;
-    tabula::GameObject* Tutorial_Content = nullptr;
+    tabula::Node* Tutorial_UI_Panel = nullptr;
+    tabula::Node* Tutorial_Content = nullptr;
     tabula::Camera* Cam = nullptr;
     CameraScr* CamScr = nullptr;
     LanguageScr* _LanguageScr = nullptr;
     ADsScr* _AdsScr = nullptr;
-    tabula::GameObject* Panels_Shadow_BG = nullptr;
-    tabula::GameObject* Panel_Main_UI = nullptr;
-    tabula::GameObject* Panel_Corner = nullptr;
+    tabula::Node* Panels_Shadow_BG = nullptr;
+    tabula::Node* Panel_Main_UI = nullptr;
+    tabula::Node* Panel_Corner = nullptr;
 
     // The wait panel, shown while the opening, a save or a load runs.
-    tabula::GameObject* WAI_P_Main = nullptr;
+    tabula::Node* WAI_P_Main = nullptr;
     tabula::Text* WAI_P_Text = nullptr;
 
     // --- The game record and the object arrays (per country id, region id, sea id).
     std::shared_ptr<DataClass_Game> MyData;
     std::vector<CountryScr*> Ctrs_Scrs;
     std::vector<RegScr*> Regs_Scrs;
-    std::vector<tabula::SpriteRenderer*> Regs_Areas_Colors;
+    std::vector<tabula::WorldSprite*> Regs_Areas_Colors;
     std::vector<SeaScr*> Seas_Scrs;
     tabula::StrArray Ctrs_IsAlive;
     std::vector<tabula::Str> Ctrs_Names;  // display names in the scene's language: one distinct text each
     // Per country: the renderer's sprite is the flag picture, its colour the country's map colour.
-    std::vector<tabula::SpriteRenderer*> Ctrs_Flags_and_Colors;
+    std::vector<tabula::WorldSprite*> Ctrs_Flags_and_Colors;
     std::vector<tabula::Color> Ctrs_UniformColors;
 
     // --- Balance tables of the age (sized by the preparation, filled when the age is set).

@@ -25,11 +25,11 @@ namespace {
 
 constexpr int kFrameRate = 120;
 
-void show(tabula::GameObject* o, bool on) {
+void show(tabula::Node* o, bool on) {
     if (o) o->set_active(on);
 }
 void show(tabula::Image* image, bool on) {
-    if (image) show(image->game_object(), on);
+    if (image) show(image->node(), on);
 }
 template <class T>
 T* at(const std::vector<T*>& list, std::size_t i) {
@@ -116,7 +116,7 @@ tabula::Task RecordsHub::Start_ie() {
     // Sounds and music.
     if (p.has_key("SP_Sounds")) {
         if (read_switch(p, "SP_Sounds", h.SP_Sounds_OnOff, at(h.SP_SFX_Marks, 0)) == kNO)
-            for (tabula::AudioSource* a : h.AUD_AllSounds)
+            for (tabula::SoundPlayer* a : h.AUD_AllSounds)
                 if (a) a->set_volume(0);
     } else {
         h.SP_TabOn_ButtonSwitch_SFX(0);
@@ -143,13 +143,13 @@ tabula::Task RecordsHub::Start_ie() {
     if (p.has_key("SP_Other_SliderCloseUp")) {
         const Str slider = read_switch(p, "SP_Other_SliderCloseUp", h.SP_Other_SliderCloseUp_OnOff, at(h.SP_Other_Marks, 1));
         if (h.M_UI_MapCloseUpSlider && (slider == kYES || slider == kNO))
-            show(h.M_UI_MapCloseUpSlider->game_object(), slider == kYES);
+            show(h.M_UI_MapCloseUpSlider->node(), slider == kYES);
     } else {
         h.SP_TabOn_ButtonSwitch_Other(1);
     }
 
     // The feature buttons: advert bonuses and arcade mode.
-    for (tabula::GameObject* o : {h.M_UI_Button_ADS_P, h.PAU_P_AdsNote_Button, h.M_UI_Button_ARC_P, h.PAU_P_ArcadeMode_Button,
+    for (tabula::Node* o : {h.M_UI_Button_ADS_P, h.PAU_P_AdsNote_Button, h.M_UI_Button_ARC_P, h.PAU_P_ArcadeMode_Button,
                                   h.ARC_P_ADDI_PAU_P_Title})
         show(o, true);
 
@@ -174,7 +174,7 @@ tabula::Task RecordsHub::Start_ie() {
         if (p.has_key("PAU_RegionsType_" + map) && p.get_int("PAU_RegionsType_" + map) == 1) h.PAU_P_Left_TabOn_RegionsType(1);
         h.PAU_P_Left_TabOn_RegionsAlpha(stored_option(p, "PAU_RegionsAlpha_" + map, 3, h.PAU_P_RegionsAlpha_Colors.size()));
         if (!Regs_Scrs.empty() && Regs_Scrs[0] && Regs_Scrs[0]->Reg_Flag_Circle)
-            h.PAU_P_Flags_Default_Position = Regs_Scrs[0]->Reg_Flag_Circle->game_object()->local_position;
+            h.PAU_P_Flags_Default_Position = Regs_Scrs[0]->Reg_Flag_Circle->node()->local_position;
         const struct {
             const char* key;
             Str& mirror;
@@ -183,7 +183,7 @@ tabula::Task RecordsHub::Start_ie() {
                        {"PAU_Cities_Armies", h.PAU_P_Cities_Armies_IsSet}};
         for (std::size_t code = 0; code < 3; ++code) {
             const auto& layer = layers[code];
-            tabula::GameObject* mark = at(h.PAU_P_Cities_Marks, code);
+            tabula::Node* mark = at(h.PAU_P_Cities_Marks, code);
             if (!p.has_key(layer.key)) {
                 show(mark, true);
                 layer.mirror = kYES;
@@ -242,10 +242,10 @@ tabula::Task RecordsHub::Start_ie() {
     // Step 3.
     show(WAI_P_Main, false);
     if (Tutorial_IsOn) {
-        if (h.M_UI_MapCloseUpSlider) show(h.M_UI_MapCloseUpSlider->game_object(), false);
+        if (h.M_UI_MapCloseUpSlider) show(h.M_UI_MapCloseUpSlider->node(), false);
         for (Str* c : confirms) *c = kNO;
         h.SP_Other_Autosave_OnOff = kNO;
-        if (h.TNT_P_Main && h.TNT_P_Main->active_self()) {
+        if (h.TNT_P_Main && h.TNT_P_Main->active()) {
             h.TNT_P_TabOn_Accept_Or_Close();
         } else {
             h.YTR_P_TabOn_Start();
@@ -264,7 +264,7 @@ tabula::Task RecordsHub::Start_ie() {
 
     // Step 5.
     if (!_AdsScr) co_return;
-    const bool panel_open = h.ADS_P_Main && h.ADS_P_Main->active_self();
+    const bool panel_open = h.ADS_P_Main && h.ADS_P_Main->active();
     if (!_AdsScr->Ad_Is_Initalized && h.ADS_P_LogStatus != "Initialization_Connection" && !panel_open) {
         h.ADS_P_TabOn_Buttons(-100);
     } else if (_AdsScr->Ad_Is_Initalized && !_AdsScr->Ad_Is_Loaded && h.ADS_P_LogStatus != "Loading_Connection") {

@@ -92,7 +92,7 @@ inline constexpr std::array<unsigned, 3> kGridColorOptions = {kGridColor, 0x5A5A
 // (option 3, the default); the last option covers them with the land and hides their colours.
 inline constexpr std::array<float, 5> kRegionsAlphaOptions = {0.75f, 0.5f, 0.25f, 0.0f, 1.0f};
 
-// Sorting orders of the map's sprite renderers and tap receivers, back to front.
+// Draw orders of the map's sprites of the world and tap receivers, back to front.
 namespace map_order {
 inline constexpr int kSea = -20;
 inline constexpr int kUnderland = -10;

@@ -51,8 +51,8 @@ template <class T>
 using Arr = std::vector<T*> MenuWorldData::*;
 
 struct ListSpec {
-    tabula::GameObject* MenuWorldData::*row_template;
-    tabula::GameObject* MenuWorldData::*content;
+    tabula::Node* MenuWorldData::*row_template;
+    tabula::Node* MenuWorldData::*content;
     Arr<tabula::Outline> outline;
     Arr<tabula::Image> bg;
     Arr<tabula::Image> flag;
@@ -93,7 +93,7 @@ void resize_list(MenuWorldData& w, Arr<T> member, std::size_t n) {
 }
 
 template <class T>
-void store(MenuWorldData& w, Arr<T> member, std::size_t i, const tabula::GameObject* object) {
+void store(MenuWorldData& w, Arr<T> member, std::size_t i, const tabula::Node* object) {
     if (member != nullptr) (w.*member)[i] = object != nullptr ? object->get<T>() : nullptr;
 }
 
@@ -283,15 +283,15 @@ void MenuWorldData::Ctrs_Lists_DoMake(CountryList list) {
     resize_list(*this, columns.child4_image, n);
     resize_list(*this, columns.child4_outline, n);
 
-    tabula::GameObject* row_template = this->*columns.row_template;
-    tabula::GameObject* content = this->*columns.content;
+    tabula::Node* row_template = this->*columns.row_template;
+    tabula::Node* content = this->*columns.content;
     std::vector<tabula::Image*>& bgs = this->*columns.bg;
     if (row_template != nullptr && content != nullptr && content->scene() != nullptr) {
         tabula::Scene& scene = *content->scene();
         const tabula::Vec3 at = content->world_position();
         for (std::size_t i = 0; i < n; ++i) {
             if (bgs[i] != nullptr) continue;  // made by an earlier run
-            tabula::GameObject* row = scene.instantiate(*row_template, content);
+            tabula::Node* row = scene.clone(*row_template, content);
             if (row == nullptr) break;
             row->set_active(true);
             row->set_world_position(at);
@@ -311,35 +311,35 @@ void MenuWorldData::Ctrs_Lists_DoMake(CountryList list) {
         if (flags[i] != nullptr && Ctrs_Flags_and_Colors[i] != nullptr) flags[i]->sprite = Ctrs_Flags_and_Colors[i]->sprite;
 }
 
-tabula::GameObject* make_country_row_template(tabula::Scene& scene, CountryList list, tabula::GameObject* parent) {
+tabula::Node* make_country_row_template(tabula::Scene& scene, CountryList list, tabula::Node* parent) {
     static constexpr const char* kNames[kCountryListCount] = {"CountryButton_NG_M_Ctrs_List", "CountryButton_NG_T_Ctrs_List",
                                                               "CountryButton_NG_T_Ctrs_Add_List",
                                                               "CountryButton_NG_P_Ctrs_List",
                                                               "CountryButton_NG_P_Ctrs_Added_List"};
     const ListSpec& columns = spec_of(list);
-    tabula::GameObject* row = scene.create(kNames[static_cast<std::size_t>(list)], parent);
+    tabula::Node* row = scene.create(kNames[static_cast<std::size_t>(list)], parent);
     row->set_active(false);
-    auto* rect = row->add<tabula::RectTransform>();
-    rect->size_delta = {320, 32};
+    auto* rect = row->add<tabula::Layout>();
+    rect->size = {320, 32};
     row->add<tabula::Image>();
     row->add<tabula::Button>();
     if (columns.outline != nullptr) row->add<tabula::Outline>()->enabled = false;
 
     auto child = [&](const char* name, tabula::Vec2 pos, tabula::Vec2 size) {
-        tabula::GameObject* c = scene.create(name, row);
-        auto* r = c->add<tabula::RectTransform>();
-        r->anchored_position = pos;
-        r->size_delta = size;
+        tabula::Node* c = scene.create(name, row);
+        auto* r = c->add<tabula::Layout>();
+        r->offset = pos;
+        r->size = size;
         return c;
     };
-    child("Flag", {-136, 0}, {40, 26})->add<tabula::Image>()->raycast_target = false;
+    child("Flag", {-136, 0}, {40, 26})->add<tabula::Image>()->hit_target = false;
     auto* name = child("Name", {20, 0}, {240, 28})->add<tabula::Text>();
-    name->alignment = tabula::TextAlign::MiddleLeft;
-    name->raycast_target = false;
+    name->alignment = tabula::TextAlign::Left;
+    name->hit_target = false;
     // Child 2: a mark image, a team circle or a delete button; child 3 the circle's text; child 4 a
     // mark or a delete button.
     if (columns.child2_image != nullptr || columns.child2_outline != nullptr) {
-        tabula::GameObject* c = child("Badge", {140, 0}, {26, 26});
+        tabula::Node* c = child("Badge", {140, 0}, {26, 26});
         c->add<tabula::Image>();
         if (columns.child2_outline != nullptr) {
             c->add<tabula::Button>();
@@ -348,11 +348,11 @@ tabula::GameObject* make_country_row_template(tabula::Scene& scene, CountryList 
     }
     if (columns.child3_text != nullptr) {
         auto* t = child("BadgeText", {140, 0}, {26, 26})->add<tabula::Text>();
-        t->alignment = tabula::TextAlign::MiddleCenter;
-        t->raycast_target = false;
+        t->alignment = tabula::TextAlign::Center;
+        t->hit_target = false;
     }
     if (columns.child4_image != nullptr || columns.child4_outline != nullptr) {
-        tabula::GameObject* c = child("Mark", {112, 0}, {26, 26});
+        tabula::Node* c = child("Mark", {112, 0}, {26, 26});
         c->add<tabula::Image>();
         if (columns.child4_outline != nullptr) {
             c->add<tabula::Button>();

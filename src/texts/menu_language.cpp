@@ -7,7 +7,7 @@ namespace {
 
 void show_mark(const MenuLanguageView& view, int shown) {
     if (view.SP_Language_Marks == nullptr) return;
-    const std::vector<tabula::GameObject*>& marks = *view.SP_Language_Marks;
+    const std::vector<tabula::Node*>& marks = *view.SP_Language_Marks;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (marks[i] != nullptr) marks[i]->set_active(static_cast<int>(i) == shown);
     }

@@ -29,7 +29,7 @@ int menu_language_button_of_code(std::string_view code);
 // The menu's settings as the language choice sees them (MainMenuScr connects its members here).
 struct MenuLanguageView {
     tabula::Str* SP_LanguageSet = nullptr;                          // the code in use
-    std::vector<tabula::GameObject*>* SP_Language_Marks = nullptr;  // the seven check marks, by button
+    std::vector<tabula::Node*>* SP_Language_Marks = nullptr;  // the seven check marks, by button
 };
 
 // Fills the menu's texts for a code; a string that is not one of the seven codes fills nothing.

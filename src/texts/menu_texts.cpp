@@ -73,10 +73,10 @@ void name_scenarios(const MenuTextData& texts, const MenuTextsView& view) {
         working[t] = t < stored.size() ? stored[t] : tabula::kNull;
 }
 
-void clear_search_field(tabula::InputField* field, const tabula::Str& placeholder) {
+void clear_search_field(tabula::TextField* field, const tabula::Str& placeholder) {
     if (field == nullptr) return;
     // Emptied without its change listeners: the fill runs neither the search nor its cancel.
-    field->set_text_without_notify("");
+    field->set_text_quietly("");
     if (field->placeholder != nullptr) field->placeholder->text = placeholder.str();
 }
 
@@ -151,7 +151,7 @@ void MenuTexts::full_fill(const MenuTextData& t, Lang lang) {
         if (name.is_set() && T_NG_R_Title_Countries_T != nullptr) T_NG_R_Title_Countries_T->text = name.str();
     }
     // The search fields start empty, with the placeholder "Find...".
-    for (tabula::InputField* field :
+    for (tabula::TextField* field :
          {view.NG_R_Search_InpitField, view.NG_T_Search_InpitField, view.NG_P_Search_InpitField})
         clear_search_field(field, T_OTH_Txt_Find_S);
 

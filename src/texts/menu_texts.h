@@ -100,9 +100,9 @@ struct MenuTextsView {
     std::vector<tabula::Text*>* NG_T_Teams_List_TB_Names = nullptr;
     std::vector<tabula::Text*>* NG_M_Scenario_Buttons_Names = nullptr;
     // The search fields of the Regions, Teams and Player tabs.
-    tabula::InputField* NG_R_Search_InpitField = nullptr;
-    tabula::InputField* NG_T_Search_InpitField = nullptr;
-    tabula::InputField* NG_P_Search_InpitField = nullptr;
+    tabula::TextField* NG_R_Search_InpitField = nullptr;
+    tabula::TextField* NG_T_Search_InpitField = nullptr;
+    tabula::TextField* NG_P_Search_InpitField = nullptr;
     tabula::Text* WAI_P_Text = nullptr;
     std::vector<tabula::Str>* Ctrs_Names = nullptr;  // country names by country id
     // The name labels of the five country lists, by country id.

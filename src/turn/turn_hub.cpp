@@ -11,7 +11,7 @@
 
 namespace {
 
-void show(tabula::GameObject* o, bool on) {
+void show(tabula::Node* o, bool on) {
     if (o) o->set_active(on);
 }
 void set_text(tabula::Text* t, std::string text) {
@@ -35,7 +35,7 @@ void TurnHub::YTR_P_DoOpen() {
     const std::string name = c >= 0 && static_cast<std::size_t>(c) < h.Ctrs_Names.size() ? h.Ctrs_Names[static_cast<std::size_t>(c)].str() : "";
     if (h.MyData) set_text(YTR_P_CurrentingTurn_Txt, std::to_string(h.MyData->Game_Turn_Currenting));
     set_text(YTR_P_Name_Txt, name);
-    if (const tabula::SpriteRenderer* flag = at(h.Ctrs_Flags_and_Colors, c); flag && YTR_P_Flag_Ico) YTR_P_Flag_Ico->sprite = flag->sprite;
+    if (const tabula::WorldSprite* flag = at(h.Ctrs_Flags_and_Colors, c); flag && YTR_P_Flag_Ico) YTR_P_Flag_Ico->sprite = flag->sprite;
     if (const CountryScr* country = at(h.Ctrs_Scrs, c); country && country->MyData) {
         set_text(YTR_P_Regs_Txt, std::to_string(country->MyData->Ctr_Regions_Amt));
         set_text(YTR_P_Armies_Txt, std::to_string(country->MyData->Ctr_Armies_Amt));

@@ -9,7 +9,7 @@
 #include "records/hub_part.h"
 
 namespace tabula {
-class GameObject;
+class Node;
 class Image;
 class Text;
 }  // namespace tabula
@@ -22,7 +22,7 @@ struct TurnHub : HubPart<TurnHub> {
     bool TRN_P_StopAtTheEnd = false;
     int TRN_P_TurnInitsiator_ID = 0;  // -1 in spectator mode
     float TRN_P_WaitSeconds_long = 0;
-    tabula::GameObject* TRN_P_Main = nullptr;
+    tabula::Node* TRN_P_Main = nullptr;
     tabula::Image* TRN_P_C_Ctr_Circle = nullptr;
     tabula::Image* TRN_P_C_Ctr_Flag = nullptr;
     tabula::Text* TRN_P_C_Ctr_Name = nullptr;
@@ -38,7 +38,7 @@ struct TurnHub : HubPart<TurnHub> {
 
     // --- Your-turn card: the country it shows, its root and labels, and its Start button.
     int YTR_P_CountryID = 0;
-    tabula::GameObject* YTR_P_Main = nullptr;
+    tabula::Node* YTR_P_Main = nullptr;
     tabula::Text* YTR_P_Name_Txt = nullptr;
     tabula::Text* YTR_P_CurrentingTurn_Txt = nullptr;
     tabula::Text* YTR_P_Regs_Txt = nullptr;

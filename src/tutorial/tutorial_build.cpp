@@ -9,8 +9,8 @@ void build_tutorial_layer(GameplaySceneBuild& b) {
     h.Tutorial_Content = ui_object(b, "Tutorial_Content", h.Tutorial_UI_Panel);
     h.Tutorial_Content->set_active(false);
     // Over the card's Start button (the card's own layout: centred, the button 70 above its bottom).
-    tabula::GameObject* start = ui_image(b, "_HintButt_YTR_P_Start", nullptr, {320, 110}, tabula::Color{1, 1, 1, 0.35f},
-                                         {0.5f, 0.5f}, {0, -280 + 70})->game_object();
+    tabula::Node* start = ui_image(b, "_HintButt_YTR_P_Start", nullptr, {320, 110}, tabula::Color{1, 1, 1, 0.35f},
+                                         {0.5f, 0.5f}, {0, -280 + 70})->node();
     start->set_active(false);
     if (h.Tutorial_Scr) h.Tutorial_Scr->_HintButt_YTR_P_Start = start;
 }

@@ -12,7 +12,7 @@
 #include "platform/str.h"
 
 namespace tabula {
-class GameObject;
+class Node;
 }
 struct GamePlayScr;
 
@@ -26,7 +26,7 @@ public:
     std::vector<tabula::Str> _Txts;  // the text of each step
     std::string _Pos;                // per step the side of its text panel: 'U', 'D', 'L' or 'R'
     std::string _Butt;               // per step '1' when its panel shows the next button
-    tabula::GameObject* _HintButt_YTR_P_Start = nullptr;  // the tap target over the card's Start
+    tabula::Node* _HintButt_YTR_P_Start = nullptr;  // the tap target over the card's Start
 
     // Sets the tutorial up once the game is loaded: the step tables sized to the 64 steps, then step 0.
     void ManualStart();

@@ -70,7 +70,7 @@ const Rgb8 kCircleColours[] = {{255, 255, 255}, {230, 230, 230}, {0, 191, 0}, {1
 constexpr double kCircleMinDeltaE = 12.0;
 
 // The game's colour equality on the colours as the scene holds them.
-bool engine_equal(Rgb8 x, Rgb8 y) { return tabula::same_color(tabula::to_color(x), tabula::to_color(y)); }
+bool game_equal(Rgb8 x, Rgb8 y) { return tabula::same_color(tabula::to_color(x), tabula::to_color(y)); }
 
 }  // namespace
 
@@ -83,19 +83,19 @@ TEST(CountryTable, HoldsEveryCountryOfTheRosterInIdOrder) {
     }
 }
 
-TEST(CountryTable, MapColoursArePairwiseDistinctByTheEngineTest) {
+TEST(CountryTable, MapColoursArePairwiseDistinctByTheGamesColourEquality) {
     const auto& t = table();
     int equal = 0;
     for (std::size_t i = 0; i < t.size(); ++i)
         for (std::size_t j = 0; j < t.size(); ++j)
-            if (i != j && engine_equal(t[i].map_color, t[j].map_color)) {
+            if (i != j && game_equal(t[i].map_color, t[j].map_color)) {
                 ++equal;
                 ADD_FAILURE() << i << " and " << j << " have the same color";
             }
     EXPECT_EQ(equal, 0);
     // The test itself: one step of one channel is already a difference.
-    EXPECT_TRUE(engine_equal(Rgb8{10, 20, 30}, Rgb8{10, 20, 30}));
-    EXPECT_FALSE(engine_equal(Rgb8{10, 20, 30}, Rgb8{10, 20, 31}));
+    EXPECT_TRUE(game_equal(Rgb8{10, 20, 30}, Rgb8{10, 20, 30}));
+    EXPECT_FALSE(game_equal(Rgb8{10, 20, 30}, Rgb8{10, 20, 31}));
 }
 
 TEST(CountryTable, MapColoursStandApartFromTheFlagCircles) {

@@ -426,9 +426,9 @@ TEST(NewGame, WritesSlot999WithItsKeysAndLoadsTheMapScene) {
     ASSERT_EQ(g.app.scene_requests().size(), 1u);
     EXPECT_EQ(g.app.scene_requests()[0].index, 3);
     EXPECT_TRUE(g.app.scene_requests()[0].async);
-    EXPECT_TRUE(m.LOA_P_Main->active_self());
-    EXPECT_FALSE(m.NG_P_Main->active_self());
-    EXPECT_FALSE(m.SAV_P_Main->active_self());
+    EXPECT_TRUE(m.LOA_P_Main->active());
+    EXPECT_FALSE(m.NG_P_Main->active());
+    EXPECT_FALSE(m.SAV_P_Main->active());
 
     // A second start replaces the slot's file.
     m.Game_Do_Start("Spectator");
@@ -448,8 +448,8 @@ TEST(NewGame, FailedWriteStaysInTheMenu) {
     EXPECT_EQ(g.prefs.get_string("Save_Slot_IsOn_999"), "YES");
     EXPECT_EQ(log.count("New game not started"), 1u);
     EXPECT_TRUE(g.app.scene_requests().empty());
-    EXPECT_FALSE(m.LOA_P_Main->active_self());
-    EXPECT_TRUE(m.NG_P_Main->active_self());
+    EXPECT_FALSE(m.LOA_P_Main->active());
+    EXPECT_TRUE(m.NG_P_Main->active());
 }
 
 TEST(NewGame, LoadingPanelShowsTheProgressUntilTheSceneIsLoaded) {

@@ -101,7 +101,7 @@ TEST(WorldData, CountryListsHoldOneButtonPerCountryWithItsFlag) {
     m.ManualStart();
 
     struct List {
-        tabula::GameObject* content;
+        tabula::Node* content;
         std::vector<tabula::Image*>* bgs;
         std::vector<tabula::Image*>* flags;
         std::vector<tabula::Text*>* names;
@@ -118,8 +118,8 @@ TEST(WorldData, CountryListsHoldOneButtonPerCountryWithItsFlag) {
         ASSERT_EQ(l.content->child_count(), 278);
         ASSERT_EQ(l.bgs->size(), 278u);
         for (std::size_t i = 0; i < 278; ++i) {
-            tabula::GameObject* row = l.content->child(static_cast<int>(i));
-            EXPECT_TRUE(row->active_self());
+            tabula::Node* row = l.content->child(static_cast<int>(i));
+            EXPECT_TRUE(row->active());
             EXPECT_EQ((*l.bgs)[i], row->get<tabula::Image>());
             EXPECT_EQ((*l.flags)[i], row->child(0)->get<tabula::Image>());
             EXPECT_EQ((*l.names)[i], row->child(1)->get<tabula::Text>());
@@ -129,21 +129,21 @@ TEST(WorldData, CountryListsHoldOneButtonPerCountryWithItsFlag) {
         EXPECT_EQ(l.content->child(3)->world_position().x, l.content->world_position().x);
     }
     const std::size_t i = 200;
-    const tabula::GameObject* r = m.NG_R_List_Content->child(200);
+    const tabula::Node* r = m.NG_R_List_Content->child(200);
     EXPECT_EQ(m.NG_R_List_CB_Outlines[i], r->get<tabula::Outline>());
     EXPECT_EQ(m.NG_R_List_CB_Marked_Icons[i], r->child(2)->get<tabula::Image>());
-    const tabula::GameObject* t = m.NG_T_Ctrs_List_Content->child(200);
+    const tabula::Node* t = m.NG_T_Ctrs_List_Content->child(200);
     EXPECT_EQ(m.NG_T_Ctrs_List_CB_Delete_Outlines[i], t->child(2)->get<tabula::Outline>());
-    const tabula::GameObject* a = m.NG_T_Ctrs_Add_List_Content->child(200);
+    const tabula::Node* a = m.NG_T_Ctrs_Add_List_Content->child(200);
     EXPECT_EQ(m.NG_T_Ctrs_Add_List_CB_Outlines[i], a->get<tabula::Outline>());
     EXPECT_EQ(m.NG_T_Ctrs_Add_List_CB_TeamCircle_Clrs[i], a->child(2)->get<tabula::Image>());
     EXPECT_EQ(m.NG_T_Ctrs_Add_List_CB_TeamCircle_Txts[i], a->child(3)->get<tabula::Text>());
     EXPECT_EQ(m.NG_T_Ctrs_Add_List_CB_Marked_Icos[i], a->child(4)->get<tabula::Image>());
-    const tabula::GameObject* p = m.NG_P_List_Content->child(200);
+    const tabula::Node* p = m.NG_P_List_Content->child(200);
     EXPECT_EQ(m.NG_P_List_CB_Outlines[i], p->get<tabula::Outline>());
     EXPECT_EQ(m.NG_P_List_List_CB_TeamCircle_Clrs[i], p->child(2)->get<tabula::Image>());
     EXPECT_EQ(m.NG_P_List_List_CB_TeamCircle_Txts[i], p->child(3)->get<tabula::Text>());
-    const tabula::GameObject* d = m.NG_P_Added_List_Content->child(200);
+    const tabula::Node* d = m.NG_P_Added_List_Content->child(200);
     EXPECT_EQ(m.NG_P_Added_List_List_CB_TeamCircle_Clrs[i], d->child(2)->get<tabula::Image>());
     EXPECT_EQ(m.NG_P_Added_List_List_CB_TeamCircle_Txts[i], d->child(3)->get<tabula::Text>());
     EXPECT_EQ(m.NG_P_Added_List_CB_Delete_Images[i], d->child(4)->get<tabula::Image>());

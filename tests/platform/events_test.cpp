@@ -19,7 +19,7 @@ namespace {
 // one world unit is 540 pixels and world (0, 0) is screen (960, 540).
 struct Fixture : ::testing::Test {
     Scene s;
-    GameObject* canvas;
+    Node* canvas;
     Camera* cam;
     std::vector<std::string> log;
 
@@ -28,14 +28,14 @@ struct Fixture : ::testing::Test {
         canvas = s.create("canvas");
         canvas->add<Canvas>();
         cam = s.create("camera")->add<Camera>();
-        cam->orthographic_size = 1;
+        cam->view_size = 1;
     }
-    GameObject* box(const char* name, GameObject* parent, Vec2 centre, Vec2 size) {
-        GameObject* o = create_ui(s, name, parent ? parent : canvas);
-        auto* rt = &must(o->get<RectTransform>());
+    Node* box(const char* name, Node* parent, Vec2 centre, Vec2 size) {
+        Node* o = create_ui(s, name, parent ? parent : canvas);
+        auto* rt = &must(o->get<Layout>());
         rt->set_anchor({0, 0}, {0.5f, 0.5f});
-        rt->size_delta = size;
-        rt->anchored_position = centre;
+        rt->size = size;
+        rt->offset = centre;
         o->add<Image>();
         return o;
     }
@@ -70,7 +70,7 @@ TEST_F(Fixture, ButtonClicksOnPressAndReleaseOverIt) {
     log.clear();
 
     // A tap on the button's label is a tap on the button.
-    GameObject* label = create_ui(s, "label", ok->game_object());
+    Node* label = create_ui(s, "label", ok->node());
     label->add<Text>();
     run(tap_frames({500, 500}));
     EXPECT_EQ(log.size(), 2u);
@@ -106,7 +106,7 @@ TEST_F(Fixture, ButtonUnderAWidgetOnTopGetsNothing) {
 }
 
 TEST_F(Fixture, SliderFollowsPressAndDrag) {
-    GameObject* o = box("slider", nullptr, {960, 540}, {400, 40});  // x 760 .. 1160
+    Node* o = box("slider", nullptr, {960, 540}, {400, 40});  // x 760 .. 1160
     auto* slider = o->add<Slider>();
     slider->set_range(0, 4);
     slider->set_whole_numbers(true);
@@ -124,8 +124,8 @@ TEST_F(Fixture, SliderFollowsPressAndDrag) {
 }
 
 TEST_F(Fixture, InputFieldFocusTypingAndEndEdit) {
-    GameObject* o = box("field", nullptr, {500, 500}, {300, 60});
-    auto* field = o->add<InputField>();
+    Node* o = box("field", nullptr, {500, 500}, {300, 60});
+    auto* field = o->add<TextField>();
     std::vector<std::string> ended;
     field->on_end_edit.add([&](const std::string& t) { ended.push_back(t); });
     button("elsewhere", {1500, 500});
@@ -164,39 +164,39 @@ TEST_F(Fixture, InputFieldFocusTypingAndEndEdit) {
 }
 
 TEST_F(Fixture, ScrollViewDragsWheelsAndCancelsClicks) {
-    GameObject* view = box("view", nullptr, {960, 540}, {300, 200});  // y 440 .. 640
-    view->add<RectMask>();
-    auto* scroll = view->add<ScrollRect>();
+    Node* view = box("view", nullptr, {960, 540}, {300, 200});  // y 440 .. 640
+    view->add<ClipMask>();
+    auto* scroll = view->add<ScrollView>();
     scroll->horizontal = false;
-    GameObject* content = create_ui(s, "content", view);
-    auto* crt = &must(content->get<RectTransform>());
+    Node* content = create_ui(s, "content", view);
+    auto* crt = &must(content->get<Layout>());
     crt->set_anchor({0.5f, 1}, {0.5f, 1});
-    crt->size_delta = {300, 640};
+    crt->size = {300, 640};
     scroll->content = crt;
     auto* row = box("row", content, {150, -50}, {300, 32})->add<Button>();  // near the top of the content
     int clicks = 0;
     row->on_click.add([&] { ++clicks; });
-    must(row->game_object()->get<RectTransform>()).set_anchor({0, 1}, {0.5f, 0.5f});
+    must(row->node()->get<Layout>()).set_anchor({0, 1}, {0.5f, 0.5f});
 
     EXPECT_FLOAT_EQ(scroll->normalized_position().y, 1);  // top shown
     // The row's centre is 50 below the top (640): screen y 590.
     run(drag_frames({960, 590}, {960, 690}, 4));
     EXPECT_EQ(clicks, 0);
-    EXPECT_FLOAT_EQ(crt->anchored_position.y, 100);
+    EXPECT_FLOAT_EQ(crt->offset.y, 100);
     EXPECT_NEAR(scroll->normalized_position().y, 1 - 100.f / 440, 1e-5);
 
     run(drag_frames({960, 500}, {960, 1500}, 2));  // far past the end: clamped to the bottom
-    EXPECT_FLOAT_EQ(crt->anchored_position.y, 440);
+    EXPECT_FLOAT_EQ(crt->offset.y, 440);
     EXPECT_NEAR(scroll->normalized_position().y, 0, 1e-5);
 
     InputSim sim;
     sim.hover({960, 540});
     sim.wheel(2);  // towards the top again, 30 units a step
     s.step(sim.frame(), 0.016f);
-    EXPECT_FLOAT_EQ(crt->anchored_position.y, 380);
+    EXPECT_FLOAT_EQ(crt->offset.y, 380);
 
     scroll->set_normalized_position({0, 1});
-    EXPECT_FLOAT_EQ(crt->anchored_position.y, 0);
+    EXPECT_FLOAT_EQ(crt->offset.y, 0);
     run(tap_frames({960, 590}));  // a tap that does not drag still clicks the row
     EXPECT_EQ(clicks, 1);
 }
@@ -221,15 +221,15 @@ TEST_F(Fixture, PointerOverWidgetByFinger) {
 
 TEST_F(Fixture, WorldTapsGoToTopmostReceiverAndPairPressWithRelease) {
     // A region: the square (-1,-1)..(1,1) in two triangles; a marker circle at (0.5, 0), radius 0.1.
-    GameObject* region = s.create("region");
+    Node* region = s.create("region");
     auto* area = region->add<TapReceiver>();
     area->set_triangles({{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}});
-    GameObject* marker = s.create("marker");
+    Node* marker = s.create("marker");
     marker->local_position = {0.5f, 0, 0};
     auto* ring = marker->add<TapReceiver>();
     ring->set_circle({0, 0}, 0.1f);
-    ring->sorting_order = 5;
-    marker->set_as_first_sibling();  // order, not the hierarchy, decides
+    ring->draw_order = 5;
+    marker->move_to_first();  // order, not the hierarchy, decides
     struct Seen {
         std::string what;
         Vec3 world;
@@ -281,7 +281,7 @@ TEST_F(Fixture, WorldTapsGoToTopmostReceiverAndPairPressWithRelease) {
     seen.clear();
 
     // A press over a widget reaches no receiver, and its release none either.
-    GameObject* panel = box("panel", nullptr, on_marker, {100, 100});
+    Node* panel = box("panel", nullptr, on_marker, {100, 100});
     run(tap_frames(on_marker));
     EXPECT_TRUE(seen.empty());
     // A press on the map whose release lands on a widget still pairs with its receiver.
@@ -292,8 +292,8 @@ TEST_F(Fixture, WorldTapsGoToTopmostReceiverAndPairPressWithRelease) {
 
     // The camera moved and zoomed: the same screen point is another world point.
     seen.clear();
-    cam->game_object()->local_position = {0.5f, 0, -10};
-    cam->orthographic_size = 0.5f;
+    cam->node()->local_position = {0.5f, 0, -10};
+    cam->view_size = 0.5f;
     run(tap_frames({960, 540}));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].what, "marker press");
@@ -302,7 +302,7 @@ TEST_F(Fixture, WorldTapsGoToTopmostReceiverAndPairPressWithRelease) {
 TEST_F(Fixture, FrameRunsMapThenUiThenUpdatesThenTasks) {
     button("ok", {300, 300});
     log.clear();
-    GameObject* region = s.create("region");
+    Node* region = s.create("region");
     auto* area = region->add<TapReceiver>();
     area->set_rect({-0.5f, -0.5f, 1, 1});
     area->on_release.add([this](const TapEvent&) { log.push_back("map"); });
@@ -336,7 +336,7 @@ TEST_F(Fixture, UpdatesCanBeRemovedAndDestroyedReceiversGetNoRelease) {
     s.step(Input{}, 0.016f);
     EXPECT_EQ(runs, 1);
 
-    GameObject* region = s.create("region");
+    Node* region = s.create("region");
     auto* area = region->add<TapReceiver>();
     area->set_rect({-0.5f, -0.5f, 1, 1});
     int releases = 0;

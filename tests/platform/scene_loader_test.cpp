@@ -138,7 +138,7 @@ TEST(SceneLoader, AnAsynchronousLoadBuildsOneStagePerFrameAndShowsItsProgress) {
     EXPECT_EQ(loader.current_index(), 1);
 }
 
-TEST(SceneLoader, ProgressIsReportedAsTheEngineDoes) {
+TEST(SceneLoader, ProgressStaysBelowOneUntilTheSceneIsCurrent) {
     Trace t;
     SceneLoader loader;
     register_test_scenes(loader, t);

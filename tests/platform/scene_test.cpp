@@ -14,9 +14,9 @@ using namespace tabula;
 
 namespace {
 
-std::vector<std::string> names_of(const std::vector<GameObject*>& list) {
+std::vector<std::string> names_of(const std::vector<Node*>& list) {
     std::vector<std::string> out;
-    for (const GameObject* o : list) out.push_back(o->name());
+    for (const Node* o : list) out.push_back(o->name());
     return out;
 }
 
@@ -25,7 +25,7 @@ struct Probe : ComponentOf<Probe> {
     int* attached_count = nullptr;
     int* detached_count = nullptr;
     int value = 0;
-    GameObject* target = nullptr;
+    Node* target = nullptr;
 
 protected:
     void attached() override {
@@ -41,41 +41,41 @@ protected:
 
 TEST(Hierarchy, ActiveInHierarchyFollowsEveryAncestor) {
     Scene s;
-    GameObject* root = s.create("root");
-    GameObject* mid = s.create("mid", root);
-    GameObject* leaf = s.create("leaf", mid);
-    EXPECT_TRUE(leaf->active_in_hierarchy());
+    Node* root = s.create("root");
+    Node* mid = s.create("mid", root);
+    Node* leaf = s.create("leaf", mid);
+    EXPECT_TRUE(leaf->active_in_tree());
 
     mid->set_active(false);
-    EXPECT_TRUE(leaf->active_self());
-    EXPECT_FALSE(leaf->active_in_hierarchy());
-    EXPECT_FALSE(mid->active_in_hierarchy());
-    EXPECT_TRUE(root->active_in_hierarchy());
+    EXPECT_TRUE(leaf->active());
+    EXPECT_FALSE(leaf->active_in_tree());
+    EXPECT_FALSE(mid->active_in_tree());
+    EXPECT_TRUE(root->active_in_tree());
 
     root->set_active(false);
     mid->set_active(true);
-    EXPECT_FALSE(leaf->active_in_hierarchy());  // the root still hides it
+    EXPECT_FALSE(leaf->active_in_tree());  // the root still hides it
     root->set_active(true);
-    EXPECT_TRUE(leaf->active_in_hierarchy());
+    EXPECT_TRUE(leaf->active_in_tree());
 }
 
 TEST(Hierarchy, SiblingIndexMovesChildren) {
     Scene s;
-    GameObject* p = s.create("p");
+    Node* p = s.create("p");
     for (const char* n : {"a", "b", "c", "d"}) s.create(n, p);
-    GameObject* a = p->child(0);
-    GameObject* b = p->child(1);
-    GameObject* d = p->child(3);
+    Node* a = p->child(0);
+    Node* b = p->child(1);
+    Node* d = p->child(3);
 
     d->set_sibling_index(0);
     EXPECT_EQ(names_of(p->children()), (std::vector<std::string>{"d", "a", "b", "c"}));
-    a->set_as_last_sibling();
+    a->move_to_last();
     EXPECT_EQ(names_of(p->children()), (std::vector<std::string>{"d", "b", "c", "a"}));
     b->set_sibling_index(2);
     EXPECT_EQ(names_of(p->children()), (std::vector<std::string>{"d", "c", "b", "a"}));
     b->set_sibling_index(99);  // clamped to the last place
     EXPECT_EQ(names_of(p->children()), (std::vector<std::string>{"d", "c", "a", "b"}));
-    a->set_as_first_sibling();
+    a->move_to_first();
     EXPECT_EQ(names_of(p->children()), (std::vector<std::string>{"a", "d", "c", "b"}));
     EXPECT_EQ(a->sibling_index(), 0);
     EXPECT_EQ(b->sibling_index(), 3);
@@ -84,16 +84,16 @@ TEST(Hierarchy, SiblingIndexMovesChildren) {
     EXPECT_EQ(p->find_child("c"), p->child(2));
 
     // Roots are siblings of each other.
-    GameObject* q = s.create("q");
-    q->set_as_first_sibling();
+    Node* q = s.create("q");
+    q->move_to_first();
     EXPECT_EQ(names_of(s.roots()), (std::vector<std::string>{"q", "p"}));
 }
 
 TEST(Hierarchy, ReparentingKeepsLocalValuesAndRefusesCycles) {
     Scene s;
-    GameObject* a = s.create("a");
-    GameObject* b = s.create("b");
-    GameObject* c = s.create("c", a);
+    Node* a = s.create("a");
+    Node* b = s.create("b");
+    Node* c = s.create("c", a);
     a->local_position = {10, 0, 0};
     a->local_scale = {2, 2, 1};
     b->local_position = {0, 5, 0};
@@ -114,7 +114,7 @@ TEST(Hierarchy, ReparentingKeepsLocalValuesAndRefusesCycles) {
     EXPECT_EQ(c->parent(), b);
 
     // Insert at an index, then back to the roots.
-    GameObject* d = s.create("d", a);
+    Node* d = s.create("d", a);
     ASSERT_TRUE(c->set_parent(a, 0));
     EXPECT_EQ(names_of(a->children()), (std::vector<std::string>{"c", "d"}));
     ASSERT_TRUE(c->set_parent(nullptr));
@@ -129,11 +129,11 @@ TEST(Hierarchy, ReparentingKeepsLocalValuesAndRefusesCycles) {
 TEST(Hierarchy, DestroyRemovesTheSubtreeAndKeepsPointersReadable) {
     Scene s;
     int attached = 0, detached = 0;
-    GameObject* p = s.create("p");
-    GameObject* a = s.create("a", p);
-    GameObject* b = s.create("b", p);
-    GameObject* bb = s.create("bb", b);
-    for (GameObject* o : {a, b, bb}) {
+    Node* p = s.create("p");
+    Node* a = s.create("a", p);
+    Node* b = s.create("b", p);
+    Node* bb = s.create("bb", b);
+    for (Node* o : {a, b, bb}) {
         Probe* probe = o->add<Probe>();
         probe->attached_count = &attached;  // set after attach: counts only detaches below
         probe->detached_count = &detached;
@@ -148,7 +148,7 @@ TEST(Hierarchy, DestroyRemovesTheSubtreeAndKeepsPointersReadable) {
     EXPECT_TRUE(b->destroyed());
     EXPECT_TRUE(bb->destroyed());
     EXPECT_FALSE(a->destroyed());
-    EXPECT_FALSE(bb->active_in_hierarchy());
+    EXPECT_FALSE(bb->active_in_tree());
     EXPECT_EQ(detached, 2);
     EXPECT_TRUE(s.registry<TapReceiver>().empty());
     EXPECT_EQ(s.find("bb"), nullptr);
@@ -168,41 +168,41 @@ TEST(Hierarchy, DestroyRemovesTheSubtreeAndKeepsPointersReadable) {
 
 TEST(Hierarchy, InstantiateCopiesSubtreeWithIndependentState) {
     Scene s;
-    GameObject* outside = s.create("outside");
-    GameObject* list = s.create("list");
-    GameObject* slot = create_ui(s, "slot", nullptr);
+    Node* outside = s.create("outside");
+    Node* list = s.create("list");
+    Node* slot = create_ui(s, "slot", nullptr);
     slot->local_position = {1, 2, 3};
     auto* img = slot->add<Image>();
     img->color = Color{1, 0, 0, 1};
     auto* outline = slot->add<Outline>();
     outline->enabled = false;
-    GameObject* label = create_ui(s, "label", slot);
+    Node* label = create_ui(s, "label", slot);
     auto* text = label->add<Text>();
     text->text = "Name";
-    GameObject* hidden = s.create("hidden", slot);
+    Node* hidden = s.create("hidden", slot);
     hidden->set_active(false);
-    auto* field = slot->add<InputField>();
+    auto* field = slot->add<TextField>();
     field->text_component = text;
     auto* probe = slot->add<Probe>();
     probe->target = label;
     auto* probe_out = label->add<Probe>();
     probe_out->target = outside;
 
-    GameObject* copy = s.instantiate(*slot, list);
+    Node* copy = s.clone(*slot, list);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->parent(), list);
     EXPECT_EQ(copy->name(), "slot");
     EXPECT_EQ(copy->local_position, (Vec3{1, 2, 3}));
     ASSERT_EQ(copy->child_count(), 2);
-    GameObject* copy_label = copy->child(0);
+    Node* copy_label = copy->child(0);
     EXPECT_EQ(copy_label->name(), "label");
-    EXPECT_FALSE(copy->child(1)->active_self());
-    ASSERT_NE(copy->get<RectTransform>(), nullptr);
+    EXPECT_FALSE(copy->child(1)->active());
+    ASSERT_NE(copy->get<Layout>(), nullptr);
     EXPECT_FALSE(must(copy->get<Outline>()).enabled);
     EXPECT_EQ(must(copy_label->get<Text>()).text, "Name");
 
     // References inside the copied subtree point at the copies; those outside stay.
-    EXPECT_EQ(must(copy->get<InputField>()).text_component, copy_label->get<Text>());
+    EXPECT_EQ(must(copy->get<TextField>()).text_component, copy_label->get<Text>());
     EXPECT_EQ(must(copy->get<Probe>()).target, copy_label);
     EXPECT_EQ(must(copy_label->get<Probe>()).target, outside);
 
@@ -213,12 +213,12 @@ TEST(Hierarchy, InstantiateCopiesSubtreeWithIndependentState) {
     EXPECT_EQ(img->color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(text->text, "Name");
     EXPECT_FALSE(outline->enabled);
-    EXPECT_EQ(must(copy->get<Image>()).game_object(), copy);
+    EXPECT_EQ(must(copy->get<Image>()).node(), copy);
 
     // Registered components of the copy join the registries.
     auto* tap = slot->add<TapReceiver>();
     tap->set_circle({0, 0}, 1);
-    GameObject* copy2 = s.instantiate(*slot);
+    Node* copy2 = s.clone(*slot);
     EXPECT_EQ(s.registry<TapReceiver>().size(), 2u);
     EXPECT_EQ(copy2->parent(), nullptr);
     EXPECT_EQ(must(copy2->get<TapReceiver>()).shape(), TapReceiver::Shape::Circle);
@@ -226,24 +226,24 @@ TEST(Hierarchy, InstantiateCopiesSubtreeWithIndependentState) {
 
 TEST(Hierarchy, ComponentLookupInChildren) {
     Scene s;
-    GameObject* root = s.create("root");
-    GameObject* a = s.create("a", root);
-    GameObject* b = s.create("b", root);
-    GameObject* b1 = s.create("b1", b);
-    auto* ra = a->add<SpriteRenderer>();
-    auto* rb1 = b1->add<SpriteRenderer>();
-    auto* rb1_second = b1->add<SpriteRenderer>();
-    EXPECT_EQ(root->get<SpriteRenderer>(), nullptr);
-    EXPECT_EQ(root->get_in_children<SpriteRenderer>(), ra);
-    EXPECT_EQ(root->get_all_in_children<SpriteRenderer>(), (std::vector<SpriteRenderer*>{ra, rb1, rb1_second}));
-    EXPECT_EQ(b1->get_all<SpriteRenderer>().size(), 2u);
+    Node* root = s.create("root");
+    Node* a = s.create("a", root);
+    Node* b = s.create("b", root);
+    Node* b1 = s.create("b1", b);
+    auto* ra = a->add<WorldSprite>();
+    auto* rb1 = b1->add<WorldSprite>();
+    auto* rb1_second = b1->add<WorldSprite>();
+    EXPECT_EQ(root->get<WorldSprite>(), nullptr);
+    EXPECT_EQ(root->find_in_subtree<WorldSprite>(), ra);
+    EXPECT_EQ(root->all_in_subtree<WorldSprite>(), (std::vector<WorldSprite*>{ra, rb1, rb1_second}));
+    EXPECT_EQ(b1->get_all<WorldSprite>().size(), 2u);
 
     b->set_active(false);
-    EXPECT_EQ(root->get_all_in_children<SpriteRenderer>(), (std::vector<SpriteRenderer*>{ra}));
-    EXPECT_EQ(root->get_all_in_children<SpriteRenderer>(true).size(), 3u);
+    EXPECT_EQ(root->all_in_subtree<WorldSprite>(), (std::vector<WorldSprite*>{ra}));
+    EXPECT_EQ(root->all_in_subtree<WorldSprite>(true).size(), 3u);
     a->set_active(false);
-    EXPECT_EQ(root->get_in_children<SpriteRenderer>(), nullptr);
-    EXPECT_EQ(b->get_in_children<SpriteRenderer>(), nullptr);  // b itself is inactive
-    EXPECT_EQ(b->get_in_children<SpriteRenderer>(true), rb1);
+    EXPECT_EQ(root->find_in_subtree<WorldSprite>(), nullptr);
+    EXPECT_EQ(b->find_in_subtree<WorldSprite>(), nullptr);  // b itself is inactive
+    EXPECT_EQ(b->find_in_subtree<WorldSprite>(true), rb1);
     EXPECT_EQ(s.find("b1"), b1);  // find sees inactive objects
 }

@@ -20,23 +20,23 @@ void expect_rect(Rect got, Rect want) {
 
 struct UiScene {
     Scene s;
-    GameObject* canvas;
+    Node* canvas;
     explicit UiScene(Screen screen = {1920, 1080}) {
         s.set_screen(screen);
         canvas = s.create("canvas");
         canvas->add<Canvas>();
     }
     // A fixed-size box placed at an anchor point.
-    GameObject* box(const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 pos = {}) {
-        GameObject* o = create_ui(s, name, parent ? parent : canvas);
-        auto* rt = &must(o->get<RectTransform>());
+    Node* box(const char* name, Node* parent, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 pos = {}) {
+        Node* o = create_ui(s, name, parent ? parent : canvas);
+        auto* rt = &must(o->get<Layout>());
         rt->set_anchor(anchor, pivot);
-        rt->size_delta = size;
-        rt->anchored_position = pos;
+        rt->size = size;
+        rt->offset = pos;
         o->add<Image>();
         return o;
     }
-    Rect rect(GameObject* o) { return screen_rect(must(o->get<RectTransform>())); }
+    Rect rect(Node* o) { return screen_rect(must(o->get<Layout>())); }
 };
 
 }  // namespace
@@ -56,7 +56,7 @@ TEST(CanvasLayout, AnchorSetups) {
     struct Case {
         const char* what;
         Screen screen;
-        Vec2 amin, amax, pivot, size_delta, pos;
+        Vec2 amin, amax, pivot, size, pos;
         Rect want;
     } cases[] = {
         {"centred box", {1920, 1080}, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {0, 0}, {860, 490, 200, 100}},
@@ -75,42 +75,42 @@ TEST(CanvasLayout, AnchorSetups) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UiScene u(c.screen);
-        GameObject* o = create_ui(u.s, "o", u.canvas);
-        auto* rt = &must(o->get<RectTransform>());
+        Node* o = create_ui(u.s, "o", u.canvas);
+        auto* rt = &must(o->get<Layout>());
         rt->anchor_min = c.amin;
         rt->anchor_max = c.amax;
         rt->pivot = c.pivot;
-        rt->size_delta = c.size_delta;
-        rt->anchored_position = c.pos;
+        rt->size = c.size;
+        rt->offset = c.pos;
         expect_rect(u.rect(o), c.want);
     }
 }
 
 TEST(CanvasLayout, LocalScaleScalesTheSubtreeAboutThePivot) {
     UiScene u;
-    GameObject* parent = u.box("parent", nullptr, {.5f, .5f}, {.5f, .5f}, {400, 400});
+    Node* parent = u.box("parent", nullptr, {.5f, .5f}, {.5f, .5f}, {400, 400});
     parent->local_scale = {0.5f, 0.5f, 1};
-    GameObject* child = u.box("child", parent, {0, 0}, {0, 0}, {100, 100});
+    Node* child = u.box("child", parent, {0, 0}, {0, 0}, {100, 100});
     // The parent's rect (760,340)-(1160,740) shrinks about (960,540) to (860,440)-(1060,640); the child at
     // its bottom-left corner shrinks with it.
     expect_rect(u.rect(parent), {860, 440, 200, 200});
     expect_rect(u.rect(child), {860, 440, 50, 50});
     // The local rect ignores the scales above.
-    expect_rect(local_rect(must(child->get<RectTransform>())), {760, 340, 100, 100});
+    expect_rect(local_rect(must(child->get<Layout>())), {760, 340, 100, 100});
     // Not under a canvas: no screen rectangle.
-    GameObject* loose = create_ui(u.s, "loose", nullptr);
+    Node* loose = create_ui(u.s, "loose", nullptr);
     EXPECT_TRUE(u.rect(loose).empty());
 }
 
 TEST(CanvasLayout, VerticalGroupFollowsSiblingOrder) {
     UiScene u;
-    GameObject* list = create_ui(u.s, "list", u.canvas);  // (810,440)-(1110,640)
-    must(list->get<RectTransform>()).size_delta = {300, 200};
+    Node* list = create_ui(u.s, "list", u.canvas);  // (810,440)-(1110,640)
+    must(list->get<Layout>()).size = {300, 200};
     auto* group = list->add<LayoutGroup>();
     group->padding.top = 3;
     group->spacing = 2;
     group->expand_across = true;
-    std::vector<GameObject*> rows;
+    std::vector<Node*> rows;
     for (int i = 0; i < 3; ++i) rows.push_back(u.box("row", list, {.5f, .5f}, {.5f, .5f}, {10, 32}));
     rows[1]->set_active(false);
 
@@ -119,7 +119,7 @@ TEST(CanvasLayout, VerticalGroupFollowsSiblingOrder) {
     expect_rect(u.rect(rows[0]), {810, 605, 300, 32});
     expect_rect(u.rect(rows[2]), {810, 571, 300, 32});
 
-    rows[2]->set_as_first_sibling();
+    rows[2]->move_to_first();
     rows[1]->set_active(true);
     apply_layout(u.s);
     expect_rect(u.rect(rows[2]), {810, 605, 300, 32});
@@ -129,14 +129,14 @@ TEST(CanvasLayout, VerticalGroupFollowsSiblingOrder) {
 
 TEST(CanvasLayout, GridGroupFillsRowsLeftToRight) {
     UiScene u;
-    GameObject* grid = create_ui(u.s, "grid", u.canvas);  // (810,440)-(1110,640)
-    must(grid->get<RectTransform>()).size_delta = {300, 200};
+    Node* grid = create_ui(u.s, "grid", u.canvas);  // (810,440)-(1110,640)
+    must(grid->get<Layout>()).size = {300, 200};
     auto* group = grid->add<LayoutGroup>();
     group->kind = LayoutGroup::Kind::Grid;
     group->cell_size = {90, 40};
     group->spacing = 10;
     group->row_spacing = 5;
-    std::vector<GameObject*> cells;
+    std::vector<Node*> cells;
     for (int i = 0; i < 4; ++i) cells.push_back(u.box("cell", grid, {0, 0}, {0, 0}, {1, 1}));
     apply_layout(u.s);
     // (300 + 10) / (90 + 10) = 3 columns.
@@ -145,11 +145,11 @@ TEST(CanvasLayout, GridGroupFillsRowsLeftToRight) {
     expect_rect(u.rect(cells[3]), {810, 555, 90, 40});
 }
 
-TEST(HitTest, TopmostActiveRaycastTarget) {
+TEST(HitTest, TopmostActiveHitTarget) {
     UiScene u;
-    GameObject* back = u.box("back", nullptr, {.5f, .5f}, {.5f, .5f}, {400, 400});
-    GameObject* front = u.box("front", nullptr, {.5f, .5f}, {.5f, .5f}, {200, 200});
-    GameObject* child = u.box("child", back, {.5f, .5f}, {.5f, .5f}, {100, 100});
+    Node* back = u.box("back", nullptr, {.5f, .5f}, {.5f, .5f}, {400, 400});
+    Node* front = u.box("front", nullptr, {.5f, .5f}, {.5f, .5f}, {200, 200});
+    Node* child = u.box("child", back, {.5f, .5f}, {.5f, .5f}, {100, 100});
     const Vec2 centre{960, 540}, edge{960 + 150, 540}, outside{960 + 250, 540};
 
     EXPECT_EQ(hit_test_ui(u.s, centre), front);  // the later sibling is on top of back's child
@@ -158,39 +158,39 @@ TEST(HitTest, TopmostActiveRaycastTarget) {
 
     front->set_active(false);
     EXPECT_EQ(hit_test_ui(u.s, centre), child);  // a child lies above its parent
-    must(child->get<Image>()).raycast_target = false;
+    must(child->get<Image>()).hit_target = false;
     EXPECT_EQ(hit_test_ui(u.s, centre), back);
     must(back->get<Image>()).enabled = false;
     EXPECT_EQ(hit_test_ui(u.s, centre), nullptr);
 
-    // A label with raycasting on is a target of its own.
+    // A label with hit_target on is a target of its own.
     auto* label = child->add<Text>();
     EXPECT_EQ(hit_test_ui(u.s, centre), child);
-    label->raycast_target = false;
+    label->hit_target = false;
     EXPECT_EQ(hit_test_ui(u.s, centre), nullptr);
 }
 
 TEST(HitTest, CanvasesBySortOrderAndMasks) {
     UiScene u;
-    GameObject* low = u.box("low", nullptr, {.5f, .5f}, {.5f, .5f}, {400, 400});
-    GameObject* overlay = u.s.create("overlay");
+    Node* low = u.box("low", nullptr, {.5f, .5f}, {.5f, .5f}, {400, 400});
+    Node* overlay = u.s.create("overlay");
     overlay->add<Canvas>()->sort_order = 5;
-    GameObject* top = create_ui(u.s, "top", overlay);
+    Node* top = create_ui(u.s, "top", overlay);
     top->add<Image>();
-    overlay->set_as_first_sibling();  // earlier in the hierarchy, higher sort order
+    overlay->move_to_first();  // earlier in the hierarchy, higher sort order
     EXPECT_EQ(hit_test_ui(u.s, {960, 540}), top);
     must(overlay->get<Canvas>()).sort_order = -1;
     EXPECT_EQ(hit_test_ui(u.s, {960, 540}), low);
     overlay->set_active(false);
 
     // A masked viewport hides the part of its content that lies outside it.
-    GameObject* view = u.box("view", nullptr, {.5f, .5f}, {.5f, .5f}, {100, 100});  // (910,490)-(1010,590)
-    must(view->get<Image>()).raycast_target = false;
-    view->add<RectMask>();
-    GameObject* content = u.box("content", view, {.5f, 1}, {.5f, 1}, {100, 300});  // (910,290)-(1010,590)
+    Node* view = u.box("view", nullptr, {.5f, .5f}, {.5f, .5f}, {100, 100});  // (910,490)-(1010,590)
+    must(view->get<Image>()).hit_target = false;
+    view->add<ClipMask>();
+    Node* content = u.box("content", view, {.5f, 1}, {.5f, 1}, {100, 300});  // (910,290)-(1010,590)
     EXPECT_EQ(hit_test_ui(u.s, {960, 500}), content);
     EXPECT_EQ(hit_test_ui(u.s, {960, 400}), low);  // content is there, but clipped
-    must(view->get<RectMask>()).enabled = false;
+    must(view->get<ClipMask>()).enabled = false;
     EXPECT_EQ(hit_test_ui(u.s, {960, 400}), content);
 }
 
@@ -207,10 +207,10 @@ TEST(Widgets, ImageFillAmountIsClamped) {
 
 TEST(Widgets, SliderClampsAndNotifies) {
     Scene s;
-    GameObject* o = create_ui(s, "slider", nullptr);
-    GameObject* fill = create_ui(s, "fill", o);
+    Node* o = create_ui(s, "slider", nullptr);
+    Node* fill = create_ui(s, "fill", o);
     auto* slider = o->add<Slider>();
-    slider->fill_rect = fill->get<RectTransform>();
+    slider->fill_rect = fill->get<Layout>();
     std::vector<float> heard;
     slider->on_value_changed.add([&](float v) { heard.push_back(v); });
     slider->set_range(0, 9);
@@ -221,12 +221,12 @@ TEST(Widgets, SliderClampsAndNotifies) {
     slider->set_value(4);     // unchanged: no call
     slider->set_value(20);    // clamped to 9
     slider->set_value(-1);    // clamped to 0
-    slider->set_value_without_notify(6);
+    slider->set_value_quietly(6);
     EXPECT_EQ(heard, (std::vector<float>{4, 9, 0}));
     EXPECT_FLOAT_EQ(slider->value(), 6);
     EXPECT_FLOAT_EQ(slider->normalized_value(), 6.f / 9);
-    EXPECT_FLOAT_EQ(must(fill->get<RectTransform>()).anchor_max.x, 6.f / 9);
-    EXPECT_FLOAT_EQ(must(fill->get<RectTransform>()).anchor_min.x, 0);
+    EXPECT_FLOAT_EQ(must(fill->get<Layout>()).anchor_max.x, 6.f / 9);
+    EXPECT_FLOAT_EQ(must(fill->get<Layout>()).anchor_min.x, 0);
 
     slider->set_range(0, 5);  // the value follows the new range, and that is a change
     EXPECT_FLOAT_EQ(slider->value(), 5);
@@ -238,10 +238,10 @@ TEST(Widgets, SliderClampsAndNotifies) {
 
 TEST(Widgets, InputFieldEditsByCodePoint) {
     Scene s;
-    GameObject* o = create_ui(s, "field", nullptr);
-    auto* field = o->add<InputField>();
+    Node* o = create_ui(s, "field", nullptr);
+    auto* field = o->add<TextField>();
     auto* shown = o->add<Text>();
-    GameObject* hint = create_ui(s, "hint", o);
+    Node* hint = create_ui(s, "hint", o);
     field->text_component = shown;
     field->placeholder = hint->add<Text>();
     std::vector<std::string> changes;
@@ -283,8 +283,8 @@ TEST(Widgets, InputFieldEditsByCodePoint) {
 }
 
 TEST(Widgets, IntegerInputFieldTakesDigitsAndOneLeadingMinus) {
-    InputField field;
-    field.content_type = InputField::ContentType::IntegerNumber;
+    TextField field;
+    field.content_type = TextField::ContentType::IntegerNumber;
     field.set_text("-12a3");
     EXPECT_EQ(field.text(), "-123");
     field.set_caret(2);

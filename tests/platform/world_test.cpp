@@ -23,10 +23,10 @@ void expect_vec(Vec3 got, Vec3 want) {
 TEST(Camera, ConversionsByHand) {
     Scene s;
     s.set_screen({1000, 500});
-    GameObject* o = s.create("camera");
+    Node* o = s.create("camera");
     o->local_position = {2, 1, -10};
     auto* cam = o->add<Camera>();
-    cam->orthographic_size = 0.5f;
+    cam->view_size = 0.5f;
     EXPECT_FLOAT_EQ(cam->aspect(), 2);
 
     expect_vec(cam->screen_to_world_point({0, 0, 0}), {1, 0.5f, -10});
@@ -50,13 +50,13 @@ TEST(Camera, ConversionsByHand) {
 TEST(Camera, RoundTrips) {
     Scene s;
     s.set_screen({1920, 1080});
-    GameObject* o = s.create("camera");
+    Node* o = s.create("camera");
     auto* cam = o->add<Camera>();
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> u(-3, 3);
     for (int i = 0; i < 50; ++i) {
         o->local_position = {u(rng), u(rng), -10};
-        cam->orthographic_size = 0.1f + std::abs(u(rng)) / 3;
+        cam->view_size = 0.1f + std::abs(u(rng)) / 3;
         const Vec3 w{u(rng), u(rng), 0};
         expect_vec(cam->screen_to_world_point(cam->world_to_screen_point(w)), w);
         const Vec3 v = cam->world_to_viewport_point(w);
@@ -66,7 +66,7 @@ TEST(Camera, RoundTrips) {
 
 TEST(TapShapes, LocalAndWorldContainment) {
     Scene s;
-    GameObject* o = s.create("shape");
+    Node* o = s.create("shape");
     auto* r = o->add<TapReceiver>();
 
     // A square ring with a square hole.
@@ -109,23 +109,23 @@ TEST(Sprites, SetAndRendererOrder) {
     s.sprites().replace(a, flag);
     EXPECT_EQ(s.sprites().get(a)->version, v + 1);
 
-    GameObject* map = s.create("map");
+    Node* map = s.create("map");
     map->local_position = {1, 1, 0};
-    GameObject* r1 = s.create("r1", map);
-    GameObject* r2 = s.create("r2", map);
-    GameObject* r3 = s.create("r3", map);
-    r1->add<SpriteRenderer>()->sprite = b;
-    auto* top = r2->add<SpriteRenderer>();
+    Node* r1 = s.create("r1", map);
+    Node* r2 = s.create("r2", map);
+    Node* r3 = s.create("r3", map);
+    r1->add<WorldSprite>()->sprite = b;
+    auto* top = r2->add<WorldSprite>();
     top->sprite = a;
-    top->sorting_order = 3;
-    r3->add<SpriteRenderer>()->sprite = b;
+    top->draw_order = 3;
+    r3->add<WorldSprite>()->sprite = b;
     r3->local_position = {2, 0, 0};
-    s.create("no sprite", map)->add<SpriteRenderer>();
+    s.create("no sprite", map)->add<WorldSprite>();
     std::vector<SpriteNode> nodes;
     collect_sprites(s, nodes);
     ASSERT_EQ(nodes.size(), 3u);
-    EXPECT_EQ(nodes[0].renderer->game_object(), r1);
-    EXPECT_EQ(nodes[1].renderer->game_object(), r3);
+    EXPECT_EQ(nodes[0].renderer->node(), r1);
+    EXPECT_EQ(nodes[1].renderer->node(), r3);
     EXPECT_EQ(nodes[1].position, (Vec3{3, 1, 0}));
     EXPECT_EQ(nodes[2].renderer, top);
     r3->set_active(false);
@@ -137,8 +137,8 @@ TEST(Audio, SourcesForwardToTheBackend) {
     HeadlessAudio rec;  // outlives the scene, as a backend must
     Scene s;
     s.set_audio(&rec);
-    GameObject* o = s.create("music");
-    auto* src = o->add<AudioSource>();
+    Node* o = s.create("music");
+    auto* src = o->add<SoundPlayer>();
     src->play();  // no clip: nothing
     src->clip = rec.load("music.ogg");
     EXPECT_EQ(rec.load("music.ogg"), src->clip);
@@ -164,9 +164,9 @@ TEST(Audio, SourcesForwardToTheBackend) {
     EXPECT_FALSE(src->is_playing());
     o->set_active(true);
     src->play();
-    GameObject* copy = s.instantiate(*o);
-    EXPECT_NE(must(copy->get<AudioSource>()).source_id(), src->source_id());
-    EXPECT_FALSE(must(copy->get<AudioSource>()).is_playing());
+    Node* copy = s.clone(*o);
+    EXPECT_NE(must(copy->get<SoundPlayer>()).source_id(), src->source_id());
+    EXPECT_FALSE(must(copy->get<SoundPlayer>()).is_playing());
     s.destroy(o);
     EXPECT_FALSE(rec.is_playing(src->source_id()));
 }

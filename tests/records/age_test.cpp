@@ -58,8 +58,8 @@ void expect_family(const GamePlayScr& h, const Family& f) {
     }
 }
 
-bool same_place(const tabula::RectTransform& a, const tabula::RectTransform& b) {
-    return a.anchor_min == b.anchor_min && a.anchor_max == b.anchor_max && a.anchored_position == b.anchored_position;
+bool same_place(const tabula::Layout& a, const tabula::Layout& b) {
+    return a.anchor_min == b.anchor_min && a.anchor_max == b.anchor_max && a.offset == b.offset;
 }
 
 }  // namespace
@@ -87,10 +87,10 @@ TEST(Ages, EachAgeSetsItsPicturesWallMarkAndRecruitPrices) {
         h.Game_DoSet_Age(row.age);
         EXPECT_TRUE(h.MyData->Game_GameAge == row.age) << "the game takes even a string that is no age";
         expect_family(h, family(h, row.family));
-        EXPECT_EQ(h.CTR_P_Funds_2_UpgradeWall_Butt->active_self(), row.wall);
+        EXPECT_EQ(h.CTR_P_Funds_2_UpgradeWall_Butt->active(), row.wall);
         EXPECT_TRUE(same_place(*h.CTR_P_Funds_2_MoveableButton,
                                row.wall ? *h.CTR_P_Funds_2_ButtonTransform_1 : *h.CTR_P_Funds_2_ButtonTransform_2));
-        for (int m = 0; m < 7; ++m) EXPECT_EQ(h.ARC_P_Age_Marks[static_cast<std::size_t>(m)]->game_object()->active_self(), m == row.mark) << m;
+        for (int m = 0; m < 7; ++m) EXPECT_EQ(h.ARC_P_Age_Marks[static_cast<std::size_t>(m)]->node()->active(), m == row.mark) << m;
         for (std::size_t k = 0; k < 3; ++k) {
             EXPECT_EQ(h.Price_Troops_1_Types_Recruits[k], 100);
             EXPECT_EQ(h.Price_Troops_2_Types_Recruits[k], row.type_2);
@@ -216,10 +216,10 @@ TEST(Ages, AnAgeWithoutWallsHidesTheButtonButKeepsTheWallsAndRefillsTheTexts) {
     GamePlayScr& h = s.hub();
     h.Regs_Scrs[1]->MyData->Reg_Wall_Lvl = 3;
     h.Game_DoSet_Age("1800");
-    EXPECT_TRUE(h.CTR_P_Funds_2_UpgradeWall_Butt->active_self());
+    EXPECT_TRUE(h.CTR_P_Funds_2_UpgradeWall_Butt->active());
     h.Ctrs_Names.assign(h.Ctrs_Names.size(), tabula::Str());
     h.Game_DoSet_Age("1945");
-    EXPECT_FALSE(h.CTR_P_Funds_2_UpgradeWall_Butt->active_self());
+    EXPECT_FALSE(h.CTR_P_Funds_2_UpgradeWall_Butt->active());
     EXPECT_TRUE(same_place(*h.CTR_P_Funds_2_MoveableButton, *h.CTR_P_Funds_2_ButtonTransform_2));
     EXPECT_EQ(h.Regs_Scrs[1]->MyData->Reg_Wall_Lvl, 3) << "walls already built stay";
     EXPECT_TRUE(h.Ctrs_Names[0].is_set()) << "the texts are filled again for the age";

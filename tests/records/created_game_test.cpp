@@ -59,7 +59,7 @@ TEST(CreatedGame, OpensInTheSceneOfItsMapWithItsScenario) {
         s.open();
         GamePlayScr& h = s.hub();
         const DataClass_Scenario& scn = scenario(m, c.map, c.slot);
-        EXPECT_TRUE(h.TNT_P_Main->active_self()) << "a new game opens on the game notes";
+        EXPECT_TRUE(h.TNT_P_Main->active()) << "a new game opens on the game notes";
         EXPECT_FALSE(tabula::files::exists(s.save_file(999)));
         EXPECT_EQ(h.Game_MapID, c.map);
         EXPECT_EQ(h.MyData->Game_Player_Currenting, player);
@@ -69,7 +69,7 @@ TEST(CreatedGame, OpensInTheSceneOfItsMapWithItsScenario) {
             const RegScr& reg = *h.Regs_Scrs[r];
             const bool army = scn.Regs_HasArmy[r] == kYES;
             ASSERT_EQ(reg.MyData->Reg_CurrentOwner, scn.Regs_Owner[r]) << "region " << r;
-            ASSERT_EQ(reg.Army_Army_GOB->active_self(), army) << "region " << r;
+            ASSERT_EQ(reg.Army_Army_GOB->active(), army) << "region " << r;
             if (army) {
                 ASSERT_EQ(reg.Army_Mydata->Army_CurrentOwner, scn.Regs_Owner[r]);
                 ASSERT_TRUE(reg.Army_Mydata->Army_TroopSlots[3] == "TroopType_1_0");
@@ -122,7 +122,7 @@ TEST(QuickStart, OpensANewGameOfTheFirstScenarioOfMap0) {
 
     GamePlayScr& h = scene->hub;
     EXPECT_EQ(h.Game_MapID, 0);
-    EXPECT_TRUE(h.TNT_P_Main->active_self()) << "a new game opens on the game notes";
+    EXPECT_TRUE(h.TNT_P_Main->active()) << "a new game opens on the game notes";
     EXPECT_FALSE(tabula::files::exists(dir.path() + "/saves/" + SaveSlot_FileName(999)));
     ASSERT_EQ(h.Regs_Scrs.size(), owners.size());
     for (std::size_t r = 0; r < owners.size(); ++r)

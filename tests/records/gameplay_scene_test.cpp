@@ -15,7 +15,7 @@
 #include "ui/map_hud/sea_scr.h"
 #include "ui/map_hud/tap_on_scr.h"
 
-using tabula::GameObject;
+using tabula::Node;
 using tabula::Image;
 
 namespace {
@@ -23,7 +23,7 @@ namespace {
 constexpr int kRegionsForWin[3] = {119, 81, 90};
 
 template <class T>
-T* in(GameObject* o) {
+T* in(Node* o) {
     return o ? o->get<T>() : nullptr;
 }
 
@@ -50,7 +50,7 @@ TEST_P(FixtureScene, BuilderSetsTheSceneValues) {
     EXPECT_EQ(h.ActiveArmy_Reserved->Army_MovePoints, 1);
     EXPECT_NE(h.ActiveArmy_Reserved, h.PassiveArmy_Reserved);
     ASSERT_NE(h.Cam, nullptr);
-    EXPECT_EQ(h.Cam->orthographic_size, 1.0f);
+    EXPECT_EQ(h.Cam->view_size, 1.0f);
     EXPECT_EQ(s.scene.main_camera(), h.Cam);
 
     // The roster: 278 country objects, flags with the country colours, the uniform colours.
@@ -65,7 +65,7 @@ TEST_P(FixtureScene, BuilderSetsTheSceneValues) {
         flags.insert(h.Ctrs_Flags_and_Colors[j]->sprite.id());
     }
     EXPECT_EQ(flags.size(), 278u) << "every country has a flag picture of its own";
-    EXPECT_FALSE(h.Ctrs_Flags_and_Colors[0]->game_object()->active_in_hierarchy()) << "the roster's flags are not drawn";
+    EXPECT_FALSE(h.Ctrs_Flags_and_Colors[0]->node()->active_in_tree()) << "the roster's flags are not drawn";
 
     // Slot widgets of the panels.
     EXPECT_EQ(h.DIO_P_ChosenOffers_GOB.size(), 7u);
@@ -98,9 +98,9 @@ TEST_P(FixtureScene, BuilderSetsTheSceneValues) {
         EXPECT_EQ(r->Reg_City->world_position().xy(), map->regions[i].city);
         EXPECT_EQ(r->Army_Army_GOB->world_position().xy(), map->regions[i].army);
         EXPECT_EQ(r->B_Title_GOB->world_position().xy(), map->regions[i].title);
-        EXPECT_FALSE(r->Army_Army_GOB->active_self()) << "no army stands there yet";
+        EXPECT_FALSE(r->Army_Army_GOB->active()) << "no army stands there yet";
         // The area: its mesh is the region's triangles, and a tap inside the region reaches it.
-        const tabula::Picture* area = s.scene.sprites().get(regions[i]->get<tabula::SpriteRenderer>()->sprite);
+        const tabula::Picture* area = s.scene.sprites().get(regions[i]->get<tabula::WorldSprite>()->sprite);
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(area->mesh.triangles, map->regions[i].triangles);
         EXPECT_EQ(tabula::hit_test_world(s.scene, map->regions[i].city), regions[i]->get<tabula::TapReceiver>());
@@ -112,8 +112,8 @@ TEST_P(FixtureScene, BuilderSetsTheSceneValues) {
         EXPECT_EQ(seas[i]->Neighbors_Ints, map->seas[i].neighbors);
         EXPECT_EQ(seas[i]->Sea_Neighbors_Ints, map->seas[i].sea_neighbors);
         EXPECT_EQ(seas[i]->Army_Army_GOB->world_position().xy(), map->seas[i].ship);
-        EXPECT_NE(in<TapOnScr>(seas[i]->game_object()->child(0)), nullptr);
-        EXPECT_EQ(tabula::hit_test_world(s.scene, map->seas[i].ship), in<tabula::TapReceiver>(seas[i]->game_object()->child(0)));
+        EXPECT_NE(in<TapOnScr>(seas[i]->node()->child(0)), nullptr);
+        EXPECT_EQ(tabula::hit_test_world(s.scene, map->seas[i].ship), in<tabula::TapReceiver>(seas[i]->node()->child(0)));
     }
 }
 
@@ -132,7 +132,7 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
     ASSERT_EQ(h.Regs_Areas_Colors.size(), R);
     for (std::size_t i = 0; i < R; ++i) {
         EXPECT_EQ(h.Regs_Scrs[i], prep.regions_of(k)[i]->get<RegScr>());
-        EXPECT_EQ(h.Regs_Areas_Colors[i], prep.regions_of(k)[i]->get<tabula::SpriteRenderer>());
+        EXPECT_EQ(h.Regs_Areas_Colors[i], prep.regions_of(k)[i]->get<tabula::WorldSprite>());
     }
     EXPECT_EQ(h.Seas_Scrs, prep.seas_of(k));
     EXPECT_EQ(h.MAP_Sea, prep.MAP_Sea[static_cast<std::size_t>(k)]);
@@ -140,10 +140,10 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
     EXPECT_EQ(h.MAP_Regs, prep.MAP_Regs[static_cast<std::size_t>(k)]);
     EXPECT_EQ(h.MAP_Ships, prep.MAP_Ships[static_cast<std::size_t>(k)]);
     EXPECT_NE(h.MAP_Seas, nullptr);
-    EXPECT_TRUE(prep.MAP_GOBs[static_cast<std::size_t>(k)]->active_self());
+    EXPECT_TRUE(prep.MAP_GOBs[static_cast<std::size_t>(k)]->active());
     // Entry i of each small-map list stands for region i, in the small map inside its panel.
     struct SmallMap {
-        GameObject* panel;
+        Node* panel;
         const std::vector<Image*>& images;
         const std::vector<tabula::Outline*>* outlines;
     } small[4] = {{h.MAP_P_Main, h.MAP_P_MapRegions, &h.MAP_P_MapRegions_button_Outlinies},
@@ -151,8 +151,8 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
                   {h.DIO_P_Main, h.DIO_P_MAP_MapRegions, &h.DIO_P_MAP_MapRegions_button_Outlinies},
                   {h.DVE_P_Main, h.DVE_P_MAP_MapRegions, nullptr}};
     for (int w = 0; w < 4; ++w) {
-        GameObject* m = prep.small_maps_of(k)[static_cast<std::size_t>(w)];
-        EXPECT_TRUE(m->active_self());
+        Node* m = prep.small_maps_of(k)[static_cast<std::size_t>(w)];
+        EXPECT_TRUE(m->active());
         EXPECT_EQ(m->parent(), small[w].panel);
         ASSERT_EQ(small[w].images.size(), R);
         for (std::size_t i = 0; i < R; ++i) {
@@ -212,7 +212,7 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
     }
     for (std::size_t i = 0; i < S; ++i) {
         const TapOnScr* ship = in<TapOnScr>(h.Seas_Scrs[i]->Army_Army_GOB);
-        const TapOnScr* sea = in<TapOnScr>(h.Seas_Scrs[i]->game_object()->child(0));
+        const TapOnScr* sea = in<TapOnScr>(h.Seas_Scrs[i]->node()->child(0));
         EXPECT_TRUE(ship->ObjectIs == "Ship");
         EXPECT_EQ(ship->Object_ID, static_cast<int>(i));
         EXPECT_TRUE(sea->ObjectIs == "Sea");
@@ -229,9 +229,9 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
         const tabula::Sprite flag = h.Ctrs_Flags_and_Colors[j]->sprite;
         EXPECT_EQ(h.DIL_P_Country_Flags[j]->sprite, flag);
         EXPECT_EQ(h.DIO_P_Country_Flags[j]->sprite, flag);
-        EXPECT_EQ(h.DIL_P_Country_Flags[j]->game_object(), h.DIL_P_Country_BG[j]->game_object()->child(2));
-        EXPECT_EQ(h.DIO_P_Country_Name[j]->game_object(), h.DIO_P_Country_BG[j]->game_object()->child(0));
-        EXPECT_EQ(h.DIL_P_Country_Armies[j]->game_object(), h.DIL_P_Country_BG[j]->game_object()->child(4));
+        EXPECT_EQ(h.DIL_P_Country_Flags[j]->node(), h.DIL_P_Country_BG[j]->node()->child(2));
+        EXPECT_EQ(h.DIO_P_Country_Name[j]->node(), h.DIO_P_Country_BG[j]->node()->child(0));
+        EXPECT_EQ(h.DIL_P_Country_Armies[j]->node(), h.DIL_P_Country_BG[j]->node()->child(4));
         EXPECT_EQ(h.DIL_P_Country_Attitudes[j]->text, "0");
         EXPECT_EQ(h.DIL_P_Country_Regs[j]->text, "0");
         EXPECT_EQ(h.DIO_P_Country_Armies[j]->text, "0");
@@ -239,7 +239,7 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
     }
     // One flag circle per country in each of the sixteen relation lists.
     const struct {
-        GameObject* content;
+        Node* content;
         const std::vector<Image*>& circles;
         const std::vector<Image*>& flags;
     } lists[] = {{h.CTR_P_CT_List_Vassals_Contect, h.CTR_P_CT_List_Vassals_Circles, h.CTR_P_CT_List_Vassals_Flags},

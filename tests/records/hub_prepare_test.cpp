@@ -95,7 +95,7 @@ TEST(HubPreparation, OnlyTheVassalsCircleTellsWhetherACardSlotIsMade) {
     GameplayScene s(ten_countries());
     GamePlayScr& h = s.hub;
     // Country 4 of the country panel's card already has its vassals circle; the other lists don't.
-    tabula::GameObject* o = tabula::create_ui(s.scene, "circle made before", h.CTR_P_Main);
+    tabula::Node* o = tabula::create_ui(s.scene, "circle made before", h.CTR_P_Main);
     tabula::Image* made = o->add<tabula::Image>();
     h.CTR_P_CT_List_Vassals_Circles.assign(5, nullptr);
     h.CTR_P_CT_List_Vassals_Circles[4] = made;

@@ -9,7 +9,7 @@
 #include "ui/map_hud/reg_scr.h"
 #include "ui/map_hud/sea_scr.h"
 
-using tabula::GameObject;
+using tabula::Node;
 
 namespace {
 
@@ -31,9 +31,9 @@ TEST(MapPreparation, PreparingMapOneKeepsOnlyMapOne) {
     const NotUsedScript::Objects roots = prep.MAP_GOBs;
     NotUsedScript::Objects small[3] = {prep.small_maps_of(0), prep.small_maps_of(1), prep.small_maps_of(2)};
     const NotUsedScript::Objects map1_regions = prep.regions_of(1);
-    GameObject* hidden = s.scene.create("shown until map 1 is prepared");
-    GameObject* removed = s.scene.create("removed when map 1 is prepared");
-    GameObject* other_map = s.scene.create("of map 0's lists");
+    Node* hidden = s.scene.create("shown until map 1 is prepared");
+    Node* removed = s.scene.create("removed when map 1 is prepared");
+    Node* other_map = s.scene.create("of map 0's lists");
     prep.Map_1_For_Disable_GOBs = {hidden};
     prep.Map_1_For_Destroy_GOBs = {removed};
     prep.Map_0_For_Destroy_GOBs = {other_map};
@@ -46,23 +46,23 @@ TEST(MapPreparation, PreparingMapOneKeepsOnlyMapOne) {
     EXPECT_EQ(h.MAP_Regs, prep.MAP_Regs[1]);
     EXPECT_EQ(h.MAP_Underland, prep.MAP_Underland[1]);
     // Map roots: 1 shown, 0 and 2 removed.
-    EXPECT_TRUE(roots[1]->active_self());
+    EXPECT_TRUE(roots[1]->active());
     EXPECT_FALSE(roots[1]->destroyed());
     EXPECT_TRUE(roots[0]->destroyed());
     EXPECT_TRUE(roots[2]->destroyed());
     // Small maps: those of map 1 shown and wired, those of maps 0 and 2 removed.
-    for (GameObject* m : small[1]) {
-        EXPECT_TRUE(m->active_in_hierarchy() || !m->parent()->active_self()) << "shown inside its (hidden) panel";
-        EXPECT_TRUE(m->active_self());
+    for (Node* m : small[1]) {
+        EXPECT_TRUE(m->active_in_tree() || !m->parent()->active()) << "shown inside its (hidden) panel";
+        EXPECT_TRUE(m->active());
         EXPECT_FALSE(m->destroyed());
     }
     for (int other : {0, 2})
-        for (GameObject* m : small[other]) EXPECT_TRUE(m->destroyed());
+        for (Node* m : small[other]) EXPECT_TRUE(m->destroyed());
     ASSERT_EQ(h.DIL_P_MapRegions.size(), 4u);
     EXPECT_EQ(h.DIL_P_MapRegions[3], small[1][1]->child(0)->child(3)->get<tabula::Image>());
     EXPECT_EQ(h.DVE_P_MAP_MapRegions[0], small[1][3]->child(0)->child(0)->get<tabula::Image>());
     // The hide and removal lists of map 1 only.
-    EXPECT_FALSE(hidden->active_self());
+    EXPECT_FALSE(hidden->active());
     EXPECT_FALSE(hidden->destroyed());
     EXPECT_TRUE(removed->destroyed());
     EXPECT_FALSE(other_map->destroyed());
@@ -85,7 +85,7 @@ TEST(MapPreparation, AMapIdOutsideTheThreeLeavesNoMapButStillPreparesTheHub) {
     EXPECT_TRUE(h.MAP_P_MapRegions.empty());
     EXPECT_TRUE(h.DVE_P_MAP_MapRegions.empty());
     EXPECT_EQ(h.Game_RegionsForWin, 33);
-    for (GameObject* root : roots) EXPECT_TRUE(root->destroyed());
+    for (Node* root : roots) EXPECT_TRUE(root->destroyed());
     EXPECT_TRUE(h.ADS_P_LogStatus == "Null");
     EXPECT_TRUE(h.Regs_Route_Distance.empty());
     EXPECT_EQ(h.Ctrs_IsAlive.size(), 4u);
@@ -126,14 +126,14 @@ TEST(AuthoringTools, RegionChildrenAreNamedAndWired) {
     NotUsedScript tools;
     // Base objects as a scene holds them: children 0 building title (its child 0 with four icons),
     // 1 army title (its child 1 holding the stack), 2 army marker (four icons), 3 city (four parts).
-    auto renderers = [&scene](GameObject* parent, int n) {
-        for (int i = 0; i < n; ++i) scene.create("part", parent)->add<tabula::SpriteRenderer>();
+    auto renderers = [&scene](Node* parent, int n) {
+        for (int i = 0; i < n; ++i) scene.create("part", parent)->add<tabula::WorldSprite>();
     };
     for (int i = 0; i < 3; ++i) {
-        GameObject* base = scene.create("base");
-        GameObject* title = scene.create("a", base);
+        Node* base = scene.create("base");
+        Node* title = scene.create("a", base);
         renderers(scene.create("icons", title), 4);
-        GameObject* army_title = scene.create("b", base);
+        Node* army_title = scene.create("b", base);
         scene.create("label", army_title);
         scene.create("stack", scene.create("troops", army_title));
         renderers(scene.create("c", base), 4);
@@ -142,7 +142,7 @@ TEST(AuthoringTools, RegionChildrenAreNamedAndWired) {
         tools.Reg_Scrs.push_back(scene.create("region")->add<RegScr>());
     }
     tools.Game_Do_Filln_Regions();
-    GameObject* base = tools.Reg_Bases[2];
+    Node* base = tools.Reg_Bases[2];
     EXPECT_EQ(base->child(0)->name(), "EU180 reg title main (3)");
     EXPECT_EQ(base->child(1)->name(), "EU180 armystack title main (3)");
     EXPECT_EQ(base->child(2)->name(), "EU180 Army (3)");
@@ -151,15 +151,15 @@ TEST(AuthoringTools, RegionChildrenAreNamedAndWired) {
     const RegScr& r = *tools.Reg_Scrs[2];
     EXPECT_EQ(r.Reg_ID, 2);
     EXPECT_EQ(r.Reg_City, base->child(3));
-    EXPECT_EQ(r.Reg_Flag_Circle, base->child(3)->child(1)->get<tabula::SpriteRenderer>());
-    EXPECT_EQ(r.Reg_Flag_Ico, base->child(3)->child(2)->get<tabula::SpriteRenderer>());
-    EXPECT_EQ(r.Reg_Town, base->child(3)->child(3)->get<tabula::SpriteRenderer>());
+    EXPECT_EQ(r.Reg_Flag_Circle, base->child(3)->child(1)->get<tabula::WorldSprite>());
+    EXPECT_EQ(r.Reg_Flag_Ico, base->child(3)->child(2)->get<tabula::WorldSprite>());
+    EXPECT_EQ(r.Reg_Town, base->child(3)->child(3)->get<tabula::WorldSprite>());
     EXPECT_EQ(r.Army_Army_GOB, base->child(2));
-    EXPECT_EQ(r.Army_Flag, base->child(2)->child(0)->get<tabula::SpriteRenderer>());
-    EXPECT_EQ(r.Army_MoveAvailable_Ico, base->child(2)->child(3)->get<tabula::SpriteRenderer>());
+    EXPECT_EQ(r.Army_Flag, base->child(2)->child(0)->get<tabula::WorldSprite>());
+    EXPECT_EQ(r.Army_MoveAvailable_Ico, base->child(2)->child(3)->get<tabula::WorldSprite>());
     EXPECT_EQ(r.B_Title_GOB, base->child(0));
-    EXPECT_EQ(r.B_Title_Ico_1, base->child(0)->child(0)->child(0)->get<tabula::SpriteRenderer>());
-    EXPECT_EQ(r.B_Title_Ico_4, base->child(0)->child(0)->child(3)->get<tabula::SpriteRenderer>());
+    EXPECT_EQ(r.B_Title_Ico_1, base->child(0)->child(0)->child(0)->get<tabula::WorldSprite>());
+    EXPECT_EQ(r.B_Title_Ico_4, base->child(0)->child(0)->child(3)->get<tabula::WorldSprite>());
     EXPECT_EQ(r.A_Title_GOB, base->child(1));
     EXPECT_EQ(r.A_Title_Stack_Transform, base->child(1)->child(1)->child(0));
 }

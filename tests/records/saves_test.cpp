@@ -90,13 +90,13 @@ TEST_P(Saves, EverySlotKindHasItsFileAndKeysAndLoadsBack) {
         EXPECT_EQ(h.Ctrs_Scrs[2]->MyData->Ctr_Gold, 1000 + kind.slot);
         EXPECT_EQ(s.prefs.get_int(kSaveSlotForLoadKey, -1), kind.slot) << "the load keeps the slot to load";
         if (kind.slot != 999) {
-            EXPECT_TRUE(h.YTR_P_Main->active_self());
+            EXPECT_TRUE(h.YTR_P_Main->active());
             EXPECT_EQ(h.YTR_P_CountryID, 2);
             EXPECT_EQ(h.YTR_P_CurrentingTurn_Txt->text, "7");
             EXPECT_TRUE(tabula::files::is_file(s.save_file(kind.slot)));
         } else {
-            EXPECT_TRUE(h.TNT_P_Main->active_self()) << "a new game opens on the game notes";
-            EXPECT_FALSE(h.YTR_P_Main->active_self());
+            EXPECT_TRUE(h.TNT_P_Main->active()) << "a new game opens on the game notes";
+            EXPECT_FALSE(h.YTR_P_Main->active());
             EXPECT_FALSE(tabula::files::exists(s.save_file(999))) << "the new-game slot's file is gone";
             EXPECT_EQ(s.prefs.get_string("Save_Slot_IsOn_999"), "YES") << "its keys stay";
         }
@@ -202,7 +202,7 @@ TEST_P(Saves, AFileThatCannotBeUsedIsRefusedWholeAndTheGameGoesOn) {
         EXPECT_EQ(h.Game_MapID, map) << "the refused slot's keys are not taken";
         EXPECT_TRUE(h.Game_GameVersion == "test-version");
         expect_bound(s);
-        EXPECT_TRUE(h.YTR_P_Main->active_self()) << "the running game is shown again";
+        EXPECT_TRUE(h.YTR_P_Main->active()) << "the running game is shown again";
         // The scene goes on: it saves and loads its game.
         ASSERT_TRUE(h.Data_Save(6));
         s.load(6);
@@ -217,7 +217,7 @@ TEST_P(Saves, AFileThatCannotBeUsedIsRefusedWholeAndTheGameGoesOn) {
     s.load(2);
     EXPECT_TRUE(log.contains("Save file was not found"));
     EXPECT_EQ(h.MyData, running);
-    EXPECT_FALSE(h.YTR_P_Main->active_self());
+    EXPECT_FALSE(h.YTR_P_Main->active());
 }
 
 TEST(Saves, AFailedWriteKeepsTheSlotsFileAndKeys) {
@@ -257,19 +257,19 @@ TEST(Saves, TheOpenSaveListShowsTheSavedSlot) {
     run_fitting_game(s);
     GamePlayScr& h = s.hub();
     ASSERT_TRUE(h.Data_Save(1));  // the list is closed: its rows stay as they are
-    EXPECT_FALSE(h.SAV_P_Slots_DeleteButts_GOBs[1]->active_self());
+    EXPECT_FALSE(h.SAV_P_Slots_DeleteButts_GOBs[1]->active());
     h.SAV_P_Main->set_active(true);
     ASSERT_TRUE(h.Data_Save(2));
-    EXPECT_TRUE(h.SAV_P_Slots_Flags[2]->game_object()->active_self());
+    EXPECT_TRUE(h.SAV_P_Slots_Flags[2]->node()->active());
     EXPECT_EQ(h.SAV_P_Slots_Flags[2]->sprite, h.Ctrs_Flags_and_Colors[2]->sprite);
-    EXPECT_FALSE(h.SAV_P_Slots_Plus_Icons[2]->active_self());
+    EXPECT_FALSE(h.SAV_P_Slots_Plus_Icons[2]->active());
     EXPECT_FALSE(h.SAV_P_Slots_Outlines[2]->enabled);
     const tabula::Image* background = h.SAV_P_Slots_GOBs[2]->get<tabula::Image>();
     ASSERT_NE(background, nullptr);
     EXPECT_TRUE(background->color == h.Col_SaveSlot_Empty);
     EXPECT_EQ(h.SAV_P_Slots_Turns_Txts[2]->text, "7");
-    EXPECT_TRUE(h.SAV_P_Slots_DeleteButts_GOBs[2]->active_self());
-    EXPECT_TRUE(h.SAV_P_Slots_Plus_Icons[3]->active_self()) << "the other rows stay";
+    EXPECT_TRUE(h.SAV_P_Slots_DeleteButts_GOBs[2]->active());
+    EXPECT_TRUE(h.SAV_P_Slots_Plus_Icons[3]->active()) << "the other rows stay";
 }
 
 TEST(Saves, OlderFilesFitTheScene) {
@@ -305,16 +305,16 @@ TEST_P(Saves, ASpectatorGameOpensWithPlay) {
     opening::Scene s(GetParam());
     run_fitting_game(s);
     GamePlayScr& h = s.hub();
-    EXPECT_TRUE(h.M_UI_Button_NextTurn->active_self());
-    EXPECT_FALSE(h.M_UI_Button_Play->active_self());
-    EXPECT_FALSE(h.PAU_P_SpectatorMode_Mark->active_self());
+    EXPECT_TRUE(h.M_UI_Button_NextTurn->active());
+    EXPECT_FALSE(h.M_UI_Button_Play->active());
+    EXPECT_FALSE(h.PAU_P_SpectatorMode_Mark->active());
     auto g = opening::fitting_game(s);
     g->Game_SpectatorMode = kYES;
     s.write_slot(1, *g);
     s.load(1);
-    EXPECT_FALSE(h.M_UI_Button_NextTurn->active_self());
-    EXPECT_TRUE(h.M_UI_Button_Play->active_self());
-    EXPECT_TRUE(h.PAU_P_SpectatorMode_Mark->active_self());
+    EXPECT_FALSE(h.M_UI_Button_NextTurn->active());
+    EXPECT_TRUE(h.M_UI_Button_Play->active());
+    EXPECT_TRUE(h.PAU_P_SpectatorMode_Mark->active());
 }
 
 TEST(Saves, TheTutorialGivesTheArmiesOfItsCountryOneSquad) {
@@ -366,8 +366,8 @@ TEST_P(Saves, TheNewGameSlotSetsTheGameUpAndGoes) {
     s.tasks().run_until_idle();
 
     GamePlayScr& h = s.hub();
-    EXPECT_TRUE(h.TNT_P_Main->active_self());
-    EXPECT_FALSE(h.YTR_P_Main->active_self());
+    EXPECT_TRUE(h.TNT_P_Main->active());
+    EXPECT_FALSE(h.YTR_P_Main->active());
     EXPECT_FALSE(tabula::files::exists(s.save_file(999)));
     EXPECT_EQ(s.prefs.get_string("Save_Slot_IsOn_999"), "YES");
     expect_bound(s);

@@ -20,7 +20,7 @@ using tabula::kYES;
 
 namespace {
 
-bool shown(const tabula::Image* image) { return image->game_object()->active_self(); }
+bool shown(const tabula::Image* image) { return image->node()->active(); }
 
 class Opening : public testing::TestWithParam<Map> {};
 
@@ -35,13 +35,13 @@ TEST_P(Opening, AFirstRunCompletesEverySettingWithItsDefault) {
     h.MUS_Maintrack->clip = s.scene->scene.audio().load("Main track");
     s.scene->start();
     EXPECT_EQ(s.app.target_frame_rate(), 120);
-    EXPECT_TRUE(h.WAI_P_Main->active_self());
+    EXPECT_TRUE(h.WAI_P_Main->active());
     EXPECT_EQ(h.WAI_P_Text->text, "...");
     EXPECT_FALSE(s.prefs.has_key("SP_Language")) << "the settings wait for the opening's first step";
     s.tasks().tick(0.001);
-    EXPECT_TRUE(h.WAI_P_Main->active_self()) << "until the opening's third step";
+    EXPECT_TRUE(h.WAI_P_Main->active()) << "until the opening's third step";
     s.tasks().run_until_idle();
-    EXPECT_FALSE(h.WAI_P_Main->active_self());
+    EXPECT_FALSE(h.WAI_P_Main->active());
     EXPECT_EQ(h.Data_SaveLoadPath.str(), s.dir.path() + "/saves/");
 
     const std::string m = std::to_string(h.Game_MapID);
@@ -97,26 +97,26 @@ TEST_P(Opening, AFirstRunCompletesEverySettingWithItsDefault) {
     EXPECT_TRUE(shown(h.SP_Other_Marks[0]));
     EXPECT_TRUE(h.SP_Other_SliderCloseUp_OnOff == kNO);
     EXPECT_FALSE(shown(h.SP_Other_Marks[1]));
-    EXPECT_FALSE(h.M_UI_MapCloseUpSlider->game_object()->active_self());
-    for (const tabula::AudioSource* a : h.AUD_AllSounds) EXPECT_EQ(a->volume(), 1.0f);
+    EXPECT_FALSE(h.M_UI_MapCloseUpSlider->node()->active());
+    for (const tabula::SoundPlayer* a : h.AUD_AllSounds) EXPECT_EQ(a->volume(), 1.0f);
     EXPECT_TRUE(h.MUS_Maintrack->is_playing());
     EXPECT_TRUE(h.MUS_Maintrack->loop);
     for (const tabula::Str* layer : {&h.PAU_P_Cities_Cities_IsSet, &h.PAU_P_Cities_Flags_IsSet, &h.PAU_P_Cities_Armies_IsSet})
         EXPECT_TRUE(*layer == kYES);
-    for (const tabula::GameObject* mark : h.PAU_P_Cities_Marks) EXPECT_TRUE(mark->active_self());
+    for (const tabula::Node* mark : h.PAU_P_Cities_Marks) EXPECT_TRUE(mark->active());
     EXPECT_TRUE(h.PAU_P_Interface_ShowFPS_IsSet == kNO);
-    EXPECT_FALSE(h.PAU_P_Interface_ShowFPS_FPS_GOB->active_self());
+    EXPECT_FALSE(h.PAU_P_Interface_ShowFPS_FPS_GOB->active());
     EXPECT_FALSE(h.CamScr->fps_show_allowed);
     EXPECT_TRUE(h.CamScr->Map_Zoom_IsAllowed);
     EXPECT_FALSE(h.Tutorial_IsOn);
-    EXPECT_TRUE(h.PAU_P_Sea_Marks[0]->active_self());
-    EXPECT_TRUE(h.PAU_P_RegionsAlpha_Marks[3]->active_self());
-    EXPECT_TRUE(h.PAU_P_ButtonsColor_Marks[1]->active_self());
-    EXPECT_FALSE(h.PAU_P_ButtonsColor_Marks[0]->active_self());
+    EXPECT_TRUE(h.PAU_P_Sea_Marks[0]->active());
+    EXPECT_TRUE(h.PAU_P_RegionsAlpha_Marks[3]->active());
+    EXPECT_TRUE(h.PAU_P_ButtonsColor_Marks[1]->active());
+    EXPECT_FALSE(h.PAU_P_ButtonsColor_Marks[0]->active());
     // The feature buttons, and the texts in English.
-    for (const tabula::GameObject* o : {h.M_UI_Button_ADS_P, h.PAU_P_AdsNote_Button, h.M_UI_Button_ARC_P,
+    for (const tabula::Node* o : {h.M_UI_Button_ADS_P, h.PAU_P_AdsNote_Button, h.M_UI_Button_ARC_P,
                                         h.PAU_P_ArcadeMode_Button, h.ARC_P_ADDI_PAU_P_Title})
-        EXPECT_TRUE(o->active_self()) << o->name();
+        EXPECT_TRUE(o->active()) << o->name();
     EXPECT_EQ(h.WAI_P_Text->text, "Loading...");
     EXPECT_FALSE(h.Ctrs_Names[0].empty());
 }
@@ -146,17 +146,17 @@ TEST(Opening, StoredSettingsAreReadAsTheyStand) {
     EXPECT_FALSE(shown(h.SP_Confirms_Marks[3]));
     EXPECT_EQ(s.prefs.get_string("SP_Confirm_TroopDisband"), "MAYBE") << "and in the store";
     EXPECT_EQ(s.prefs.get_string("SP_Confirm_TurnComplete"), "YES") << "an absent key is completed";
-    for (const tabula::AudioSource* a : h.AUD_AllSounds) EXPECT_EQ(a->volume(), 0.0f);
+    for (const tabula::SoundPlayer* a : h.AUD_AllSounds) EXPECT_EQ(a->volume(), 0.0f);
     EXPECT_FALSE(h.MUS_Maintrack->is_playing());
     EXPECT_FALSE(h.MUS_Maintrack->loop);
     EXPECT_TRUE(h.SP_Other_SliderCloseUp_OnOff == kYES);
     EXPECT_TRUE(shown(h.SP_Other_Marks[1]));
-    EXPECT_TRUE(h.M_UI_MapCloseUpSlider->game_object()->active_self());
+    EXPECT_TRUE(h.M_UI_MapCloseUpSlider->node()->active());
     // A layer stored "NO" is switched off through its own switch, which stores "NO" again.
     EXPECT_TRUE(h.PAU_P_Cities_Armies_IsSet == kNO);
-    EXPECT_FALSE(h.PAU_P_Cities_Marks[2]->active_self());
-    EXPECT_FALSE(h.MAP_Armies->active_self());
-    EXPECT_FALSE(h.MAP_Ships->active_self());
+    EXPECT_FALSE(h.PAU_P_Cities_Marks[2]->active());
+    EXPECT_FALSE(h.MAP_Armies->active());
+    EXPECT_FALSE(h.MAP_Ships->active());
     EXPECT_EQ(s.prefs.get_string("PAU_Cities_Armies"), "NO");
 
     // A language code the game does not know shows no mark and stays as it is.
@@ -182,17 +182,17 @@ TEST(Opening, DisplaySettingsAreThoseOfTheLoadedMap) {
     s.prefs.set_string("PAU_Cities_Flags", "NO");
     s.prefs.set_string("PAU_Interface_MiniHUD", "YES");
     s.prefs.set_string("PAU_Interface_ShowFPS", "YES");
-    tabula::GameObject* left_out = s.scene->scene.create("Left out by the mini HUD", h.Panel_Main_UI);
+    tabula::Node* left_out = s.scene->scene.create("Left out by the mini HUD", h.Panel_Main_UI);
     h.PAU_P_Interface_MiniHUD_Objects = {left_out};
-    tabula::SpriteRenderer* town = h.Regs_Scrs[2]->Reg_Town;
-    town->game_object()->local_position = tabula::Vec3{0.01f, -0.02f, 0};
-    const tabula::Vec3 circle_at = h.Regs_Scrs[0]->Reg_Flag_Circle->game_object()->local_position;
+    tabula::WorldSprite* town = h.Regs_Scrs[2]->Reg_Town;
+    town->node()->local_position = tabula::Vec3{0.01f, -0.02f, 0};
+    const tabula::Vec3 circle_at = h.Regs_Scrs[0]->Reg_Flag_Circle->node()->local_position;
     s.tasks().run_until_idle();
 
     EXPECT_EQ(h.Game_MapID, 1) << "the map id comes from the loaded game";
     EXPECT_TRUE(h.MAP_Sea->color == h.PAU_P_Sea_Colors[2]->color);
     EXPECT_EQ(h.PAU_P_Sea_WhatSet, 2);
-    EXPECT_TRUE(h.PAU_P_Sea_Marks[2]->active_self());
+    EXPECT_TRUE(h.PAU_P_Sea_Marks[2]->active());
     EXPECT_EQ(s.prefs.get_int("PAU_Sea_0"), 1) << "map 0's key is not touched";
     EXPECT_EQ(s.prefs.get_int("PAU_Landscape_1", -1), 0) << "an option the scene does not have gives the default";
     EXPECT_EQ(s.prefs.get_int("PAU_GridColor_1", -1), 0);
@@ -200,10 +200,10 @@ TEST(Opening, DisplaySettingsAreThoseOfTheLoadedMap) {
     EXPECT_EQ(s.prefs.get_int("PAU_RegionsType_1", -1), 0) << "type 0 applies nothing";
     EXPECT_EQ(h.PAU_P_RegionsType_WhatSet, 0);
     EXPECT_EQ(s.prefs.get_int("PAU_ButtonsColor", -1), 1);
-    EXPECT_TRUE(h.PAU_P_ButtonsColor_Marks[1]->active_self());
+    EXPECT_TRUE(h.PAU_P_ButtonsColor_Marks[1]->active());
     // The last colour strength hides every region's colour, and the layer below with it.
     EXPECT_EQ(s.prefs.get_int("PAU_RegionsAlpha_1", -1), 4);
-    for (const tabula::SpriteRenderer* area : h.Regs_Areas_Colors) EXPECT_FALSE(area->enabled);
+    for (const tabula::WorldSprite* area : h.Regs_Areas_Colors) EXPECT_FALSE(area->enabled);
     EXPECT_TRUE(h.MAP_Overland->color == h.PAU_P_RegionsAlpha_Colors[4]);
     EXPECT_FALSE(h.MAP_Underland->enabled);
     // Towns off: the flag circles and flags sit on their towns; flag circles off; markers on.
@@ -213,21 +213,21 @@ TEST(Opening, DisplaySettingsAreThoseOfTheLoadedMap) {
         EXPECT_FALSE(r->Reg_Flag_Circle->enabled);
         EXPECT_FALSE(r->Reg_Flag_Ico->enabled);
     }
-    EXPECT_EQ(h.Regs_Scrs[2]->Reg_Flag_Circle->game_object()->world_position(), town->game_object()->world_position());
-    EXPECT_EQ(h.Regs_Scrs[2]->Reg_Flag_Ico->game_object()->world_position(), town->game_object()->world_position());
+    EXPECT_EQ(h.Regs_Scrs[2]->Reg_Flag_Circle->node()->world_position(), town->node()->world_position());
+    EXPECT_EQ(h.Regs_Scrs[2]->Reg_Flag_Ico->node()->world_position(), town->node()->world_position());
     EXPECT_TRUE(h.PAU_P_Cities_Cities_IsSet == kNO);
     EXPECT_TRUE(h.PAU_P_Cities_Flags_IsSet == kNO);
     EXPECT_TRUE(h.PAU_P_Cities_Armies_IsSet == kYES) << "each layer has its own mirror";
     EXPECT_EQ(s.prefs.get_string("PAU_Cities_Cities"), "NO");
     EXPECT_EQ(s.prefs.get_string("PAU_Cities_Flags"), "NO");
     EXPECT_EQ(s.prefs.get_string("PAU_Cities_Armies"), "YES");
-    EXPECT_TRUE(h.MAP_Armies->active_self());
+    EXPECT_TRUE(h.MAP_Armies->active());
     // The mini HUD and the frame rate, stored "YES", are switched on through their own switches.
     EXPECT_TRUE(h.PAU_P_Interface_MiniHUD_IsSet == kYES);
-    EXPECT_TRUE(h.PAU_P_Interface_Marks[0]->active_self());
-    EXPECT_FALSE(left_out->active_self());
+    EXPECT_TRUE(h.PAU_P_Interface_Marks[0]->active());
+    EXPECT_FALSE(left_out->active());
     EXPECT_EQ(s.prefs.get_string("PAU_Interface_MiniHUD"), "YES");
-    EXPECT_TRUE(h.PAU_P_Interface_ShowFPS_FPS_GOB->active_self());
+    EXPECT_TRUE(h.PAU_P_Interface_ShowFPS_FPS_GOB->active());
     EXPECT_TRUE(h.CamScr->fps_show_allowed);
     EXPECT_EQ(s.prefs.get_string("PAU_Interface_ShowFPS"), "YES");
 }
@@ -257,16 +257,16 @@ TEST(Opening, TheTutorialTakesOverWithoutDisplaySettingsOrAdverts) {
             EXPECT_TRUE(*c == kNO);
         EXPECT_EQ(s.prefs.get_string("SP_Confirm_TurnComplete"), "YES");
         EXPECT_EQ(s.prefs.get_string("SP_Other_Autosave"), "YES");
-        EXPECT_FALSE(h.M_UI_MapCloseUpSlider->game_object()->active_self());
+        EXPECT_FALSE(h.M_UI_MapCloseUpSlider->node()->active());
         // The card or the notes closed, the tutorial at its first step.
-        EXPECT_FALSE(h.YTR_P_Main->active_self());
-        EXPECT_FALSE(h.TNT_P_Main->active_self());
-        EXPECT_TRUE(h.Panel_Main_UI->active_self());
-        EXPECT_FALSE(h.Panels_Shadow_BG->active_self());
+        EXPECT_FALSE(h.YTR_P_Main->active());
+        EXPECT_FALSE(h.TNT_P_Main->active());
+        EXPECT_TRUE(h.Panel_Main_UI->active());
+        EXPECT_FALSE(h.Panels_Shadow_BG->active());
         EXPECT_EQ(h.Tutorial_Scr->_Txt_Currenting, 0);
         EXPECT_EQ(h.Tutorial_Scr->_Txts.size(), 64u);
-        EXPECT_TRUE(h.Tutorial_UI_Panel->active_self());
-        EXPECT_TRUE(h.Tutorial_Content->active_self());
+        EXPECT_TRUE(h.Tutorial_UI_Panel->active());
+        EXPECT_TRUE(h.Tutorial_Content->active());
         EXPECT_TRUE(s.ads.requests().empty()) << "no advert step";
         EXPECT_EQ(h.ADS_P_SelectedBonus, 0);
     }
@@ -336,7 +336,7 @@ TEST(Opening, TheStartFlagsCanHoldTheOpeningBack) {
         opening::Scene s(std::move(v));
         s.open();
         EXPECT_EQ(s.hub().Regs_Scrs.size(), 6u) << "the preparation runs all the same";
-        EXPECT_FALSE(s.hub().WAI_P_Main->active_self());
+        EXPECT_FALSE(s.hub().WAI_P_Main->active());
         EXPECT_EQ(s.tasks().size(), 0u);
         EXPECT_FALSE(s.prefs.has_key("SP_Language")) << "no settings, no load, no texts";
         EXPECT_TRUE(s.hub().SP_LanguageSet.is_unset());
@@ -372,11 +372,11 @@ TEST_P(Opening, ASlotThatCannotBeLoadedLeavesTheStartGame) {
         EXPECT_EQ(h.Ctrs_Scrs[7]->MyData, g.Datas_Countries[7]);
         EXPECT_TRUE(h.Ctrs_IsAlive[0] == kYES);
         EXPECT_EQ(h.Price_Army_Gold, 120);
-        EXPECT_EQ(h.YTR_P_Main->active_self(), file) << "an unreadable file shows the start game's card";
+        EXPECT_EQ(h.YTR_P_Main->active(), file) << "an unreadable file shows the start game's card";
         // The scene keeps working: it saves its game and loads it again.
         ASSERT_TRUE(h.Data_Save(1));
         s.load(1);
         EXPECT_TRUE(h.MyData->Game_GameAge == "2021");
-        EXPECT_TRUE(h.YTR_P_Main->active_self());
+        EXPECT_TRUE(h.YTR_P_Main->active());
     }
 }

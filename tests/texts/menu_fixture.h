@@ -51,7 +51,7 @@ class MenuFixture : public MenuTexts {
     std::vector<tabula::Str> Teams_Names = std::vector<tabula::Str>(kFixtureTeamSlots);
     std::vector<tabula::Text*> NG_T_Teams_List_TB_Names = make_n(kFixtureTeamSlots);
     std::vector<tabula::Text*> NG_M_Scenario_Buttons_Names = make_n(kFixtureScenarioSlots);
-    std::array<tabula::InputField, 3> search_fields;  // Regions, Teams, Player
+    std::array<tabula::TextField, 3> search_fields;  // Regions, Teams, Player
     std::array<tabula::Text*, 3> search_placeholders{make(), make(), make()};
     tabula::Text* WAI_P_Text = make();
     std::vector<tabula::Str> Ctrs_Names = std::vector<tabula::Str>(kCountryCount);

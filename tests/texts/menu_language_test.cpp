@@ -18,7 +18,7 @@ struct LanguageMenu {
     MenuFixture menu;
     tabula::Prefs prefs;  // in memory
     tabula::Str SP_LanguageSet;
-    std::vector<tabula::GameObject*> marks;
+    std::vector<tabula::Node*> marks;
 
     LanguageMenu() {
         for (int i = 0; i < 7; ++i) marks.push_back(scene.create("mark " + std::to_string(i)));
@@ -28,7 +28,7 @@ struct LanguageMenu {
     int shown_mark() const {
         int shown = -1;
         for (std::size_t i = 0; i < marks.size(); ++i) {
-            if (!marks[i]->active_self()) continue;
+            if (!marks[i]->active()) continue;
             shown = shown == -1 ? static_cast<int>(i) : -2;
         }
         return shown;
@@ -52,7 +52,7 @@ TEST(MenuLanguage, FirstStartChoosesTheButtonOfTheDeviceLanguage) {
     };
     for (const Case& c : cases) {
         LanguageMenu m;
-        for (tabula::GameObject* mark : m.marks) mark->set_active(false);
+        for (tabula::Node* mark : m.marks) mark->set_active(false);
         menu_language_at_start(m.menu, m.view(), m.prefs, c.device);
         EXPECT_EQ(menu_language_button_for_device(c.device), c.button);
         EXPECT_EQ(m.shown_mark(), c.button) << tabula::language_name(c.device);

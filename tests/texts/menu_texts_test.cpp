@@ -66,7 +66,7 @@ TEST(MenuTexts, EnglishFillWritesLabelsSlotsTablesAndComposedTexts) {
 TEST(MenuTexts, FillEmptiesTheSearchFieldsWithoutRunningTheirListeners) {
     MenuFixture menu;
     int searches = 0;
-    for (tabula::InputField& field : menu.search_fields) {
+    for (tabula::TextField& field : menu.search_fields) {
         field.set_text("Fra");
         field.on_value_changed.add([&](const std::string&) { ++searches; });
     }

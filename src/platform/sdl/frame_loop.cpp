@@ -51,9 +51,9 @@ void FrameLoop::poll_events() {
 }
 
 void FrameLoop::follow_focus(Scene* graph) {
-    InputField* field = graph ? graph->events().focused() : nullptr;
+    TextField* field = graph ? graph->events().focused() : nullptr;
     if (field && !text_input_) {
-        if (const RectTransform* rt = field->game_object()->get<RectTransform>()) {
+        if (const Layout* rt = field->node()->get<Layout>()) {
             // The IME's candidate window goes below the field (window points, y down).
             const Rect r = screen_rect(*rt);
             const Screen points = window_.point_size(), pixels = window_.pixel_size();

@@ -26,7 +26,7 @@ struct WorldToPixels {
     float k = 1, cx = 0, cy = 0, half_w = 0, half_h = 0;
     WorldToPixels(const Camera& cam, int w, int h) {
         const Vec3 c = cam.position();
-        const float size = cam.orthographic_size != 0 ? cam.orthographic_size : 1e-6f;
+        const float size = cam.view_size != 0 ? cam.view_size : 1e-6f;
         k = static_cast<float>(h) / (2 * size);
         cx = c.x;
         cy = c.y;
@@ -342,7 +342,7 @@ std::uint64_t SceneRenderer::world_fingerprint(Scene& scene, const Camera& cam, 
     const SpriteSet& set = scene.sprites();
     std::uint64_t h = 0xcbf29ce484222325ull;
     h = fnv(h, cam.position());
-    h = fnv(h, cam.orthographic_size);
+    h = fnv(h, cam.view_size);
     h = fnv(h, cam.background);
     h = fnv(h, f.w);
     h = fnv(h, f.h);
@@ -417,13 +417,13 @@ void SceneRenderer::set_clip(Frame& f, Rect clip) {
 
 void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
     collect_ui(scene, nodes_);
-    const InputField* focused = scene.events().focused();
+    const TextField* focused = scene.events().focused();
     typed_texts_.clear();
     for (const UiNode& n : nodes_) {
-        if (!n.rect_transform) continue;
-        const GameObject& o = *n.object;
+        if (!n.layout) continue;
+        const Node& o = *n.object;
         // A field comes before its text in draw order: its text is typed text, shown as it stands.
-        if (const InputField* field = o.get<InputField>(); field && field->text_component)
+        if (const TextField* field = o.get<TextField>(); field && field->text_component)
             typed_texts_.push_back(field->text_component);
         if (n.clip.empty()) continue;
         const Image* image = nullptr;
@@ -441,7 +441,7 @@ void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
         }
         if (!image && !text) continue;
         set_clip(f, n.clip);
-        const InputField* field = focused && text && focused->text_component == text ? focused : nullptr;
+        const TextField* field = focused && text && focused->text_component == text ? focused : nullptr;
         const Color tint = button ? button->tint() : Color::white();
         const SDL_FRect r = to_window(n.rect, f.h);
 
@@ -454,12 +454,12 @@ void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
         Effect effects[5];
         int count = 0;
         if (shadow)
-            effects[count++] = {shadow->effect_color, shadow->use_graphic_alpha,
-                                {shadow->effect_distance.x * n.scale.x, -shadow->effect_distance.y * n.scale.y}};
+            effects[count++] = {shadow->color, shadow->use_alpha,
+                                {shadow->offset.x * n.scale.x, -shadow->offset.y * n.scale.y}};
         if (outline) {
-            const Vec2 d{outline->effect_distance.x * n.scale.x, outline->effect_distance.y * n.scale.y};
+            const Vec2 d{outline->offset.x * n.scale.x, outline->offset.y * n.scale.y};
             for (Vec2 s : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}})
-                effects[count++] = {outline->effect_color, outline->use_graphic_alpha, {d.x * s.x, d.y * s.y}};
+                effects[count++] = {outline->color, outline->use_alpha, {d.x * s.x, d.y * s.y}};
         }
         for (int i = 0; i < count; ++i) {
             const Effect& e = effects[i];
@@ -499,13 +499,13 @@ void SceneRenderer::draw_image(Frame& f, const Image& image, SDL_FRect r, Color 
     }
     const Bitmap* bm = pic ? &pic->bitmap : nullptr;
     if (bm && (bm->width <= 0 || bm->height <= 0)) return;  // a picture that cannot be shown shows nothing
-    if (bm && image.preserve_aspect) {
+    if (bm && image.keep_aspect) {
         const float k = std::min(r.w / static_cast<float>(bm->width), r.h / static_cast<float>(bm->height));
         const float w = static_cast<float>(bm->width) * k, h = static_cast<float>(bm->height) * k;
         r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
     }
     const float amount = image.fill_amount();
-    if (image.fill_method == Image::FillMethod::Radial360) {
+    if (image.fill_kind == Image::FillKind::Radial) {
         // From the origin's side (0 bottom, 1 right, 2 top, 3 left), clockwise on the screen or not.
         const float start = kPi * (1.5f + 0.5f * static_cast<float>(image.fill_origin));
         if (amount > 0)
@@ -513,7 +513,7 @@ void SceneRenderer::draw_image(Frame& f, const Image& image, SDL_FRect r, Color 
         return;
     }
     UvRect part;
-    if (image.fill_method == Image::FillMethod::Horizontal) {
+    if (image.fill_kind == Image::FillKind::Horizontal) {
         if (amount <= 0) return;
         const float w = r.w * amount;
         if (image.fill_origin == 1) {  // from the right
@@ -523,7 +523,7 @@ void SceneRenderer::draw_image(Frame& f, const Image& image, SDL_FRect r, Color 
             part.u1 = amount;
         }
         r.w = w;
-    } else if (image.fill_method == Image::FillMethod::Vertical) {
+    } else if (image.fill_kind == Image::FillKind::Vertical) {
         if (amount <= 0) return;
         const float h = r.h * amount;
         if (image.fill_origin == 1) {  // from the top
@@ -541,7 +541,7 @@ void SceneRenderer::draw_image(Frame& f, const Image& image, SDL_FRect r, Color 
 }
 
 void SceneRenderer::draw_text(Frame& f, const Text& text, const UiNode& n, Vec2 offset, const Color* effect,
-                              const InputField* caret_of) {
+                              const TextField* caret_of) {
     TextStyle style;
     style.pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.font_size) * n.scale.y)));
     style.color = effect ? *effect : text.color;

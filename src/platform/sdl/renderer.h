@@ -60,7 +60,7 @@ private:
     void set_clip(Frame& f, Rect clip);
     void draw_image(Frame& f, const Image& image, SDL_FRect r, Color color);
     void draw_text(Frame& f, const Text& text, const UiNode& node, Vec2 offset, const Color* effect,
-                   const InputField* caret_of);
+                   const TextField* caret_of);
 
     SDL_Renderer* renderer_;
     bool software_renderer_ = false;

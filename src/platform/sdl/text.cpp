@@ -199,10 +199,10 @@ TextLayout layout_text(Fonts& fonts, std::string_view text, const TextStyle& sty
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const int room = out.width - lines[n].width;
         switch (style.align) {
-            case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter:
+            case TextAlign::Top: case TextAlign::Center: case TextAlign::Bottom:
                 shift[n] = room / 2;
                 break;
-            case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight:
+            case TextAlign::TopRight: case TextAlign::Right: case TextAlign::BottomRight:
                 shift[n] = room;
                 break;
             default: break;
@@ -226,15 +226,15 @@ TextLayout layout_text(Fonts& fonts, std::string_view text, const TextStyle& sty
 SDL_Point align_block(SDL_Rect r, int w, int h, TextAlign a) {
     int col = 0, row = 0;  // 0 start, 1 centre, 2 end
     switch (a) {
-        case TextAlign::UpperLeft: break;
-        case TextAlign::UpperCenter: col = 1; break;
-        case TextAlign::UpperRight: col = 2; break;
-        case TextAlign::MiddleLeft: row = 1; break;
-        case TextAlign::MiddleCenter: row = 1; col = 1; break;
-        case TextAlign::MiddleRight: row = 1; col = 2; break;
-        case TextAlign::LowerLeft: row = 2; break;
-        case TextAlign::LowerCenter: row = 2; col = 1; break;
-        case TextAlign::LowerRight: row = 2; col = 2; break;
+        case TextAlign::TopLeft: break;
+        case TextAlign::Top: col = 1; break;
+        case TextAlign::TopRight: col = 2; break;
+        case TextAlign::Left: row = 1; break;
+        case TextAlign::Center: row = 1; col = 1; break;
+        case TextAlign::Right: row = 1; col = 2; break;
+        case TextAlign::BottomLeft: row = 2; break;
+        case TextAlign::Bottom: row = 2; col = 1; break;
+        case TextAlign::BottomRight: row = 2; col = 2; break;
     }
     const int x = col == 0 ? r.x : (col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w);
     const int y = row == 0 ? r.y : (row == 1 ? r.y + (r.h - h) / 2 : r.y + r.h - h);

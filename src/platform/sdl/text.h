@@ -84,7 +84,7 @@ struct TextStyle {
     int pixel_size = 14;
     Color color = Color::black();
     int wrap_width = 0;  // pixels; 0: no wrapping
-    TextAlign align = TextAlign::UpperLeft;
+    TextAlign align = TextAlign::TopLeft;
     bool markup = true;  // false: colour tags are shown as text (an input field's typed text)
 };
 

@@ -13,7 +13,7 @@ void build_diplomacy_list(GameplaySceneBuild& b) {
 void build_offer_panel(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.DIO_P_Main = ui_panel(b, "DIO_P_Main");
-    tabula::GameObject* bundle = ui_list_content(b, "Bundle", h.DIO_P_Main, false);
+    tabula::Node* bundle = ui_list_content(b, "Bundle", h.DIO_P_Main, false);
     h.DIO_P_ChosenOffers_GOB.clear();
     for (int i = 0; i < b.values.offer_bundle_slots; ++i)
         h.DIO_P_ChosenOffers_GOB.push_back(ui_object(b, "Item " + std::to_string(i + 1), bundle));

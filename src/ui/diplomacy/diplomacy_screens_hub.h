@@ -11,7 +11,7 @@
 #include "records/hub_part.h"
 
 namespace tabula {
-class GameObject;
+class Node;
 class Image;
 class Outline;
 class Text;
@@ -34,12 +34,12 @@ struct DiplomacyScreensHub : HubPart<DiplomacyScreensHub> {
     // --- Received-offer dialog, with the inbox map's region images (per region id).
     int DVE_P_SenderCountry = 0;
     bool DVE_P_Reject_Button_IsOn = false;
-    tabula::GameObject* DVE_P_Main = nullptr;
+    tabula::Node* DVE_P_Main = nullptr;
     Images DVE_P_MAP_MapRegions;
 
     // --- Diplomacy list: one country row per country id, under the list content.
-    tabula::GameObject* DIL_P_Main = nullptr;
-    tabula::GameObject* DIL_P_ListContent_Transform = nullptr;
+    tabula::Node* DIL_P_Main = nullptr;
+    tabula::Node* DIL_P_ListContent_Transform = nullptr;
     tabula::TaskHandle DIL_P_TaskHandle;
     Images DIL_P_Country_BG;
     Outlines DIL_P_Country_Outlines;
@@ -53,9 +53,9 @@ struct DiplomacyScreensHub : HubPart<DiplomacyScreensHub> {
     Outlines DIL_P_MapRegions_button_Outlinies;
 
     // --- Offer panel.
-    tabula::GameObject* DIO_P_Main = nullptr;
+    tabula::Node* DIO_P_Main = nullptr;
     // The bundle slots; the number of objects is the number of items every bundle carries.
-    std::vector<tabula::GameObject*> DIO_P_ChosenOffers_GOB;
+    std::vector<tabula::Node*> DIO_P_ChosenOffers_GOB;
     tabula::StrArray DIO_P_ChosenOffers_Str;
     std::vector<int> DIO_P_ChosenOffers_Ints;
     tabula::StrArray DIO_P_ChosenOffers_A_Regions_Str;
@@ -74,7 +74,7 @@ struct DiplomacyScreensHub : HubPart<DiplomacyScreensHub> {
     tabula::StrArray DIO_P_MAP_MapRegions_P_IsMarked;
     tabula::TaskHandle DIO_P_TaskHandle;
     // The offer panel's country list: one row per country id.
-    tabula::GameObject* DIO_P_ListContent_Transform = nullptr;
+    tabula::Node* DIO_P_ListContent_Transform = nullptr;
     Images DIO_P_Country_BG;
     Outlines DIO_P_Country_Outlines;
     Texts DIO_P_Country_Name;
@@ -87,60 +87,60 @@ struct DiplomacyScreensHub : HubPart<DiplomacyScreensHub> {
     Outlines DIO_P_MAP_MapRegions_button_Outlinies;
     // The relation lists of the two country cards (the player's, CA, and the partner's, CP): one flag
     // circle per country id in each list, under the list's content.
-    tabula::GameObject* DIO_P_CA_List_Vassals_Contect = nullptr;
+    tabula::Node* DIO_P_CA_List_Vassals_Contect = nullptr;
     Images DIO_P_CA_List_Vassals_Circles;
     Images DIO_P_CA_List_Vassals_Flags;
     Outlines DIO_P_CA_List_Vassals_Outlines;
-    tabula::GameObject* DIO_P_CA_List_Allies_Contect = nullptr;
+    tabula::Node* DIO_P_CA_List_Allies_Contect = nullptr;
     Images DIO_P_CA_List_Allies_Circles;
     Images DIO_P_CA_List_Allies_Flags;
     Outlines DIO_P_CA_List_Allies_Outlines;
-    tabula::GameObject* DIO_P_CA_List_Trades_Contect = nullptr;
+    tabula::Node* DIO_P_CA_List_Trades_Contect = nullptr;
     Images DIO_P_CA_List_Trades_Circles;
     Images DIO_P_CA_List_Trades_Flags;
     Outlines DIO_P_CA_List_Trades_Outlines;
-    tabula::GameObject* DIO_P_CA_List_Wars_Contect = nullptr;
+    tabula::Node* DIO_P_CA_List_Wars_Contect = nullptr;
     Images DIO_P_CA_List_Wars_Circles;
     Images DIO_P_CA_List_Wars_Flags;
     Outlines DIO_P_CA_List_Wars_Outlines;
-    tabula::GameObject* DIO_P_CP_List_Vassals_Contect = nullptr;
+    tabula::Node* DIO_P_CP_List_Vassals_Contect = nullptr;
     Images DIO_P_CP_List_Vassals_Circles;
     Images DIO_P_CP_List_Vassals_Flags;
     Outlines DIO_P_CP_List_Vassals_Outlines;
-    tabula::GameObject* DIO_P_CP_List_Allies_Contect = nullptr;
+    tabula::Node* DIO_P_CP_List_Allies_Contect = nullptr;
     Images DIO_P_CP_List_Allies_Circles;
     Images DIO_P_CP_List_Allies_Flags;
     Outlines DIO_P_CP_List_Allies_Outlines;
-    tabula::GameObject* DIO_P_CP_List_Trades_Contect = nullptr;
+    tabula::Node* DIO_P_CP_List_Trades_Contect = nullptr;
     Images DIO_P_CP_List_Trades_Circles;
     Images DIO_P_CP_List_Trades_Flags;
     Outlines DIO_P_CP_List_Trades_Outlines;
-    tabula::GameObject* DIO_P_CP_List_Wars_Contect = nullptr;
+    tabula::Node* DIO_P_CP_List_Wars_Contect = nullptr;
     Images DIO_P_CP_List_Wars_Circles;
     Images DIO_P_CP_List_Wars_Flags;
     Outlines DIO_P_CP_List_Wars_Outlines;
 
     // --- World map, with its country card's relation lists.
-    tabula::GameObject* MAP_P_Main = nullptr;
+    tabula::Node* MAP_P_Main = nullptr;
     int MAP_P_SelectedCountry = 0;
     int MAP_P_SelectedCountry_Previous = 0;
     int MAP_P_CT_LAP_Selected_C_ID = 0;
     tabula::TaskHandle MAP_P_TaskHandle;
     Images MAP_P_MapRegions;
     Outlines MAP_P_MapRegions_button_Outlinies;
-    tabula::GameObject* MAP_P_CT_List_Vassals_Contect = nullptr;
+    tabula::Node* MAP_P_CT_List_Vassals_Contect = nullptr;
     Images MAP_P_CT_List_Vassals_Circles;
     Images MAP_P_CT_List_Vassals_Flags;
     Outlines MAP_P_CT_List_Vassals_Outlines;
-    tabula::GameObject* MAP_P_CT_List_Allies_Contect = nullptr;
+    tabula::Node* MAP_P_CT_List_Allies_Contect = nullptr;
     Images MAP_P_CT_List_Allies_Circles;
     Images MAP_P_CT_List_Allies_Flags;
     Outlines MAP_P_CT_List_Allies_Outlines;
-    tabula::GameObject* MAP_P_CT_List_Trades_Contect = nullptr;
+    tabula::Node* MAP_P_CT_List_Trades_Contect = nullptr;
     Images MAP_P_CT_List_Trades_Circles;
     Images MAP_P_CT_List_Trades_Flags;
     Outlines MAP_P_CT_List_Trades_Outlines;
-    tabula::GameObject* MAP_P_CT_List_Wars_Contect = nullptr;
+    tabula::Node* MAP_P_CT_List_Wars_Contect = nullptr;
     Images MAP_P_CT_List_Wars_Circles;
     Images MAP_P_CT_List_Wars_Flags;
     Outlines MAP_P_CT_List_Wars_Outlines;

@@ -5,16 +5,16 @@
 #include "platform/ui.h"
 #include "records/gameplay_scene.h"
 
-using tabula::GameObject;
+using tabula::Node;
 using tabula::Vec2;
 
 void build_hud(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.Panel_Main_UI = ui_object(b, "Panel_Main_UI", nullptr);
-    GameObject* hud = h.Panel_Main_UI;
+    Node* hud = h.Panel_Main_UI;
 
     h.M_UI_WRM_Text = ui_label(b, "Warnings", ui_box(b, "Warning line", hud, {1200, 160}, {0.5f, 1}, {0, -120}),
-                               tabula::TextAlign::UpperCenter);
+                               tabula::TextAlign::Top);
 
     const Vec2 corner{1, 0}, button{220, 90};
     h.M_UI_Button_NextTurn = ui_button(b, "M_UI_Button_NextTurn", hud, button, corner, {-130, 60}, nullptr);
@@ -26,18 +26,18 @@ void build_hud(GameplaySceneBuild& b) {
     h.M_UI_Button_ADS_P->set_active(false);
     h.M_UI_Button_ARC_P->set_active(false);
 
-    GameObject* slider = ui_box(b, "M_UI_MapCloseUpSlider", hud, {40, 500}, {1, 0.5f}, {-40, 0});
+    Node* slider = ui_box(b, "M_UI_MapCloseUpSlider", hud, {40, 500}, {1, 0.5f}, {-40, 0});
     slider->add<tabula::Image>()->color = h.Col_UI_C_Buton_Circle;
     h.M_UI_MapCloseUpSlider = slider->add<tabula::Slider>();
     h.M_UI_MapCloseUpSlider->direction = tabula::Slider::Direction::BottomToTop;
     slider->set_active(false);
 
-    h.M_UI_NewsAmt_BG = ui_image(b, "M_UI_NewsAmt_BG", hud, {40, 40}, h.Col_My_Red, {0, 1}, {140, -40})->game_object();
+    h.M_UI_NewsAmt_BG = ui_image(b, "M_UI_NewsAmt_BG", hud, {40, 40}, h.Col_My_Red, {0, 1}, {140, -40})->node();
     h.M_UI_NewsAmt_Txt = ui_label(b, "M_UI_NewsAmt_Txt", h.M_UI_NewsAmt_BG);
     h.M_UI_NewsAmt_BG->set_active(false);
 
     h.PAU_P_Interface_ShowFPS_FPS_GOB = ui_box(b, "FPS", hud, {160, 40}, {0, 1}, {90, -100});
-    ui_label(b, "Text", h.PAU_P_Interface_ShowFPS_FPS_GOB, tabula::TextAlign::MiddleLeft);
+    ui_label(b, "Text", h.PAU_P_Interface_ShowFPS_FPS_GOB, tabula::TextAlign::Left);
     h.PAU_P_Interface_ShowFPS_FPS_GOB->set_active(false);
 
     h.Panels_Shadow_BG = ui_panel(b, "Panels_Shadow_BG");
@@ -47,8 +47,8 @@ void build_hud(GameplaySceneBuild& b) {
 void build_region_panel(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.CH_P_Main = ui_panel(b, "CH_P_Main");
-    GameObject* troops = ui_box(b, "Troop view", h.CH_P_Main, {600, 80}, {0.5f, 0}, {0, 300});
-    GameObject* hire = ui_box(b, "Hire panel", h.CH_P_Main, {600, 200}, {0.5f, 0}, {0, 120});
+    Node* troops = ui_box(b, "Troop view", h.CH_P_Main, {600, 80}, {0.5f, 0}, {0, 300});
+    Node* hire = ui_box(b, "Hire panel", h.CH_P_Main, {600, 200}, {0.5f, 0}, {0, 120});
     h.CH_P_Troops_3_Slots_Title_Img.clear();
     h.CH_P_HireTroops_Switch_Butts_Icons.clear();
     for (int t = 0; t < 3; ++t) {
@@ -67,9 +67,9 @@ void build_region_panel(GameplaySceneBuild& b) {
 void build_game_notes(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.TNT_P_Main = ui_panel(b, "TNT_P_Main");
-    GameObject* card = ui_image(b, "Card", h.TNT_P_Main, {1100, 800}, h.Col_UI_S_Buton_Main)->game_object();
+    Node* card = ui_image(b, "Card", h.TNT_P_Main, {1100, 800}, h.Col_UI_S_Buton_Main)->node();
     b.texts.TNT_P_MainTitle_T = ui_label(b, "Title", ui_box(b, "Title", card, {1000, 80}, {0.5f, 1}, {0, -60}));
-    GameObject* close = ui_button(b, "Accept", card, {300, 90}, {0.5f, 0}, {0, 70}, [&h] { h.TNT_P_TabOn_Accept_Or_Close(); });
+    Node* close = ui_button(b, "Accept", card, {300, 90}, {0.5f, 0}, {0, 70}, [&h] { h.TNT_P_TabOn_Accept_Or_Close(); });
     b.texts.TNT_P_MainButton_BT = close->child(0)->get<tabula::Text>();
 }
 
@@ -78,10 +78,10 @@ void build_attack_dialog(GameplaySceneBuild& b) {
     h.ATK_P_Main = ui_panel(b, "ATK_P_Main");
     struct Side {
         const char* name;
-        std::vector<tabula::GameObject*>& slots;
+        std::vector<tabula::Node*>& slots;
     } sides[2] = {{"Attacker", h.ATK_P_AS_TroopSlots_GOB}, {"Defender", h.ATK_P_DS_TroopSlots_GOB}};
     for (Side& side : sides) {
-        tabula::GameObject* row = ui_list_content(b, side.name, h.ATK_P_Main, false);
+        tabula::Node* row = ui_list_content(b, side.name, h.ATK_P_Main, false);
         side.slots.clear();
         for (int i = 0; i < b.values.attack_dialog_slots; ++i)
             side.slots.push_back(ui_object(b, "Slot " + std::to_string(i + 1), row));

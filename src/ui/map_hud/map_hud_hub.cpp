@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxStock = 999'999;
 
-void show(tabula::GameObject* o, bool on) {
+void show(tabula::Node* o, bool on) {
     if (o) o->set_active(on);
 }
 
@@ -63,7 +63,7 @@ void MapHudHub::Regs_Do_Paint_FlagCircles(int _WhoFor) {
             if (r->Army_Mydata && r->Army_Mydata->Army_CurrentOwner == current) {
                 r->Army_HasBeen_MoveAvaiableIco_OnOff();
             } else if (r->Army_MoveAvailable_Ico) {
-                r->Army_MoveAvailable_Ico->game_object()->set_active(false);
+                r->Army_MoveAvailable_Ico->node()->set_active(false);
             }
         }
     }
@@ -72,7 +72,7 @@ void MapHudHub::Regs_Do_Paint_FlagCircles(int _WhoFor) {
         if (s->Army_Mydata && s->Army_Mydata->Army_CurrentOwner == current) {
             s->Ship_HasBeen_MoveAvaiableIco_OnOff();
         } else if (s->Army_MoveAvailable_Ico) {
-            s->Army_MoveAvailable_Ico->game_object()->set_active(false);
+            s->Army_MoveAvailable_Ico->node()->set_active(false);
         }
     }
 }

@@ -10,7 +10,7 @@
 #include "records/hub_part.h"
 
 namespace tabula {
-class GameObject;
+class Node;
 class Image;
 class Slider;
 class Text;
@@ -33,20 +33,20 @@ struct MapHudHub : HubPart<MapHudHub> {
     // the map's close-up slider and the news badge of the corner button.
     tabula::Text* M_UI_WRM_Text = nullptr;
     tabula::TaskHandle M_UI_Wrm_TaskHandle;
-    tabula::GameObject* M_UI_Button_NextTurn = nullptr;
-    tabula::GameObject* M_UI_Button_Play = nullptr;
-    tabula::GameObject* M_UI_Button_ADS_P = nullptr;
-    tabula::GameObject* M_UI_Button_ARC_P = nullptr;
+    tabula::Node* M_UI_Button_NextTurn = nullptr;
+    tabula::Node* M_UI_Button_Play = nullptr;
+    tabula::Node* M_UI_Button_ADS_P = nullptr;
+    tabula::Node* M_UI_Button_ARC_P = nullptr;
     tabula::Slider* M_UI_MapCloseUpSlider = nullptr;
-    tabula::GameObject* M_UI_NewsAmt_BG = nullptr;
+    tabula::Node* M_UI_NewsAmt_BG = nullptr;
     tabula::Text* M_UI_NewsAmt_Txt = nullptr;
 
     // --- Region panel: the troop-type titles of the troop view and the icons of the hire panel's
     // three troop-type switches (element t-1 for type t), and one hire button per troop tier.
-    tabula::GameObject* CH_P_Main = nullptr;
+    tabula::Node* CH_P_Main = nullptr;
     std::vector<tabula::Image*> CH_P_Troops_3_Slots_Title_Img;
     std::vector<tabula::Image*> CH_P_HireTroops_Switch_Butts_Icons;
-    std::vector<tabula::GameObject*> CH_P_HireTroopsSlots_GOB;
+    std::vector<tabula::Node*> CH_P_HireTroopsSlots_GOB;
     int CH_P_TroopSlots_SelectedSlot_Price_Recruits = 0;
     int CH_P_BuildBuildings_BuildingTypes_Selected = 0;
     int CH_P_BuildBuildings_Slot_Selected = 0;
@@ -67,16 +67,16 @@ struct MapHudHub : HubPart<MapHudHub> {
     int ATK_P_AS_Owner = 0;
     int ATK_P_AttackedRegion = 0;
     int ATK_P_Button_Vassalise_Butt_CountryID = 0;
-    tabula::GameObject* ATK_P_Main = nullptr;
-    std::vector<tabula::GameObject*> ATK_P_AS_TroopSlots_GOB;
-    std::vector<tabula::GameObject*> ATK_P_DS_TroopSlots_GOB;
+    tabula::Node* ATK_P_Main = nullptr;
+    std::vector<tabula::Node*> ATK_P_AS_TroopSlots_GOB;
+    std::vector<tabula::Node*> ATK_P_DS_TroopSlots_GOB;
 
     // --- Vassal chooser, information dialog, game notes.
     tabula::Str VSL_P_WhatPanelWasActiveBefore;
     std::vector<int> VSL_P_Butts_Butts_CountryID;
     tabula::Str INF_P_WhatIssue;
     tabula::Str TNT_P_WhatPanelWasOpenBefore;
-    tabula::GameObject* TNT_P_Main = nullptr;
+    tabula::Node* TNT_P_Main = nullptr;
 
     // A resource amount as the HUD and the panels show it: the decimal text, with one space before the
     // last three digits when the amount has four to six digits ("1 234", "-12 345"); shorter and longer

@@ -55,7 +55,7 @@ void marker_move_sign(Scr& s) {
     const bool mine = s.MainScr && s.MainScr->MyData && s.Army_Mydata &&
                       s.Army_Mydata->Army_CurrentOwner == s.MainScr->MyData->Game_Player_Currenting &&
                       s.Army_Mydata->Army_MovePoints > 0;
-    s.Army_MoveAvailable_Ico->game_object()->set_active(mine);
+    s.Army_MoveAvailable_Ico->node()->set_active(mine);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // RegScr: the live object of one region, on the region's object of the map (which also carries the
-// region's coloured area, a sprite renderer, and its tap shape). It holds the region id, the region's
+// region's coloured area, a sprite of the world, and its tap shape). It holds the region id, the region's
 // records (bound by the load), the map's adjacency lists and native owners, and its map marks: the
 // city with the flag circle, flag icon and town, the army marker, the building title and the army
 // title. The hub holds them in Regs_Scrs; MainScr refers back to the hub.
@@ -31,26 +31,26 @@ public:
     std::vector<int> Reg_Native_Owners;    // country ids native to the region
 
     // The city: child 1 the flag circle, child 2 the flag icon, child 3 the town.
-    tabula::GameObject* Reg_City = nullptr;
-    tabula::SpriteRenderer* Reg_Flag_Circle = nullptr;
-    tabula::SpriteRenderer* Reg_Flag_Ico = nullptr;
-    tabula::SpriteRenderer* Reg_Town = nullptr;
+    tabula::Node* Reg_City = nullptr;
+    tabula::WorldSprite* Reg_Flag_Circle = nullptr;
+    tabula::WorldSprite* Reg_Flag_Ico = nullptr;
+    tabula::WorldSprite* Reg_Town = nullptr;
     // The army marker (carries the army's tap receiver, shown while an army stands there): child 0
     // the flag, 1 the general icon, 2 its colour overlay, 3 the move-available sign.
-    tabula::GameObject* Army_Army_GOB = nullptr;
-    tabula::SpriteRenderer* Army_Flag = nullptr;
-    tabula::SpriteRenderer* Army_General_Ico = nullptr;
-    tabula::SpriteRenderer* Army_General_Ico_Color = nullptr;
-    tabula::SpriteRenderer* Army_MoveAvailable_Ico = nullptr;
+    tabula::Node* Army_Army_GOB = nullptr;
+    tabula::WorldSprite* Army_Flag = nullptr;
+    tabula::WorldSprite* Army_General_Ico = nullptr;
+    tabula::WorldSprite* Army_General_Ico_Color = nullptr;
+    tabula::WorldSprite* Army_MoveAvailable_Ico = nullptr;
     // The building title: child 0 holds the four building icons.
-    tabula::GameObject* B_Title_GOB = nullptr;
-    tabula::SpriteRenderer* B_Title_Ico_1 = nullptr;
-    tabula::SpriteRenderer* B_Title_Ico_2 = nullptr;
-    tabula::SpriteRenderer* B_Title_Ico_3 = nullptr;
-    tabula::SpriteRenderer* B_Title_Ico_4 = nullptr;
+    tabula::Node* B_Title_GOB = nullptr;
+    tabula::WorldSprite* B_Title_Ico_1 = nullptr;
+    tabula::WorldSprite* B_Title_Ico_2 = nullptr;
+    tabula::WorldSprite* B_Title_Ico_3 = nullptr;
+    tabula::WorldSprite* B_Title_Ico_4 = nullptr;
     // The army title and the object that stacks its troop icons (child 0 of its child 1).
-    tabula::GameObject* A_Title_GOB = nullptr;
-    tabula::GameObject* A_Title_Stack_Transform = nullptr;
+    tabula::Node* A_Title_GOB = nullptr;
+    tabula::Node* A_Title_Stack_Transform = nullptr;
 
     // Redraws the marker for its unit's owner: the owner's flag, the owner's uniform colour on the
     // general icon. Needs the records bound.

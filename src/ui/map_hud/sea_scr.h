@@ -25,11 +25,11 @@ public:
 
     // The ship marker (carries the ship's tap receiver): child 0 the flag, 1 the general icon, 2 its
     // colour overlay, 3 the move-available sign.
-    tabula::GameObject* Army_Army_GOB = nullptr;
-    tabula::SpriteRenderer* Army_Flag = nullptr;
-    tabula::SpriteRenderer* Army_General_Ico = nullptr;
-    tabula::SpriteRenderer* Army_General_Ico_Color = nullptr;
-    tabula::SpriteRenderer* Army_MoveAvailable_Ico = nullptr;
+    tabula::Node* Army_Army_GOB = nullptr;
+    tabula::WorldSprite* Army_Flag = nullptr;
+    tabula::WorldSprite* Army_General_Ico = nullptr;
+    tabula::WorldSprite* Army_General_Ico_Color = nullptr;
+    tabula::WorldSprite* Army_MoveAvailable_Ico = nullptr;
 
     // Redraws the marker for its unit's owner: the owner's flag, the owner's uniform colour on the
     // general icon. Needs the records bound.

@@ -6,23 +6,23 @@
 #include "records/gameplay_scene.h"
 
 using tabula::Color;
-using tabula::GameObject;
+using tabula::Node;
 using tabula::Image;
 using tabula::Vec2;
 
 namespace {
 
 // A row of option widgets (images of the given colours) with one mark over each.
-void option_row(GameplaySceneBuild& b, const std::string& name, GameObject* parent, float y, const std::vector<Color>& colors,
-                std::vector<Image*>* options, std::vector<GameObject*>& marks) {
-    GameObject* row = ui_box(b, name, parent, {600, 48}, {0, 1}, {320, y});
+void option_row(GameplaySceneBuild& b, const std::string& name, Node* parent, float y, const std::vector<Color>& colors,
+                std::vector<Image*>* options, std::vector<Node*>& marks) {
+    Node* row = ui_box(b, name, parent, {600, 48}, {0, 1}, {320, y});
     if (options) options->clear();
     marks.clear();
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const Vec2 at{48 * (static_cast<float>(i) + 0.5f), 0};
         Image* option = ui_image(b, "Option " + std::to_string(i), row, {40, 40}, colors[i], {0, 0.5f}, at);
         if (options) options->push_back(option);
-        GameObject* mark = ui_image(b, "Mark", option->game_object(), {16, 16}, b.hub.Col_UI_S_Buton_Outline)->game_object();
+        Node* mark = ui_image(b, "Mark", option->node(), {16, 16}, b.hub.Col_UI_S_Buton_Outline)->node();
         mark->set_active(false);
         marks.push_back(mark);
     }
@@ -33,10 +33,10 @@ void option_row(GameplaySceneBuild& b, const std::string& name, GameObject* pare
 void build_corner_panel(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.Panel_Corner = ui_panel(b, "Panel_Corner");
-    GameObject* news = ui_list_content(b, "News", h.Panel_Corner, true);
+    Node* news = ui_list_content(b, "News", h.Panel_Corner, true);
     h.NWS_P_Slots_Center_Icons.clear();
     for (int i = 0; i < b.values.news_slots; ++i) {
-        GameObject* slot = ui_box(b, "News slot " + std::to_string(i + 1), news, {700, 60});
+        Node* slot = ui_box(b, "News slot " + std::to_string(i + 1), news, {700, 60});
         h.NWS_P_Slots_Center_Icons.push_back(ui_image(b, "Kind", slot, {48, 48}, Color::white()));
     }
 }
@@ -48,12 +48,12 @@ void build_country_panel(GameplaySceneBuild& b) {
                       h.CTR_P_CT_List_Allies_Contect, h.CTR_P_CT_List_Trades_Contect, h.CTR_P_CT_List_Wars_Contect);
     // The funds page: the wall button on the right; the button beside it takes place 1 next to it, or
     // place 2 in the middle when the age has no walls.
-    GameObject* funds = ui_box(b, "Funds", h.CTR_P_Main, {900, 120}, {0.5f, 0}, {0, 120});
+    Node* funds = ui_box(b, "Funds", h.CTR_P_Main, {900, 120}, {0.5f, 0}, {0, 120});
     const Vec2 button{260, 90};
     h.CTR_P_Funds_2_UpgradeWall_Butt = ui_button(b, "Upgrade wall", funds, button, {0.5f, 0.5f}, {140, 0}, nullptr);
-    h.CTR_P_Funds_2_ButtonTransform_1 = ui_box(b, "Place beside the wall", funds, button, {0.5f, 0.5f}, {-140, 0})->get<tabula::RectTransform>();
-    h.CTR_P_Funds_2_ButtonTransform_2 = ui_box(b, "Place alone", funds, button, {0.5f, 0.5f}, {0, 0})->get<tabula::RectTransform>();
-    h.CTR_P_Funds_2_MoveableButton = ui_button(b, "Upgrade port", funds, button, {0.5f, 0.5f}, {-140, 0}, nullptr)->get<tabula::RectTransform>();
+    h.CTR_P_Funds_2_ButtonTransform_1 = ui_box(b, "Place beside the wall", funds, button, {0.5f, 0.5f}, {-140, 0})->get<tabula::Layout>();
+    h.CTR_P_Funds_2_ButtonTransform_2 = ui_box(b, "Place alone", funds, button, {0.5f, 0.5f}, {0, 0})->get<tabula::Layout>();
+    h.CTR_P_Funds_2_MoveableButton = ui_button(b, "Upgrade port", funds, button, {0.5f, 0.5f}, {-140, 0}, nullptr)->get<tabula::Layout>();
 }
 
 void build_technology_tree(GameplaySceneBuild& b) {
@@ -67,7 +67,7 @@ void build_technology_tree(GameplaySceneBuild& b) {
                   {"Region line 2", h.TCK_P_TButts_Region_2_Line_Images}, {"Region line 3", h.TCK_P_TButts_Region_3_Line_Images},
                   {"Region line 4", h.TCK_P_TButts_Region_4_Line_Images}};
     for (std::size_t l = 0; l < 7; ++l) {
-        GameObject* row = ui_list_content(b, lines[l].name, h.TCK_P_Main, false);
+        Node* row = ui_list_content(b, lines[l].name, h.TCK_P_Main, false);
         lines[l].images.clear();
         for (int i = 0; i < b.values.technology_line_buttons[l]; ++i)
             lines[l].images.push_back(ui_object(b, "Button " + std::to_string(i + 1), row)->add<Image>());
@@ -77,7 +77,7 @@ void build_technology_tree(GameplaySceneBuild& b) {
 void build_arcade_mode(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.ARC_P_Main = ui_panel(b, "ARC_P_Main");
-    GameObject* marks = ui_list_content(b, "Switches", h.ARC_P_Main, true);
+    Node* marks = ui_list_content(b, "Switches", h.ARC_P_Main, true);
     h.ARC_P_Marks_Icons.clear();
     for (int i = 0; i < b.values.arcade_switches; ++i)
         h.ARC_P_Marks_Icons.push_back(ui_object(b, "Mark " + std::to_string(i), marks)->add<Image>());
@@ -87,15 +87,15 @@ void build_arcade_mode(GameplaySceneBuild& b) {
 void build_pause_panel(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.PAU_P_Main = ui_panel(b, "PAU_P_Main");
-    GameObject* right = ui_box(b, "Buttons", h.PAU_P_Main, {400, 600}, {1, 0.5f}, {-260, 0});
+    Node* right = ui_box(b, "Buttons", h.PAU_P_Main, {400, 600}, {1, 0.5f}, {-260, 0});
     h.PAU_P_AdsNote_Button = ui_button(b, "PAU_P_AdsNote_Button", right, {360, 80}, {0.5f, 1}, {0, -60}, nullptr);
     h.PAU_P_ArcadeMode_Button = ui_button(b, "PAU_P_ArcadeMode_Button", right, {360, 80}, {0.5f, 1}, {0, -160}, nullptr);
     h.ARC_P_ADDI_PAU_P_Title = h.PAU_P_ArcadeMode_Button->child(0);
-    for (GameObject* o : {h.PAU_P_AdsNote_Button, h.PAU_P_ArcadeMode_Button, h.ARC_P_ADDI_PAU_P_Title}) o->set_active(false);
-    h.PAU_P_SpectatorMode_Mark = ui_marks(b, "Spectator", ui_box(b, "Spectator", right, {360, 48}, {0.5f, 1}, {0, -260}), 1)[0]->game_object();
+    for (Node* o : {h.PAU_P_AdsNote_Button, h.PAU_P_ArcadeMode_Button, h.ARC_P_ADDI_PAU_P_Title}) o->set_active(false);
+    h.PAU_P_SpectatorMode_Mark = ui_marks(b, "Spectator", ui_box(b, "Spectator", right, {360, 48}, {0.5f, 1}, {0, -260}), 1)[0]->node();
 
     // The display settings on the left: per option group a row of options with their marks.
-    GameObject* left = ui_box(b, "Display", h.PAU_P_Main, {700, 900}, {0, 0.5f}, {380, 0});
+    Node* left = ui_box(b, "Display", h.PAU_P_Main, {700, 900}, {0, 0.5f}, {380, 0});
     std::vector<Color> grid, alpha, two(2, h.Col_UI_S_Buton_Main), themes(static_cast<std::size_t>(b.values.themes), h.Col_UI_S_Buton_Main);
     for (unsigned c : kGridColorOptions) grid.push_back(Color::rgb(c));
     const Color land = Color::rgb(kLandColor);
@@ -114,7 +114,7 @@ void build_pause_panel(GameplaySceneBuild& b) {
     option_row(b, "Theme", left, -400, themes, nullptr, h.PAU_P_ButtonsColor_Marks);
     option_row(b, "Interface", left, -460, two, nullptr, h.PAU_P_Interface_Marks);
     h.PAU_P_RegionsType_CurrentType = ui_box(b, "Spare area", left, {1, 1})->add<Image>();
-    h.PAU_P_RegionsType_CurrentType->game_object()->set_active(false);
+    h.PAU_P_RegionsType_CurrentType->node()->set_active(false);
 }
 
 void build_settings_panel(GameplaySceneBuild& b) {
@@ -130,7 +130,7 @@ void build_settings_panel(GameplaySceneBuild& b) {
 void build_save_slots(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.SAV_P_Main = ui_panel(b, "SAV_P_Main");
-    GameObject* list = ui_list_content(b, "Slots", h.SAV_P_Main, true);
+    Node* list = ui_list_content(b, "Slots", h.SAV_P_Main, true);
     for (auto* v : {&h.SAV_P_Slots_GOBs, &h.SAV_P_Slots_Plus_Icons, &h.SAV_P_Slots_DeleteButts_GOBs}) v->clear();
     h.SAV_P_Slots_Flags.clear();
     h.SAV_P_Slots_Outlines.clear();
@@ -138,16 +138,16 @@ void build_save_slots(GameplaySceneBuild& b) {
     b.texts.SAV_P_Slots_BTs.clear();
     for (int n = 0; n < b.values.save_slots; ++n) {
         Image* bg = ui_image(b, "Slot " + std::to_string(n), list, {800, 90}, h.Col_SaveSlot_Saved);
-        GameObject* row = bg->game_object();
+        Node* row = bg->node();
         row->add<tabula::Button>();
         auto* outline = row->add<tabula::Outline>();
         outline->enabled = false;
         Image* flag = ui_image(b, "Flag", row, {90, 60}, Color::white(), {0, 0.5f}, {70, 0});
-        flag->game_object()->set_active(false);
-        GameObject* plus = ui_image(b, "Plus", row, {48, 48}, h.Col_UI_S_Buton_Icon, {0, 0.5f}, {70, 0})->game_object();
+        flag->node()->set_active(false);
+        Node* plus = ui_image(b, "Plus", row, {48, 48}, h.Col_UI_S_Buton_Icon, {0, 0.5f}, {70, 0})->node();
         b.texts.SAV_P_Slots_BTs.push_back(ui_label(b, "Title", ui_box(b, "Title", row, {300, 60}, {0, 0.5f}, {300, 0})));
         tabula::Text* turns = ui_label(b, "Turns", ui_box(b, "Turns", row, {160, 60}, {1, 0.5f}, {-200, 0}));
-        GameObject* erase = ui_button(b, "Delete", row, {60, 60}, {1, 0.5f}, {-50, 0}, nullptr);
+        Node* erase = ui_button(b, "Delete", row, {60, 60}, {1, 0.5f}, {-50, 0}, nullptr);
         erase->set_active(false);
         h.SAV_P_Slots_GOBs.push_back(row);
         h.SAV_P_Slots_Flags.push_back(flag);

@@ -16,16 +16,16 @@
 #include "ui/map_hud/reg_scr.h"
 #include "ui/panels/ads_scr.h"
 
-using tabula::GameObject;
+using tabula::Node;
 using tabula::Str;
 
 namespace {
 
-void show(GameObject* o, bool on) {
+void show(Node* o, bool on) {
     if (o) o->set_active(on);
 }
-GameObject* object_of(tabula::Image* image) { return image ? image->game_object() : nullptr; }
-bool shown(GameObject* o) { return o && o->active_self(); }
+Node* object_of(tabula::Image* image) { return image ? image->node() : nullptr; }
+bool shown(Node* o) { return o && o->active(); }
 
 template <class T>
 T* at(const std::vector<T*>& list, int i) {
@@ -58,7 +58,7 @@ std::optional<Str> flipped(tabula::Prefs* prefs, std::string_view key, Str defau
 // effect runs with the new value. A stored text other than "YES" or "NO" is stored again as the mirror
 // holds it, and nothing else changes.
 template <class Effect>
-void switch_setting(tabula::Prefs* prefs, std::string_view key, Str default_value, Str& mirror, GameObject* mark,
+void switch_setting(tabula::Prefs* prefs, std::string_view key, Str default_value, Str& mirror, Node* mark,
                     Effect effect) {
     const std::optional<Str> value = flipped(prefs, key, default_value);
     if (!value) {
@@ -115,7 +115,7 @@ void PanelsHub::SP_TabOn_ButtonSwitch_SFX(int _WhatButton) {
     GamePlayScr& h = hub();
     if (_WhatButton == 0) {
         switch_setting(h.prefs, "SP_Sounds", tabula::kYES, SP_Sounds_OnOff, object_of(at(SP_SFX_Marks, 0)), [&h](bool on) {
-            for (tabula::AudioSource* a : h.AUD_AllSounds)
+            for (tabula::SoundPlayer* a : h.AUD_AllSounds)
                 if (a) a->set_volume(on ? 1.0f : 0.0f);
         });
     } else if (_WhatButton == 1) {
@@ -138,7 +138,7 @@ void PanelsHub::SP_TabOn_ButtonSwitch_Other(int _WhatButton) {
     } else if (_WhatButton == 1) {
         switch_setting(h.prefs, "SP_Other_SliderCloseUp", tabula::kNO, SP_Other_SliderCloseUp_OnOff,
                        object_of(at(SP_Other_Marks, 1)), [&h](bool on) {
-                           if (h.M_UI_MapCloseUpSlider) show(h.M_UI_MapCloseUpSlider->game_object(), on);
+                           if (h.M_UI_MapCloseUpSlider) show(h.M_UI_MapCloseUpSlider->node(), on);
                        });
     }
 }
@@ -149,7 +149,7 @@ namespace {
 
 // A colour option of a map layer: the option in force, its per-map key, the layer's colour, the marks.
 void colour_option(GamePlayScr& h, int& what_set, const char* key, const std::vector<tabula::Image*>& options,
-                   tabula::SpriteRenderer* layer, const std::vector<GameObject*>& marks, int n) {
+                   tabula::WorldSprite* layer, const std::vector<Node*>& marks, int n) {
     what_set = n;
     store_int(h.prefs, map_key(key, h.Game_MapID), n);
     if (const tabula::Image* option = at(options, n); option && layer) layer->color = option->color;
@@ -167,7 +167,7 @@ void PanelsHub::PAU_P_Left_TabOn_Landscape(int _WhatButton) {
     PAU_P_Landscape_WhatSet = _WhatButton;
     store_int(h.prefs, map_key("PAU_Landscape_", h.Game_MapID), _WhatButton);
     if (const tabula::Image* option = at(PAU_P_Landscape_Sprites, _WhatButton))
-        for (tabula::SpriteRenderer* layer : {h.MAP_Underland, h.MAP_Overland})
+        for (tabula::WorldSprite* layer : {h.MAP_Underland, h.MAP_Overland})
             if (layer) layer->sprite = option->sprite;
     only_mark(PAU_P_Landscape_Marks, _WhatButton);
 }
@@ -196,7 +196,7 @@ void PanelsHub::PAU_P_Left_TabOn_RegionsType(int _WhatButton) {
     if (swap) {
         for (std::size_t i = 0; i < PAU_P_RegionsType_Types.size() && i < h.Regs_Areas_Colors.size(); ++i) {
             tabula::Image* alternate = PAU_P_RegionsType_Types[i];
-            tabula::SpriteRenderer* area = h.Regs_Areas_Colors[i];
+            tabula::WorldSprite* area = h.Regs_Areas_Colors[i];
             if (!alternate || !area) continue;
             const tabula::Sprite spare = area->sprite;
             if (PAU_P_RegionsType_CurrentType) PAU_P_RegionsType_CurrentType->sprite = spare;
@@ -215,10 +215,10 @@ void PanelsHub::PAU_P_Left_TabOn_RegionsAlpha(int _WhatButton) {
     const int count = static_cast<int>(PAU_P_RegionsAlpha_Colors.size());
     if (_WhatButton >= 0 && _WhatButton < count) {
         if (h.MAP_Overland) h.MAP_Overland->color = PAU_P_RegionsAlpha_Colors[static_cast<std::size_t>(_WhatButton)];
-        const tabula::SpriteRenderer* first = h.Regs_Areas_Colors.empty() ? nullptr : h.Regs_Areas_Colors[0];
+        const tabula::WorldSprite* first = h.Regs_Areas_Colors.empty() ? nullptr : h.Regs_Areas_Colors[0];
         const bool hide = _WhatButton == count - 1;
         if (first && first->enabled == hide)
-            for (tabula::SpriteRenderer* area : h.Regs_Areas_Colors)
+            for (tabula::WorldSprite* area : h.Regs_Areas_Colors)
                 if (area) area->enabled = !hide;
     }
     only_mark(PAU_P_RegionsAlpha_Marks, _WhatButton);
@@ -228,19 +228,19 @@ void PanelsHub::PAU_P_Left_TabOn_RegionsAlpha(int _WhatButton) {
 void PanelsHub::PAU_P_Left_TabOn_Cities(int _WhatButton) {
     GamePlayScr& h = hub();
     const RegScr* first = h.Regs_Scrs.empty() ? nullptr : h.Regs_Scrs[0];
-    GameObject* mark = at(PAU_P_Cities_Marks, _WhatButton);
+    Node* mark = at(PAU_P_Cities_Marks, _WhatButton);
     if (_WhatButton == 0) {
         switch_setting(h.prefs, "PAU_Cities_Cities", tabula::kYES, PAU_P_Cities_Cities_IsSet, mark, [&h, first](bool on) {
             if (!first || !first->Reg_Town || first->Reg_Town->enabled == on) return;
             for (RegScr* r : h.Regs_Scrs) {
                 if (!r || !r->Reg_Town) continue;
                 r->Reg_Town->enabled = on;
-                for (tabula::SpriteRenderer* flag : {r->Reg_Flag_Circle, r->Reg_Flag_Ico}) {
+                for (tabula::WorldSprite* flag : {r->Reg_Flag_Circle, r->Reg_Flag_Ico}) {
                     if (!flag) continue;
                     if (on) {
-                        flag->game_object()->local_position = h.PAU_P_Flags_Default_Position;
+                        flag->node()->local_position = h.PAU_P_Flags_Default_Position;
                     } else {
-                        flag->game_object()->set_world_position(r->Reg_Town->game_object()->world_position());
+                        flag->node()->set_world_position(r->Reg_Town->node()->world_position());
                     }
                 }
             }
@@ -250,12 +250,12 @@ void PanelsHub::PAU_P_Left_TabOn_Cities(int _WhatButton) {
             if (!first || !first->Reg_Flag_Circle || first->Reg_Flag_Circle->enabled == on) return;
             for (RegScr* r : h.Regs_Scrs)
                 if (r)
-                    for (tabula::SpriteRenderer* flag : {r->Reg_Flag_Circle, r->Reg_Flag_Ico})
+                    for (tabula::WorldSprite* flag : {r->Reg_Flag_Circle, r->Reg_Flag_Ico})
                         if (flag) flag->enabled = on;
         });
     } else if (_WhatButton == 2) {
         switch_setting(h.prefs, "PAU_Cities_Armies", tabula::kYES, PAU_P_Cities_Armies_IsSet, mark, [&h](bool on) {
-            if (!h.MAP_Armies || h.MAP_Armies->active_self() == on) return;
+            if (!h.MAP_Armies || h.MAP_Armies->active() == on) return;
             show(h.MAP_Armies, on);
             show(h.MAP_Ships, on);
         });
@@ -282,10 +282,10 @@ void PanelsHub::PAU_P_Left_TabOn_ButtonsColor(int _WhatButton) {
 
 void PanelsHub::PAU_P_Left_TabOn_Interface(int _WhatButton) {
     GamePlayScr& h = hub();
-    GameObject* mark = at(PAU_P_Interface_Marks, _WhatButton);
+    Node* mark = at(PAU_P_Interface_Marks, _WhatButton);
     if (_WhatButton == 0) {
         switch_setting(h.prefs, "PAU_Interface_MiniHUD", tabula::kNO, PAU_P_Interface_MiniHUD_IsSet, mark, [this](bool on) {
-            for (GameObject* o : PAU_P_Interface_MiniHUD_Objects) show(o, !on);
+            for (Node* o : PAU_P_Interface_MiniHUD_Objects) show(o, !on);
         });
     } else if (_WhatButton == 1) {
         switch_setting(h.prefs, "PAU_Interface_ShowFPS", tabula::kNO, PAU_P_Interface_ShowFPS_IsSet, mark, [this, &h](bool on) {

@@ -13,49 +13,49 @@
 #include "records/hub_part.h"
 
 namespace tabula {
-class GameObject;
+class Node;
 class Image;
 class Outline;
-class RectTransform;
+class Layout;
 class Text;
 }  // namespace tabula
 
 struct PanelsHub : HubPart<PanelsHub> {
     using Images = std::vector<tabula::Image*>;
-    using Objects = std::vector<tabula::GameObject*>;
+    using Objects = std::vector<tabula::Node*>;
     using Outlines = std::vector<tabula::Outline*>;
     using Texts = std::vector<tabula::Text*>;
     using Colors = std::vector<tabula::Color>;
 
     // --- Country panel, with its country card's relation lists (one flag circle per country id).
-    tabula::GameObject* CTR_P_Main = nullptr;
+    tabula::Node* CTR_P_Main = nullptr;
     int CTR_P_SelectedCountryID = 0;
     int CTR_P_Spending_Gold = 0;
     int CTR_P_Spending_Recruits = 0;
     int CTR_P_CT_LAP_Selected_C_ID = 0;
     tabula::TaskHandle CTR_P_TaskHandle;
-    tabula::GameObject* CTR_P_CT_List_Vassals_Contect = nullptr;
+    tabula::Node* CTR_P_CT_List_Vassals_Contect = nullptr;
     Images CTR_P_CT_List_Vassals_Circles;
     Images CTR_P_CT_List_Vassals_Flags;
     Outlines CTR_P_CT_List_Vassals_Outlines;
-    tabula::GameObject* CTR_P_CT_List_Allies_Contect = nullptr;
+    tabula::Node* CTR_P_CT_List_Allies_Contect = nullptr;
     Images CTR_P_CT_List_Allies_Circles;
     Images CTR_P_CT_List_Allies_Flags;
     Outlines CTR_P_CT_List_Allies_Outlines;
-    tabula::GameObject* CTR_P_CT_List_Trades_Contect = nullptr;
+    tabula::Node* CTR_P_CT_List_Trades_Contect = nullptr;
     Images CTR_P_CT_List_Trades_Circles;
     Images CTR_P_CT_List_Trades_Flags;
     Outlines CTR_P_CT_List_Trades_Outlines;
-    tabula::GameObject* CTR_P_CT_List_Wars_Contect = nullptr;
+    tabula::Node* CTR_P_CT_List_Wars_Contect = nullptr;
     Images CTR_P_CT_List_Wars_Circles;
     Images CTR_P_CT_List_Wars_Flags;
     Outlines CTR_P_CT_List_Wars_Outlines;
     // The funds page's wall-upgrade button, the button beside it and the two places that one takes
     // (beside the wall button, or alone when an age has no walls).
-    tabula::GameObject* CTR_P_Funds_2_UpgradeWall_Butt = nullptr;
-    tabula::RectTransform* CTR_P_Funds_2_MoveableButton = nullptr;
-    tabula::RectTransform* CTR_P_Funds_2_ButtonTransform_1 = nullptr;
-    tabula::RectTransform* CTR_P_Funds_2_ButtonTransform_2 = nullptr;
+    tabula::Node* CTR_P_Funds_2_UpgradeWall_Butt = nullptr;
+    tabula::Layout* CTR_P_Funds_2_MoveableButton = nullptr;
+    tabula::Layout* CTR_P_Funds_2_ButtonTransform_1 = nullptr;
+    tabula::Layout* CTR_P_Funds_2_ButtonTransform_2 = nullptr;
 
     // --- News tab: one slot per news item; their number is the capacity of the news list.
     tabula::TaskHandle NWS_P_TaskHandle;
@@ -63,7 +63,7 @@ struct PanelsHub : HubPart<PanelsHub> {
 
     // --- Technology tree: per line one entry per button (the button images are the scene's; the
     // preparation sizes the blocked flags and research turns to them).
-    tabula::GameObject* TCK_P_Main = nullptr;
+    tabula::Node* TCK_P_Main = nullptr;
     tabula::Str TCK_P_SelectedTech_Str;
     tabula::Str TCK_P_SelectedTech_Previous_Str;
     int TCK_P_SelectedTech_Turns = 0;
@@ -94,10 +94,10 @@ struct PanelsHub : HubPart<PanelsHub> {
 
     // --- Pause panel and display settings: per option group one option widget and one mark per
     // option (exactly the mark of the option in force is shown).
-    tabula::GameObject* PAU_P_Main = nullptr;
-    tabula::GameObject* PAU_P_AdsNote_Button = nullptr;
-    tabula::GameObject* PAU_P_ArcadeMode_Button = nullptr;
-    tabula::GameObject* PAU_P_SpectatorMode_Mark = nullptr;
+    tabula::Node* PAU_P_Main = nullptr;
+    tabula::Node* PAU_P_AdsNote_Button = nullptr;
+    tabula::Node* PAU_P_ArcadeMode_Button = nullptr;
+    tabula::Node* PAU_P_SpectatorMode_Mark = nullptr;
     Images PAU_P_Sea_Colors;        // their colours are the sea options
     Images PAU_P_Landscape_Sprites; // their sprites are the landscape options
     Images PAU_P_GridColor_Colors;  // their colours are the grid options
@@ -112,7 +112,7 @@ struct PanelsHub : HubPart<PanelsHub> {
     Objects PAU_P_Cities_Marks;     // 0 towns, 1 flag circles, 2 army and ship markers
     Objects PAU_P_Interface_Marks;  // 0 mini HUD, 1 frame-rate text
     Objects PAU_P_Interface_MiniHUD_Objects;  // the parts of the HUD that the mini HUD leaves out
-    tabula::GameObject* PAU_P_Interface_ShowFPS_FPS_GOB = nullptr;
+    tabula::Node* PAU_P_Interface_ShowFPS_FPS_GOB = nullptr;
     bool PAU_P_ScreenshotMode_IsOn = false;
     int PAU_P_Sea_WhatSet = 0;
     int PAU_P_Landscape_WhatSet = 0;
@@ -139,7 +139,7 @@ struct PanelsHub : HubPart<PanelsHub> {
     Colors PAU_P_RegionsAlpha_Colors;
 
     // --- Save slots: one row per slot, indexed by slot number (row 0 the autosave).
-    tabula::GameObject* SAV_P_Main = nullptr;
+    tabula::Node* SAV_P_Main = nullptr;
     Objects SAV_P_Slots_GOBs;  // the row, whose image is its background
     Images SAV_P_Slots_Flags;
     Objects SAV_P_Slots_Plus_Icons;
@@ -148,11 +148,11 @@ struct PanelsHub : HubPart<PanelsHub> {
     Objects SAV_P_Slots_DeleteButts_GOBs;
 
     // --- Loading panel (the menu's scene load).
-    tabula::GameObject* LOA_P_Main = nullptr;
+    tabula::Node* LOA_P_Main = nullptr;
 
     // --- Settings: the marks of the language buttons ("EN", "RU", "DE", "NO", "ES", "PT", "TR"), of
     // the six confirmation switches, of sounds and music, and of autosave and the close-up slider.
-    tabula::GameObject* SP_Main = nullptr;
+    tabula::Node* SP_Main = nullptr;
     Images SP_Language_Marks;
     Images SP_Confirms_Marks;
     Images SP_SFX_Marks;
@@ -174,13 +174,13 @@ struct PanelsHub : HubPart<PanelsHub> {
     tabula::Str GVD_P_WhatIssue;
 
     // --- Arcade mode: one switch per mark icon.
-    tabula::GameObject* ARC_P_Main = nullptr;
+    tabula::Node* ARC_P_Main = nullptr;
     tabula::Str ARC_P_WhereWasOpenedFrom;
     std::vector<bool> ARC_P_Marks_Bools;
     int ARC_P_ADDI_PlayFor_ID = 0;
     Images ARC_P_Marks_Icons;
     Images ARC_P_Age_Marks;  // one per age, in the order of the ages
-    tabula::GameObject* ARC_P_ADDI_PAU_P_Title = nullptr;  // the title of the pause panel's arcade button
+    tabula::Node* ARC_P_ADDI_PAU_P_Title = nullptr;  // the title of the pause panel's arcade button
 
     // --- Advert bonuses.
     int ADS_P_WatchedForThisSession = 0;
@@ -191,7 +191,7 @@ struct PanelsHub : HubPart<PanelsHub> {
     int ADS_P_LastGotVievings_PrePrevious = 0;
     tabula::Str ADS_P_LogStatus;
     tabula::TaskHandle ADS_P_TaskHandle;
-    tabula::GameObject* ADS_P_Main = nullptr;
+    tabula::Node* ADS_P_Main = nullptr;
 
     // --- Settings switches. Each flips its stored setting: an absent key gives the setting's default,
     // "YES" gives "NO" and "NO" gives "YES"; any other stored text changes nothing and is stored again.

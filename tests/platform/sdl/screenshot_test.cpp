@@ -36,20 +36,20 @@ constexpr unsigned kSea = 0x1C3D5A, kLand = 0xC0604D, kHill = 0x7A9E4B, kPanel =
                    kBlue = 0x0CA9DB, kGold = 0xFFB600, kMagenta = 0xFF00FF;
 Rgb rgb(unsigned hex) { return {static_cast<int>(hex >> 16), static_cast<int>((hex >> 8) & 0xFF), static_cast<int>(hex & 0xFF)}; }
 
-GameObject* widget(Scene& s, GameObject* parent, Rect r, unsigned colour) {
-    GameObject* o = create_ui(s, "Widget", parent);
-    RectTransform* rt = o->get<RectTransform>();
+Node* widget(Scene& s, Node* parent, Rect r, unsigned colour) {
+    Node* o = create_ui(s, "Widget", parent);
+    Layout* rt = o->get<Layout>();
     if (!rt) return o;
     rt->set_anchor({0, 0}, {0, 0});
-    rt->anchored_position = {r.x, r.y};
-    rt->size_delta = {r.w, r.h};
+    rt->offset = {r.x, r.y};
+    rt->size = {r.w, r.h};
     o->add<Image>()->color = Color::rgb(colour);
     return o;
 }
 
-Text* text_in(Scene& s, GameObject* parent, const std::string& text, int size, Color colour, TextAlign align) {
-    GameObject* o = create_ui(s, "Text", parent);
-    if (RectTransform* rt = o->get<RectTransform>()) rt->stretch();
+Text* text_in(Scene& s, Node* parent, const std::string& text, int size, Color colour, TextAlign align) {
+    Node* o = create_ui(s, "Text", parent);
+    if (Layout* rt = o->get<Layout>()) rt->stretch();
     Text* t = o->add<Text>();
     t->text = text;
     t->font_size = size;
@@ -67,26 +67,26 @@ Text* text_in(Scene& s, GameObject* parent, const std::string& text, int size, C
 struct TestScene {
     Scene scene;
     Camera* camera = nullptr;
-    SpriteRenderer* land = nullptr;
-    InputField* field = nullptr;
+    WorldSprite* land = nullptr;
+    TextField* field = nullptr;
 
     TestScene() {
         scene.set_screen({640, 360});
-        GameObject* cam = scene.create("Camera");
+        Node* cam = scene.create("Camera");
         camera = cam->add<Camera>();
-        camera->orthographic_size = 1;
+        camera->view_size = 1;
         camera->background = Color::rgb(kSea);
         scene.set_main_camera(camera);
 
         std::vector<Vec2> square{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-        GameObject* region = scene.create("Land");
+        Node* region = scene.create("Land");
         region->local_position = {-1, 0, 0};
-        land = region->add<SpriteRenderer>();
+        land = region->add<WorldSprite>();
         land->sprite = scene.sprites().add("land", Mesh{square});
         land->color = Color::rgb(kLand);
         region->add<TapReceiver>()->set_triangles(square);
-        GameObject* hill = scene.create("Hill");
-        SpriteRenderer* h = hill->add<SpriteRenderer>();
+        Node* hill = scene.create("Hill");
+        WorldSprite* h = hill->add<WorldSprite>();
         h->sprite = scene.sprites().add("hill", Mesh{{{-0.3f, -0.4f}, {0.3f, -0.4f}, {0, 0.4f}}});
         h->color = Color::rgb(kHill);
 
@@ -99,81 +99,81 @@ struct TestScene {
                 const std::uint8_t a = dx * dx + dy * dy <= 56 ? 255 : 0;
                 disc.rgba.insert(disc.rgba.end(), {255, 255, 255, a});
             }
-        GameObject* marker = scene.create("Marker");
+        Node* marker = scene.create("Marker");
         marker->local_position = {1, 0, 0};
-        SpriteRenderer* m = marker->add<SpriteRenderer>();
+        WorldSprite* m = marker->add<WorldSprite>();
         m->sprite = scene.sprites().add("disc", disc);
         m->color = Color::rgb(kGold);
-        m->sorting_order = 1;
+        m->draw_order = 1;
 
-        GameObject* canvas = scene.create("Canvas");
-        canvas->add<Canvas>()->reference_resolution = {640, 360};  // one canvas unit per pixel
-        canvas->add<RectTransform>();
+        Node* canvas = scene.create("Canvas");
+        canvas->add<Canvas>()->design_size = {640, 360};  // one canvas unit per pixel
+        canvas->add<Layout>();
         widget(scene, canvas, {0, 0, 640, 120}, kPanel);
 
-        GameObject* outlined = widget(scene, canvas, {10, 10, 100, 40}, kGreen);
+        Node* outlined = widget(scene, canvas, {10, 10, 100, 40}, kGreen);
         Outline* o = outlined->add<Outline>();
-        o->effect_color = Color::black();
-        o->effect_distance = {3, -3};
+        o->color = Color::black();
+        o->offset = {3, -3};
 
-        GameObject* bar = widget(scene, canvas, {130, 10, 100, 20}, kBlue);
+        Node* bar = widget(scene, canvas, {130, 10, 100, 20}, kBlue);
         if (Image* i = bar->get<Image>()) {
-            i->fill_method = Image::FillMethod::Horizontal;
+            i->fill_kind = Image::FillKind::Horizontal;
             i->set_fill_amount(0.5f);
         }
-        GameObject* ring = widget(scene, canvas, {250, 10, 60, 60}, kGold);
+        Node* ring = widget(scene, canvas, {250, 10, 60, 60}, kGold);
         if (Image* i = ring->get<Image>()) {
-            i->fill_method = Image::FillMethod::Radial360;
+            i->fill_kind = Image::FillKind::Radial;
             i->fill_origin = 2;  // from the top, clockwise: a quarter is the top-right quadrant
             i->set_fill_amount(0.25f);
         }
 
-        GameObject* slider = widget(scene, canvas, {330, 10, 20, 100}, 0x000000);
+        Node* slider = widget(scene, canvas, {330, 10, 20, 100}, 0x000000);
         Slider* sl = slider->add<Slider>();
         sl->direction = Slider::Direction::BottomToTop;
-        GameObject* fill = widget(scene, slider, {0, 0, 0, 0}, kGreen);
-        if (RectTransform* fr = fill->get<RectTransform>()) {
+        Node* fill = widget(scene, slider, {0, 0, 0, 0}, kGreen);
+        if (Layout* fr = fill->get<Layout>()) {
             fr->anchor_min = {0, 0};
             fr->anchor_max = {1, 0};
-            fr->size_delta = {0, 0};
-            fr->anchored_position = {0, 0};
+            fr->size = {0, 0};
+            fr->offset = {0, 0};
             sl->fill_rect = fr;
         }
         sl->set_value(0.5f);
 
-        GameObject* f = widget(scene, canvas, {370, 10, 120, 40}, 0xFFFFFF);
-        field = f->add<InputField>();
-        field->text_component = text_in(scene, f, "", 20, Color::black(), TextAlign::MiddleLeft);
+        Node* f = widget(scene, canvas, {370, 10, 120, 40}, 0xFFFFFF);
+        field = f->add<TextField>();
+        field->text_component = text_in(scene, f, "", 20, Color::black(), TextAlign::Left);
         field->activate();
 
-        GameObject* view = widget(scene, canvas, {510, 10, 120, 60}, kPanel);
-        view->add<RectMask>();
-        ScrollRect* scroll = view->add<ScrollRect>();
-        GameObject* content = widget(scene, view, {0, -200, 120, 260}, kMagenta);  // reaches far below and above
-        scroll->content = content->get<RectTransform>();
+        Node* view = widget(scene, canvas, {510, 10, 120, 60}, kPanel);
+        view->add<ClipMask>();
+        ScrollView* scroll = view->add<ScrollView>();
+        Node* content = widget(scene, view, {0, -200, 120, 260}, kMagenta);  // reaches far below and above
+        scroll->content = content->get<Layout>();
         scroll->vertical = false;
         scroll->horizontal = false;
 
-        GameObject* disabled = widget(scene, canvas, {130, 80, 50, 30}, kBlue);
+        Node* disabled = widget(scene, canvas, {130, 80, 50, 30}, kBlue);
         disabled->add<Button>()->interactable = false;
-        GameObject* shadowed = widget(scene, canvas, {190, 84, 40, 26}, kGold);
+        Node* shadowed = widget(scene, canvas, {190, 84, 40, 26}, kGold);
         Shadow* sh = shadowed->add<Shadow>();
-        sh->effect_color = Color::black();
-        sh->effect_distance = {4, -4};
+        sh->color = Color::black();
+        sh->offset = {4, -4};
         Bitmap two;
         two.width = 2;
         two.height = 1;
         two.rgba = {255, 0, 0, 255, 0, 0, 255, 255};
-        GameObject* pic = widget(scene, canvas, {245, 80, 40, 20}, 0xFFFFFF);
+        Node* pic = widget(scene, canvas, {245, 80, 40, 20}, 0xFFFFFF);
         if (Image* i = pic->get<Image>()) i->sprite = scene.sprites().add("two", two);
-        GameObject* column = widget(scene, canvas, {295, 80, 20, 36}, kGreen);
+        Node* column = widget(scene, canvas, {295, 80, 20, 36}, kGreen);
         if (Image* i = column->get<Image>()) {
-            i->fill_method = Image::FillMethod::Vertical;
+            i->fill_kind = Image::FillKind::Vertical;
             i->set_fill_amount(0.5f);
         }
 
-        GameObject* title = widget(scene, canvas, {10, 300, 300, 50}, kPanel);
-        text_in(scene, title, "<color=#FFB600>Gold</color> 1 234", 32, Color::white(), TextAlign::MiddleLeft);
+        Node* title = widget(scene, canvas, {10, 300, 300, 50}, kPanel);
+        text_in(scene, title, "<color=#FFB600>Gold</color> 1 234", 32, Color::white(), TextAlign::Left);
     }
 };
 
@@ -312,7 +312,7 @@ TEST_F(BackendTest, SoftwareMapLayerIsRedrawnOnlyWhenItChanges) {
     // layer, and every frame after that copies the layer.
     for (int i = 0; i < 5; ++i) renderer->draw(t.scene);
     EXPECT_EQ(renderer->world_rasterised(), 2u);
-    t.camera->game_object()->local_position.x += 0.1f;
+    t.camera->node()->local_position.x += 0.1f;
     renderer->draw(t.scene);
     EXPECT_EQ(renderer->world_rasterised(), 3u);
     t.land->color = Color::rgb(kGreen);
@@ -345,7 +345,7 @@ TEST_F(BackendTest, OneFrameRunsInputTapsUpdatesTasksThenDraws) {
     auto* shown = static_cast<ShownScene*>(loader.current());
     // A task that repaints the land: the frame that ran it shows it.
     struct Repaint {
-        static Task run(std::vector<std::string>* log, SpriteRenderer* land) {
+        static Task run(std::vector<std::string>* log, WorldSprite* land) {
             co_await Wait{0};
             log->push_back("task");
             land->color = Color::rgb(kGold);

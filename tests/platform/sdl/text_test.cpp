@@ -35,7 +35,7 @@ protected:
         TTF_SizeUTF8(ref.get(), s, &w, &h);
         return w;
     }
-    TextStyle style(int wrap = 0, TextAlign align = TextAlign::UpperLeft) {
+    TextStyle style(int wrap = 0, TextAlign align = TextAlign::TopLeft) {
         TextStyle st;
         st.pixel_size = 20;
         st.color = Color::white();
@@ -91,10 +91,10 @@ TEST_F(TextTest, LinesWrapAtSpacesAndAlign) {
     EXPECT_EQ(l.height, 3 * line);
 
     // Centred lines share a centre; right-aligned ones share their right end.
-    l = layout_text(*fonts, "wide line\nab", style(0, TextAlign::MiddleCenter));
+    l = layout_text(*fonts, "wide line\nab", style(0, TextAlign::Center));
     const TextLayout::Placed& a = l.glyphs[8];  // the a of the second line
     EXPECT_NEAR(a.x - a.glyph->offset_x, (width_of("wide line") - width_of("ab")) / 2, 1);
-    l = layout_text(*fonts, "wide line\nab", style(0, TextAlign::LowerRight));
+    l = layout_text(*fonts, "wide line\nab", style(0, TextAlign::BottomRight));
     EXPECT_NEAR(l.glyphs[8].x - l.glyphs[8].glyph->offset_x, width_of("wide line") - width_of("ab"), 1);
 }
 
