@@ -288,7 +288,7 @@ public:
     // The backend sets the window size before each frame; tests set it once.
     void set_screen(Screen s) { screen_ = s; }
 
-    // The audio backend that AudioSources play through. The scene starts with a HeadlessAudio of its
+    // The audio backend that SoundPlayers play through. The scene starts with a HeadlessAudio of its
     // own; a backend set here must outlive the scene.
     AudioBackend& audio() { return *audio_; }
     void set_audio(AudioBackend* backend);
