@@ -10,6 +10,7 @@
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/nrbf_schema.h"
 #include "platform/prefs.h"
 #include "platform/scene_loader.h"
 #include "platform/temp_dir.h"
@@ -436,20 +437,69 @@ TEST(NewGame, WritesSlot999WithItsKeysAndLoadsTheMapScene) {
 }
 
 // The keys come first; a slot that cannot be written leaves the menu where it was, without a load.
-TEST(NewGame, FailedWriteStaysInTheMenu) {
-    NewGame g;
-    MainMenuScr& m = g.world.menu;
-    g.regions({3, 4});
-    ASSERT_TRUE(tabula::files::replace_file(g.dir.file("blocker"), "a file, not a folder"));
-    m.Data_SaveLoadPath = g.dir.file("blocker") + "/saves/";
+// Starts that failed leave nothing behind: after two of them and a change in the team editor, the
+// start that succeeds writes the slot a first start of the changed set-up writes.
+TEST(NewGame, FailedWriteStaysInTheMenuAndARetryIsAFirstStart) {
+    // Team 1 (countries 3 and 4) at war within; team 2 (5 and 6) lists team 1 for alliance and trade.
+    auto set_up = [](NewGame& g) {
+        g.regions({3, 4, 4, 5, 6}, {0, 3});
+        g.team(1, {3, 4}).Team_Ctrs_Between_War = kYES;
+        NewGame::lists(g.team(2, {5, 6}), 1, "at");
+    };
+    // The team editor switches team 1's war off and its alliance on, and region 3 loses its army.
+    auto edit = [](NewGame& g) {
+        MainMenuScr& m = g.world.menu;
+        DataClass_Team& one = *m.Teams_Datas[1];
+        one.Team_Ctrs_Between_War = kNO;
+        one.Team_Ctrs_Between_Alliance = kYES;
+        m.Regs_HasArmy[3] = kNO;
+        m.Ctrs_Armies_Amt[5] = 0;
+    };
+
+    NewGame retried;
+    MainMenuScr& m = retried.world.menu;
+    set_up(retried);
+    ASSERT_TRUE(tabula::files::replace_file(retried.dir.file("blocker"), "a file, not a folder"));
+    const std::string good_path = m.Data_SaveLoadPath.str();
+    m.Data_SaveLoadPath = retried.dir.file("blocker") + "/saves/";
     tabula::LogCapture log;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m.Game_Do_Start("Spectator");
+        EXPECT_FALSE(m.LOA_P_Main->active()) << attempt;
+        EXPECT_TRUE(m.NG_P_Main->active()) << attempt;
+    }
+    EXPECT_EQ(retried.prefs.get_int("Save_Slot_ForLoad", -1), 999);
+    EXPECT_EQ(retried.prefs.get_string("Save_Slot_IsOn_999"), "YES");
+    EXPECT_EQ(log.count("New game not started"), 2u);
+    EXPECT_TRUE(retried.app.scene_requests().empty());
+    EXPECT_EQ(retried.attitude(3, 4), -50);  // each start begins afresh: war from both ends once
+
+    edit(retried);
+    m.Data_SaveLoadPath = good_path;
     m.Game_Do_Start("Spectator");
-    EXPECT_EQ(g.prefs.get_int("Save_Slot_ForLoad", -1), 999);
-    EXPECT_EQ(g.prefs.get_string("Save_Slot_IsOn_999"), "YES");
-    EXPECT_EQ(log.count("New game not started"), 1u);
-    EXPECT_TRUE(g.app.scene_requests().empty());
-    EXPECT_FALSE(m.LOA_P_Main->active());
-    EXPECT_TRUE(m.NG_P_Main->active());
+    EXPECT_EQ(retried.app.scene_requests().size(), 1u);
+
+    NewGame first;
+    set_up(first);
+    edit(first);
+    first.world.menu.Game_Do_Start("Spectator");
+
+    const std::shared_ptr<DataClass_Game> a = retried.slot_999();
+    const std::shared_ptr<DataClass_Game> b = first.slot_999();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(tabula::record_difference(*a, *b), "");
+    // By hand: alliance from both ends +40; team 2's alliance and trade with team 1, named from its
+    // side only, +27; no war left anywhere.
+    const DataClass_Ctr& three = *a->Datas_Countries[3];
+    EXPECT_TRUE(three.Octrs_War[4].is_unset());
+    EXPECT_EQ(three.Ctr_Enemies_Amt, 0);
+    EXPECT_EQ(three.Octrs_War_MyRegsAtStart[4], 0);
+    EXPECT_EQ(three.Octrs_Attitudes[4], 40);
+    EXPECT_EQ(three.Octrs_Attitudes[5], 27);
+    EXPECT_EQ(three.Ctr_Allies_Amt, 3);
+    EXPECT_TRUE(a->Datas_Army[3]->Army_TroopsOrderType.is_unset());
+    EXPECT_EQ(a->Datas_Army[3]->Army_CurrentOwner, 0);
 }
 
 TEST(NewGame, LoadingPanelShowsTheProgressUntilTheSceneIsLoaded) {
