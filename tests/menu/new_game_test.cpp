@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data_files.h"
 #include "menu/menu_world_fixture.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -96,10 +97,6 @@ struct NewGame {
     tabula::HeadlessApp app;
     tabula::TaskRunner runner;
 };
-
-bool game_table_present(int map) {
-    return tabula::files::is_file(kGameScenarios + "/map" + std::to_string(map) + ".json");
-}
 
 }  // namespace
 
@@ -533,13 +530,11 @@ TEST(NewGame, LoadingPanelShowsTheProgressUntilTheSceneIsLoaded) {
 // A game created from each built-in scenario of the game's own tables holds the scenario's owners,
 // armies and teams in the slot it writes.
 TEST(NewGame, GameOfEveryBuiltInScenario) {
-    int created = 0;
     for (const BuiltInSlot& b : builtin_slots()) {
-        if (!game_table_present(b.map)) continue;
+        ASSERT_TRUE(data_file_present(game_table_path(b.map)));
         NewGame g(MenuWorldOptions{});
         g.set_up(b.map, b.slot);
         g.world.menu.Game_Do_Start("Spectator");
-        ++created;
         const std::string where = std::to_string(b.map) + "/" + std::to_string(b.slot);
         const std::shared_ptr<DataClass_Game> game = g.slot_999();
         ASSERT_NE(game, nullptr) << where;
@@ -558,7 +553,6 @@ TEST(NewGame, GameOfEveryBuiltInScenario) {
         EXPECT_EQ(g.app.scene_requests().at(0).index, b.map + 1) << where;
         EXPECT_EQ(game->Game_GameAge, kAges[b.age_id - 1]) << where;
     }
-    if (created == 0) GTEST_SKIP() << "no scenario tables in data/scenarios";
 }
 
 // The relations of three created games, worked out by hand from the scenarios' team tables (every
@@ -580,10 +574,8 @@ TEST(NewGame, RelationsOfCreatedScenarios) {
         int map, slot, country, enemies, allies, trades;
     } counts[] = {{0, 2, 157, 2, 3, 3}, {0, 2, 0, 4, 1, 1},   {1, 0, 184, 0, 1, 13}, {1, 0, 186, 0, 0, 25},
                   {1, 0, 188, 0, 0, 20}, {2, 0, 58, 3, 1, 1}, {2, 0, 78, 1, 0, 2}};
-    int checked = 0;
     for (auto [map, slot] : {std::pair{0, 2}, std::pair{1, 0}, std::pair{2, 0}}) {
-        if (!game_table_present(map)) continue;
-        ++checked;
+        ASSERT_TRUE(data_file_present(game_table_path(map)));
         NewGame g(MenuWorldOptions{});
         g.set_up(map, slot);
         g.world.menu.Game_Do_Start("Spectator");
@@ -616,5 +608,4 @@ TEST(NewGame, RelationsOfCreatedScenarios) {
             EXPECT_EQ(ctr(157).Octrs_War_MyRegsAtStart[158], 65);  // 157 holds 65 regions
         }
     }
-    if (checked == 0) GTEST_SKIP() << "no scenario tables in data/scenarios";
 }
