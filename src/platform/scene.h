@@ -298,7 +298,7 @@ public:
     //   1. input hand-over: input() becomes `input`, delta_time() `dt`, and the UI layout is brought up
     //      to date (layout groups) and each pointer's widget hit is taken;
     //   2. map callbacks: world tap presses and releases (TapReceiver);
-    //   3. UI events: button clicks, slider and scroll drags, input field focus and typing, wheel;
+    //   3. UI events: button clicks, slider and scroll drags, text field focus and typing, wheel;
     //   4. per-frame updates registered with on_update, in the order added;
     //   5. the timed-task hook (set_tasks_hook), which the task runner plugs into;
     // then time() advances by dt and frame_count() by one. Drawing is the backend's, after step().
