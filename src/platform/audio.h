@@ -1,6 +1,6 @@
 // Audio sources and the audio backend they play through.
 //
-// An SoundPlayer names a clip and plays it through its scene's AudioBackend (Scene::audio()). The SDL
+// A SoundPlayer names a clip and plays it through its scene's AudioBackend (Scene::audio()). The SDL
 // backend implements AudioBackend with the mixer; HeadlessAudio records every call for tests and keeps
 // a sound playing until it is stopped or the test finishes it.
 #pragma once

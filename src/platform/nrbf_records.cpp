@@ -335,9 +335,14 @@ public:
 
     void read_root(const RecordInfo& info, void* root) {
         const NrbfGraph::Object& o = g_.objects()[g_.root()];
-        if (!matches(o.info, info))
-            throw NrbfError("the root object is " + describe_class(g_.classes()[o.info]) + ", not a " +
-                            std::string(info.name) + " record");
+        if (!matches(o.info, info)) {
+            // A class of the right name from another library: the message names both libraries.
+            const NrbfGraph::Class& found = g_.classes()[o.info];
+            const std::string expected =
+                found.name == info.name ? " of library \"" + std::string(library_) + "\"" : std::string();
+            throw NrbfError("the root object is " + describe_class(found) + ", not a " + std::string(info.name) +
+                            " record" + expected);
+        }
         bind(info, root, g_.root());
     }
 

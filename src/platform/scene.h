@@ -288,7 +288,7 @@ public:
     // The backend sets the window size before each frame; tests set it once.
     void set_screen(Screen s) { screen_ = s; }
 
-    // The audio backend that AudioSources play through. The scene starts with a HeadlessAudio of its
+    // The audio backend that SoundPlayers play through. The scene starts with a HeadlessAudio of its
     // own; a backend set here must outlive the scene.
     AudioBackend& audio() { return *audio_; }
     void set_audio(AudioBackend* backend);
@@ -298,7 +298,7 @@ public:
     //   1. input hand-over: input() becomes `input`, delta_time() `dt`, and the UI layout is brought up
     //      to date (layout groups) and each pointer's widget hit is taken;
     //   2. map callbacks: world tap presses and releases (TapReceiver);
-    //   3. UI events: button clicks, slider and scroll drags, input field focus and typing, wheel;
+    //   3. UI events: button clicks, slider and scroll drags, text field focus and typing, wheel;
     //   4. per-frame updates registered with on_update, in the order added;
     //   5. the timed-task hook (set_tasks_hook), which the task runner plugs into;
     // then time() advances by dt and frame_count() by one. Drawing is the backend's, after step().

@@ -346,7 +346,7 @@ struct UiNode {
     Layout* layout = nullptr;  // null for a canvas object without one
     const Canvas* canvas = nullptr;           // the canvas it lies on
     Rect rect;        // screen pixels, y up
-    Rect clip;        // what RectMasks above it leave visible (the window when none)
+    Rect clip;        // what ClipMasks above it leave visible (the window when none)
     Vec2 scale;       // pixels per local unit (canvas scale times the local scales above and at it)
 };
 // Brings the layout up to date and lists every UI object active in the tree, in draw order.

@@ -275,7 +275,7 @@ bool RecordsHub::Data_Save(int _Slot) {
     DataClass_Game& g = *MyData;
     const int slot_before = g.Game_Save_Slot;
 
-    // 1, 2. The slot, and its summary keys (the keys as they stood are kept, for a failed write).
+    // The slot, and its summary keys (the keys as they stood are kept, for a failed write).
     g.Game_Save_Slot = _Slot;
     std::optional<SlotKeys> before;
     if (prefs) {
@@ -283,7 +283,7 @@ bool RecordsHub::Data_Save(int _Slot) {
         SaveSlot_WriteKeys(*prefs, _Slot, {g.Game_Player_Currenting, g.Game_Turn_Currenting, Game_MapID, Game_GameVersion});
     }
 
-    // 3. The live records into their places in the game record.
+    // The live records into their places in the game record.
     const std::size_t countries = std::min(h.Ctrs_Flags_and_Colors.size(), h.Ctrs_Scrs.size());
     for (std::size_t i = 0; i < countries; ++i)
         if (h.Ctrs_Scrs[i]) put_at(g.Datas_Countries, i, h.Ctrs_Scrs[i]->MyData);
@@ -298,7 +298,7 @@ bool RecordsHub::Data_Save(int _Slot) {
             put_at(g.Datas_Ship, s, sea->Army_Mydata);
         }
 
-    // 4, 5. The slot's file, replaced whole (the folder made when missing).
+    // The slot's file, replaced whole (the folder made when missing).
     Data_SaveLoadFileName = SaveSlot_FileName(_Slot);
     const tabula::files::Status written =
         Data_SaveLoadPath.is_set() ? SaveSlot_WriteFile(Data_SaveLoadPath.view(), _Slot, g, Data_SaveBytes)
@@ -310,7 +310,7 @@ bool RecordsHub::Data_Save(int _Slot) {
         return false;
     }
 
-    // 6. The slot's row of the open save list.
+    // The slot's row of the open save list.
     if (h.SAV_P_Main && h.SAV_P_Main->active() && _Slot >= 0 && prefs) {
         const auto n = static_cast<std::size_t>(_Slot);
         const std::string key = std::to_string(_Slot);
@@ -335,7 +335,7 @@ bool RecordsHub::Data_Save(int _Slot) {
 void RecordsHub::Data_Load() {
     GamePlayScr& h = hub();
 
-    // 1, 2. The slot and its file.
+    // The slot and its file.
     const int n = prefs ? prefs->get_int(kSaveSlotForLoadKey, 0) : 0;
     Data_SaveLoadFileName = SaveSlot_FileName(n);
     const std::string path =
@@ -345,7 +345,7 @@ void RecordsHub::Data_Load() {
         return;
     }
 
-    // 3. The game the file holds, refused whole when it cannot be read or does not fit the scene.
+    // The game the file holds, refused whole when it cannot be read or does not fit the scene.
     std::shared_ptr<DataClass_Game> loaded;
     std::string refused;
     const tabula::files::ReadResult file = tabula::files::read_file(path);
@@ -364,7 +364,7 @@ void RecordsHub::Data_Load() {
         loaded.reset();
     }
 
-    // 4. The loaded game, with its map and version from the slot's keys; a refused file leaves the
+    // The loaded game, with its map and version from the slot's keys; a refused file leaves the
     // running game and its keys as they are.
     if (loaded) {
         MyData = std::move(loaded);
@@ -375,17 +375,17 @@ void RecordsHub::Data_Load() {
     if (!MyData) return;
     const bool new_game = n == kNewGameSlot;
 
-    // 5 to 10. Every object bound to the game, the new game set up, the age applied.
+    // Every object bound to the game, the new game set up, the age applied.
     Data_Do_BindObjects(new_game);
 
-    // 11. The HUD, the flag circles, the events bar and the news badge of the current country.
+    // The HUD, the flag circles, the events bar and the news badge of the current country.
     const int current = MyData->Game_Player_Currenting;
     h.M_UI_Do_SetPlayerPanel();
     h.Regs_Do_Paint_FlagCircles(current);
     h.EVL_P_Do_SetPlayerEvents(current);
     h.UI_Do_Refresh_NWS_CRN_Button();
 
-    // 12. The your-turn card; for a new game the game notes, and the new-game slot's file goes.
+    // The your-turn card; for a new game the game notes, and the new-game slot's file goes.
     if (!new_game) {
         h.YTR_P_CountryID = current;
         h.YTR_P_DoOpen();

@@ -70,17 +70,17 @@ void RecordsHub::Game_DoSet_Age(tabula::Str _WhatAGE) {
     GamePlayScr& h = hub();
     const GameAge* age = game_age(_WhatAGE.view());
 
-    // 1. The game's age.
+    // The game's age.
     if (h.MyData) h.MyData->Game_GameAge = _WhatAGE;
 
-    // 2. Troop-type emblems of the region panel's troop view and of the hire panel's switches.
+    // Troop-type emblems of the region panel's troop view and of the hire panel's switches.
     const std::optional<FamilyPictures> pictures =
         age ? std::optional<FamilyPictures>(pictures_of(h, age->family)) : std::nullopt;
     if (pictures)
         for (std::vector<tabula::Image*>* list : {&h.CH_P_Troops_3_Slots_Title_Img, &h.CH_P_HireTroops_Switch_Butts_Icons})
             for (std::size_t t = 0; t < 3 && t < list->size(); ++t) set_sprite((*list)[t], pictures->troop_type[t]);
 
-    // 3. The wall button: hidden in a modern age, with the button beside it in the second place.
+    // The wall button: hidden in a modern age, with the button beside it in the second place.
     const bool modern = age && age->modern;
     if (h.CTR_P_Funds_2_UpgradeWall_Butt) h.CTR_P_Funds_2_UpgradeWall_Butt->set_active(!modern);
     tabula::Layout* place = modern ? h.CTR_P_Funds_2_ButtonTransform_2 : h.CTR_P_Funds_2_ButtonTransform_1;
@@ -94,13 +94,13 @@ void RecordsHub::Game_DoSet_Age(tabula::Str _WhatAGE) {
         button.offset = place->offset;
     }
 
-    // 4. The age's mark in the arcade panel.
+    // The age's mark in the arcade panel.
     for (tabula::Image* mark : h.ARC_P_Age_Marks)
         if (mark) mark->node()->set_active(false);
     if (age && static_cast<std::size_t>(age->mark) < h.ARC_P_Age_Marks.size())
         if (tabula::Image* mark = h.ARC_P_Age_Marks[static_cast<std::size_t>(age->mark)]) mark->node()->set_active(true);
 
-    // 5, 6. The general of every army marker and the picture of every fleet marker.
+    // The general of every army marker and the picture of every fleet marker.
     if (pictures) {
         const Sprite general = pictures->infantry_icos.empty() ? Sprite{} : pictures->infantry_icos[0];
         const Sprite general_color = pictures->infantry_colors.empty() ? Sprite{} : pictures->infantry_colors[0];
@@ -116,7 +116,7 @@ void RecordsHub::Game_DoSet_Age(tabula::Str _WhatAGE) {
         }
     }
 
-    // 7. Technologies: every button of a line blocked, then those in play opened.
+    // Technologies: every button of a line blocked, then those in play opened.
     std::size_t line_length = 0;
     if (!h.Ctrs_Scrs.empty() && h.Ctrs_Scrs[0] && h.Ctrs_Scrs[0]->MyData)
         line_length = h.Ctrs_Scrs[0]->MyData->Ctr_Tech_Army_Line_1.size();
@@ -134,7 +134,7 @@ void RecordsHub::Game_DoSet_Age(tabula::Str _WhatAGE) {
         for (std::size_t i = 0; i < 2; ++i) put(*region[l], i, tabula::kNO);
     put(*region[3], 0, tabula::kNO);
 
-    // 8. Balance tables: yields, prices and upkeep; only the recruit prices of troop types 2 and 3
+    // Balance tables: yields, prices and upkeep; only the recruit prices of troop types 2 and 3
     // depend on the age.
     put(h.Profit_Buildings_1_Types_Gold, 0, 48);
     put(h.Profit_Buildings_1_Types_Gold, 1, 72);
@@ -208,6 +208,6 @@ void RecordsHub::Game_DoSet_Age(tabula::Str _WhatAGE) {
     h.Cost_100_Recruits_Gold = 16;
     h.Cost_100_Recruits_Food = 4;
 
-    // 9. Every text again: the building and country names follow the age.
+    // Every text again: the building and country names follow the age.
     if (h._LanguageScr) h._LanguageScr->ManualStart();
 }

@@ -10,5 +10,12 @@ LanguageHubView GamePlayScr::LanguageScr_View() {
     v.DIL_P_Country_Name = &DIL_P_Country_Name;
     v.DIO_P_Country_Name = &DIO_P_Country_Name;
     v.WAI_P_Text = WAI_P_Text;
+#define TEXT_LABEL(name)
+#define TEXT_LABELS(name, count)
+#define TEXT_SLOT(name)
+#define TEXT_TABLE(name, capacity, entries)
+#define HUB_LABEL(name) v.name = name;
+#define HUB_LABELS(name, count) v.name = &name;
+#include "texts/game_text_members.h"
     return v;
 }

@@ -1,6 +1,7 @@
 // The looks the gameplay scene sets on the hub: colours, pictures, map layers and their sizes, sounds
 // and the two templates the preparation copies. All are scene values (the scene builder writes them,
-// records/scene_values.cpp holds the chosen values); subsystems 1, 6, 7 and 8 read them.
+// records/scene_values.cpp holds the chosen values); the records and saves, the map interface, the
+// diplomacy screens and the panels read them.
 #pragma once
 
 #include <optional>

@@ -89,6 +89,19 @@ struct Relations {
 
 bool yes_at(const tabula::StrArray& a, std::size_t i) { return i < a.size() && a[i] == kYES; }
 
+// What the relation pass writes, back at its constructed state. The menu keeps its country records
+// across starts, so a start that failed to write its slot must not leave its relations, counts and
+// attitudes for the next start to add to.
+void clear_relations(DataClass_Ctr& c) {
+    for (tabula::StrArray* flag : {&c.Octrs_War, &c.Octrs_Alliance, &c.Octrs_Trade, &c.Octrs_Pact, &c.Octrs_Pass})
+        flag->fill(tabula::Str());
+    std::fill(c.Octrs_Attitudes.begin(), c.Octrs_Attitudes.end(), 0);
+    std::fill(c.Octrs_War_MyRegsAtStart.begin(), c.Octrs_War_MyRegsAtStart.end(), 0);
+    c.Ctr_Enemies_Amt = 0;
+    c.Ctr_Allies_Amt = 0;
+    c.Ctr_Trades_Amt = 0;
+}
+
 // Entries missing from a record array of the map (a map never chosen, a shorter array) get a fresh
 // record, so every region of the working scenario has its four records.
 template <class T>
@@ -125,8 +138,10 @@ void MenuWorldData::Game_Do_Start(std::string_view mode) {
     const std::size_t n_flags = std::min({Ctrs_Flags_and_Colors.size(), Datas_Countries.size(), Ctrs_Teams.size(),
                                           Ctrs_Regions_Amt.size(), Ctrs_Armies_Amt.size(), Ctrs_IsPlayer.size(),
                                           Ctrs_Economy.size()});
-    for (std::size_t i = 0; i < Datas_Countries.size(); ++i)
+    for (std::size_t i = 0; i < Datas_Countries.size(); ++i) {
         if (Datas_Countries[i] == nullptr) Datas_Countries[i] = std::make_shared<DataClass_Ctr>();
+        else clear_relations(*Datas_Countries[i]);
+    }
     auto holds = [&](std::size_t c) { return Ctrs_Regions_Amt[c] >= 1; };
     auto team_of = [&](std::size_t c) -> const DataClass_Team* {
         const int t = Ctrs_Teams[c];
@@ -268,7 +283,9 @@ void MenuWorldData::Game_Do_Start(std::string_view mode) {
         reg.Reg_FirstOwner = owner;
         reg.Reg_CurrentOwner = owner;
 
+        // A fresh army record: one without a start army keeps no template or owner of an earlier start.
         DataClass_Army& army = *Datas_Army[k];
+        army = DataClass_Army{};
         empty_troops(army);
         if (reg.Reg_HasArmy == kYES) {
             army.Army_TroopsOrderType = kTemplate523;

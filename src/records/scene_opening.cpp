@@ -57,11 +57,11 @@ int stored_option(tabula::Prefs& prefs, const std::string& key, int default_valu
 
 void RecordsHub::Start() {
     GamePlayScr& h = hub();
-    // 1. The frame-rate target.
+    // The frame-rate target.
     if (app) app->set_target_frame_rate(kFrameRate);
     if (h._AdsScr) h._AdsScr->Start();
 
-    // 2. The map preparation, which ends with the hub preparation.
+    // The map preparation, which ends with the hub preparation.
     if (PrepareScene && aaa_scr) {
         aaa_scr->Map_For_Prepare_ID = PrepareScene_ID;
         aaa_scr->Game_Do_Prepare();
@@ -70,7 +70,7 @@ void RecordsHub::Start() {
     // the scene with this game.
     Game_Do_Set_StartRecord();
 
-    // 3. The opening, behind the wait panel.
+    // The opening, behind the wait panel.
     if (Start_IsAllowed && (!PrepareScene || PrepareScene_and_start)) {
         show(WAI_P_Main, true);
         if (WAI_P_Text) WAI_P_Text->text = "...";
@@ -81,10 +81,10 @@ void RecordsHub::Start() {
 tabula::Task RecordsHub::Start_ie() {
     GamePlayScr& h = hub();
 
-    // Step 1.
+    // The opening runs in later frames than the scene's start.
     co_await tabula::Wait{0.001};
 
-    // Step 2. The save folder.
+    // The save folder.
     if (app) Data_SaveLoadPath = app->persistent_data_path() + "/saves/";
     if (!prefs) co_return;  // a scene always has a store (GameplayScene keeps one of its own)
     tabula::Prefs& p = *prefs;
@@ -239,7 +239,9 @@ tabula::Task RecordsHub::Start_ie() {
     if (_LanguageScr) _LanguageScr->ManualStart();
     co_await tabula::Wait{0.001};
 
-    // Step 3.
+    // The game shown: the wait panel goes. The tutorial hides the zoom slider, switches the
+    // confirmations and the autosave off, closes the notes or the your-turn card and starts; a normal
+    // game chooses the first bonus of the advert bonus panel.
     show(WAI_P_Main, false);
     if (Tutorial_IsOn) {
         if (h.M_UI_MapCloseUpSlider) show(h.M_UI_MapCloseUpSlider->node(), false);
@@ -258,11 +260,12 @@ tabula::Task RecordsHub::Start_ie() {
     h.ADS_P_TabOn_Buttons(2);
     co_await tabula::Wait{2};
 
-    // Step 4.
+    // Two seconds after the first bonus was chosen: whether the advert service has started.
     if (_AdsScr) _AdsScr->Do_Check_If_Is_IsInitialized();
     co_await tabula::Wait{3};
 
-    // Step 5.
+    // Three seconds later the service is asked, once, to start, or, when it started without an
+    // advert, to load one.
     if (!_AdsScr) co_return;
     const bool panel_open = h.ADS_P_Main && h.ADS_P_Main->active();
     if (!_AdsScr->Ad_Is_Initalized && h.ADS_P_LogStatus != "Initialization_Connection" && !panel_open) {

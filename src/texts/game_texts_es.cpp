@@ -367,7 +367,7 @@ const GameTexts kGameTextsES{
     .DVE_P_MAP_Regions_they_get_S = "Ellos obtienen regiones: ",
     .DVE_P_MAP_Regions_they_own_S = "Ellos tienen regiones: ",
 
-    // ==== Information dialog and game notes: texts to come ======================================
+    // ==== Information dialog and game notes =====================================================
     // Fields in this order: INF_P_Titles_Ss, INF_P_Texts_Ss, INF_P_Accept_BT, TNT_P_MainTitle_T,
     // TNT_P_MainButton_BT, TNT_P_Titles_Ts, TNT_P_Descriptions_Ts.
     .INF_P_Titles_Ss = {
@@ -507,7 +507,7 @@ const GameTexts kGameTextsES{
             "Haga clic en él para abrir la ayuda sobre el panel, también puede usar este botón si algún botón del panel no está disponible y no sabe por qué",
     },
 
-    // ==== Technology and advert bonus texts: texts to come ======================================
+    // ==== Technology and advert bonus texts =====================================================
     // Fields in this order: TCK_P_TButt_Army_Main_Txt, TCK_P_TButt_Region_Main_Txt,
     // TCK_P_TButts_Army_1_Line_Txts .. TCK_P_TButts_Region_4_Line_Txts, TCK_P_Tree_Description_Army_Main_S,
     // TCK_P_Tree_Description_Region_Main_S, TCK_P_Tree_Description_Army_1_Line_Ss ..
@@ -610,7 +610,7 @@ const GameTexts kGameTextsES{
     .ADS_P_Bonuses_4_Viewings_S = " <color=#0CA9DB>visualizaciones</color>",
     .ADS_P_Bonuses_5plus_Viewings_S = " <color=#0CA9DB>visualizaciones</color>",
 
-    // ==== Panel labels: texts to come ===========================================================
+    // ==== Panel labels ==========================================================================
     // Fields in the order of the "Panel labels" section of texts/game_text_members.h, from
     // Search_P_NoFound_Ts to MAP_P_LAP_Close_BT.
     .Search_P_NoFound_Ts = {"No se encontró nada", "No se encontró nada"},

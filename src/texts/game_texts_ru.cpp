@@ -364,7 +364,7 @@ const GameTexts kGameTextsRU{
     .DVE_P_MAP_Regions_they_get_S = "Они получают регионы: ",
     .DVE_P_MAP_Regions_they_own_S = "Они владеют регионами: ",
 
-    // ==== Information dialog and game notes: texts to come ======================================
+    // ==== Information dialog and game notes =====================================================
     // Fields in this order: INF_P_Titles_Ss, INF_P_Texts_Ss, INF_P_Accept_BT, TNT_P_MainTitle_T,
     // TNT_P_MainButton_BT, TNT_P_Titles_Ts, TNT_P_Descriptions_Ts.
     .INF_P_Titles_Ss = {
@@ -504,7 +504,7 @@ const GameTexts kGameTextsRU{
             "Нажмите на неё, чтобы открыть справку о панели, эту кнопку также можно использовать, если какая-то кнопка на панели недоступна и Вы не знаете почему",
     },
 
-    // ==== Technology and advert bonus texts: texts to come ======================================
+    // ==== Technology and advert bonus texts =====================================================
     // Fields in this order: TCK_P_TButt_Army_Main_Txt, TCK_P_TButt_Region_Main_Txt,
     // TCK_P_TButts_Army_1_Line_Txts .. TCK_P_TButts_Region_4_Line_Txts, TCK_P_Tree_Description_Army_Main_S,
     // TCK_P_Tree_Description_Region_Main_S, TCK_P_Tree_Description_Army_1_Line_Ss ..
@@ -607,7 +607,7 @@ const GameTexts kGameTextsRU{
     .ADS_P_Bonuses_4_Viewings_S = " <color=#0CA9DB>просмотра</color>",
     .ADS_P_Bonuses_5plus_Viewings_S = " <color=#0CA9DB>просмотров</color>",
 
-    // ==== Panel labels: texts to come ===========================================================
+    // ==== Panel labels ==========================================================================
     // Fields in the order of the "Panel labels" section of texts/game_text_members.h, from
     // Search_P_NoFound_Ts to MAP_P_LAP_Close_BT.
     .Search_P_NoFound_Ts = {"Ничего не найдено", "Ничего не найдено"},

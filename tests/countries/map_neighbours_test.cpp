@@ -9,6 +9,7 @@
 #include <string>
 
 #include "colour_distance.h"
+#include "data_files.h"
 #include "platform/countries_data.h"
 
 using countries_test::neighbour_clashes;
@@ -54,9 +55,8 @@ TEST_P(AuthoredMap, NeighboursShowClearlyDifferentColours) {
     const std::filesystem::path root(TABULA_SOURCE_DIR);
     const auto map_path = root / "data" / "maps" / ("map" + std::to_string(n) + ".json");
     const auto scen_path = root / "data" / "scenarios" / ("map" + std::to_string(n) + ".json");
-    if (!std::filesystem::exists(map_path) || !std::filesystem::exists(scen_path))
-        GTEST_SKIP() << "map " << n << " is not authored yet (" << map_path.string() << " and " << scen_path.string()
-                     << ")";
+    ASSERT_TRUE(data_file_present(map_path.string()));
+    ASSERT_TRUE(data_file_present(scen_path.string()));
     const json map = json::parse(std::ifstream(map_path));
     const json scenarios = json::parse(std::ifstream(scen_path));
     std::vector<Rgb8> colours;

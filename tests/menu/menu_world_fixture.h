@@ -8,6 +8,8 @@
 #include "menu/headless_menu.h"
 
 inline const std::string kGameScenarios = std::string(TABULA_DATA_DIR) + "/scenarios";
+// The game's own scenario table of a map.
+inline std::string game_table_path(int map) { return kGameScenarios + "/map" + std::to_string(map) + ".json"; }
 #ifdef TABULA_FIXTURES_DIR
 inline const std::string kFixtureScenarios = std::string(TABULA_FIXTURES_DIR) + "/scenarios";
 #endif

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "data_files.h"
 #include "menu/menu_world_fixture.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/nrbf_schema.h"
 #include "platform/prefs.h"
 #include "platform/scene_loader.h"
 #include "platform/temp_dir.h"
@@ -95,10 +97,6 @@ struct NewGame {
     tabula::HeadlessApp app;
     tabula::TaskRunner runner;
 };
-
-bool game_table_present(int map) {
-    return tabula::files::is_file(kGameScenarios + "/map" + std::to_string(map) + ".json");
-}
 
 }  // namespace
 
@@ -436,20 +434,69 @@ TEST(NewGame, WritesSlot999WithItsKeysAndLoadsTheMapScene) {
 }
 
 // The keys come first; a slot that cannot be written leaves the menu where it was, without a load.
-TEST(NewGame, FailedWriteStaysInTheMenu) {
-    NewGame g;
-    MainMenuScr& m = g.world.menu;
-    g.regions({3, 4});
-    ASSERT_TRUE(tabula::files::replace_file(g.dir.file("blocker"), "a file, not a folder"));
-    m.Data_SaveLoadPath = g.dir.file("blocker") + "/saves/";
+// Starts that failed leave nothing behind: after two of them and a change in the team editor, the
+// start that succeeds writes the slot a first start of the changed set-up writes.
+TEST(NewGame, FailedWriteStaysInTheMenuAndARetryIsAFirstStart) {
+    // Team 1 (countries 3 and 4) at war within; team 2 (5 and 6) lists team 1 for alliance and trade.
+    auto set_up = [](NewGame& g) {
+        g.regions({3, 4, 4, 5, 6}, {0, 3});
+        g.team(1, {3, 4}).Team_Ctrs_Between_War = kYES;
+        NewGame::lists(g.team(2, {5, 6}), 1, "at");
+    };
+    // The team editor switches team 1's war off and its alliance on, and region 3 loses its army.
+    auto edit = [](NewGame& g) {
+        MainMenuScr& m = g.world.menu;
+        DataClass_Team& one = *m.Teams_Datas[1];
+        one.Team_Ctrs_Between_War = kNO;
+        one.Team_Ctrs_Between_Alliance = kYES;
+        m.Regs_HasArmy[3] = kNO;
+        m.Ctrs_Armies_Amt[5] = 0;
+    };
+
+    NewGame retried;
+    MainMenuScr& m = retried.world.menu;
+    set_up(retried);
+    ASSERT_TRUE(tabula::files::replace_file(retried.dir.file("blocker"), "a file, not a folder"));
+    const std::string good_path = m.Data_SaveLoadPath.str();
+    m.Data_SaveLoadPath = retried.dir.file("blocker") + "/saves/";
     tabula::LogCapture log;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m.Game_Do_Start("Spectator");
+        EXPECT_FALSE(m.LOA_P_Main->active()) << attempt;
+        EXPECT_TRUE(m.NG_P_Main->active()) << attempt;
+    }
+    EXPECT_EQ(retried.prefs.get_int("Save_Slot_ForLoad", -1), 999);
+    EXPECT_EQ(retried.prefs.get_string("Save_Slot_IsOn_999"), "YES");
+    EXPECT_EQ(log.count("New game not started"), 2u);
+    EXPECT_TRUE(retried.app.scene_requests().empty());
+    EXPECT_EQ(retried.attitude(3, 4), -50);  // each start begins afresh: war from both ends once
+
+    edit(retried);
+    m.Data_SaveLoadPath = good_path;
     m.Game_Do_Start("Spectator");
-    EXPECT_EQ(g.prefs.get_int("Save_Slot_ForLoad", -1), 999);
-    EXPECT_EQ(g.prefs.get_string("Save_Slot_IsOn_999"), "YES");
-    EXPECT_EQ(log.count("New game not started"), 1u);
-    EXPECT_TRUE(g.app.scene_requests().empty());
-    EXPECT_FALSE(m.LOA_P_Main->active());
-    EXPECT_TRUE(m.NG_P_Main->active());
+    EXPECT_EQ(retried.app.scene_requests().size(), 1u);
+
+    NewGame first;
+    set_up(first);
+    edit(first);
+    first.world.menu.Game_Do_Start("Spectator");
+
+    const std::shared_ptr<DataClass_Game> a = retried.slot_999();
+    const std::shared_ptr<DataClass_Game> b = first.slot_999();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(tabula::record_difference(*a, *b), "");
+    // By hand: alliance from both ends +40; team 2's alliance and trade with team 1, named from its
+    // side only, +27; no war left anywhere.
+    const DataClass_Ctr& three = *a->Datas_Countries[3];
+    EXPECT_TRUE(three.Octrs_War[4].is_unset());
+    EXPECT_EQ(three.Ctr_Enemies_Amt, 0);
+    EXPECT_EQ(three.Octrs_War_MyRegsAtStart[4], 0);
+    EXPECT_EQ(three.Octrs_Attitudes[4], 40);
+    EXPECT_EQ(three.Octrs_Attitudes[5], 27);
+    EXPECT_EQ(three.Ctr_Allies_Amt, 3);
+    EXPECT_TRUE(a->Datas_Army[3]->Army_TroopsOrderType.is_unset());
+    EXPECT_EQ(a->Datas_Army[3]->Army_CurrentOwner, 0);
 }
 
 TEST(NewGame, LoadingPanelShowsTheProgressUntilTheSceneIsLoaded) {
@@ -483,13 +530,11 @@ TEST(NewGame, LoadingPanelShowsTheProgressUntilTheSceneIsLoaded) {
 // A game created from each built-in scenario of the game's own tables holds the scenario's owners,
 // armies and teams in the slot it writes.
 TEST(NewGame, GameOfEveryBuiltInScenario) {
-    int created = 0;
     for (const BuiltInSlot& b : builtin_slots()) {
-        if (!game_table_present(b.map)) continue;
+        ASSERT_TRUE(data_file_present(game_table_path(b.map)));
         NewGame g(MenuWorldOptions{});
         g.set_up(b.map, b.slot);
         g.world.menu.Game_Do_Start("Spectator");
-        ++created;
         const std::string where = std::to_string(b.map) + "/" + std::to_string(b.slot);
         const std::shared_ptr<DataClass_Game> game = g.slot_999();
         ASSERT_NE(game, nullptr) << where;
@@ -508,7 +553,6 @@ TEST(NewGame, GameOfEveryBuiltInScenario) {
         EXPECT_EQ(g.app.scene_requests().at(0).index, b.map + 1) << where;
         EXPECT_EQ(game->Game_GameAge, kAges[b.age_id - 1]) << where;
     }
-    if (created == 0) GTEST_SKIP() << "no scenario tables in data/scenarios";
 }
 
 // The relations of three created games, worked out by hand from the scenarios' team tables (every
@@ -530,10 +574,8 @@ TEST(NewGame, RelationsOfCreatedScenarios) {
         int map, slot, country, enemies, allies, trades;
     } counts[] = {{0, 2, 157, 2, 3, 3}, {0, 2, 0, 4, 1, 1},   {1, 0, 184, 0, 1, 13}, {1, 0, 186, 0, 0, 25},
                   {1, 0, 188, 0, 0, 20}, {2, 0, 58, 3, 1, 1}, {2, 0, 78, 1, 0, 2}};
-    int checked = 0;
     for (auto [map, slot] : {std::pair{0, 2}, std::pair{1, 0}, std::pair{2, 0}}) {
-        if (!game_table_present(map)) continue;
-        ++checked;
+        ASSERT_TRUE(data_file_present(game_table_path(map)));
         NewGame g(MenuWorldOptions{});
         g.set_up(map, slot);
         g.world.menu.Game_Do_Start("Spectator");
@@ -566,5 +608,4 @@ TEST(NewGame, RelationsOfCreatedScenarios) {
             EXPECT_EQ(ctr(157).Octrs_War_MyRegsAtStart[158], 65);  // 157 holds 65 regions
         }
     }
-    if (checked == 0) GTEST_SKIP() << "no scenario tables in data/scenarios";
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data_files.h"
 #include "menu/menu_world_fixture.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -121,10 +122,6 @@ const std::vector<RegionRow>& region_rows() {
 
 constexpr int kRegionCounts[3] = {238, 162, 180};
 
-bool game_table_present(int map) {
-    return tabula::files::is_file(kGameScenarios + "/map" + std::to_string(map) + ".json");
-}
-
 // Every team slot of a record set up and never filled: "Null", switched off, every flag "NO".
 void expect_untouched_team(const DataClass_Scenario& s, std::size_t t, const std::string& where) {
     EXPECT_EQ(s.Teams_Names[t], kNull) << where << " team " << t;
@@ -198,10 +195,8 @@ TEST(BuiltInScenarios, AttitudesBetweenTeamsAreMutual) {
 TEST(BuiltInScenarios, GameTablesMeetTheRowsAndTheirCounts) {
     MenuWorld w;
     w.menu.ManualStart();
-    int checked = 0;
     for (const RegionRow& row : region_rows()) {
-        if (!game_table_present(row.map)) continue;
-        ++checked;
+        ASSERT_TRUE(data_file_present(game_table_path(row.map)));
         const std::string where = "map " + std::to_string(row.map) + " slot " + std::to_string(row.slot);
         ASSERT_EQ((*w.menu.Map_Scenarios_IsOn(row.map))[static_cast<std::size_t>(row.slot)], kYES) << where;
         const DataClass_Scenario& s = scenario(w.menu, row.map, row.slot);
@@ -253,9 +248,6 @@ TEST(BuiltInScenarios, GameTablesMeetTheRowsAndTheirCounts) {
                 EXPECT_GT(s.Ctrs_Regions_Amt[c], 0) << where << " member " << c;
             }
     }
-    for (int map = 0; map < 3; ++map)
-        if (!game_table_present(map)) std::cout << "[ SKIPPED  ] data/scenarios/map" << map << ".json is not authored yet\n";
-    if (checked == 0) GTEST_SKIP() << "no scenario tables in data/scenarios";
 }
 
 TEST(BuiltInScenarios, CleanMapOfEveryMap) {

@@ -123,7 +123,7 @@ TEST_F(Fixture, SliderFollowsPressAndDrag) {
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(Fixture, InputFieldFocusTypingAndEndEdit) {
+TEST_F(Fixture, TextFieldFocusTypingAndEndEdit) {
     Node* o = box("field", nullptr, {500, 500}, {300, 60});
     auto* field = o->add<TextField>();
     std::vector<std::string> ended;

@@ -374,7 +374,7 @@ TEST(Nrbf, RefusesBadStreamsSayingWhatIsWrong) {
         Bytes b;
         b.header(1).library(2, "Other");
         b.u8(5).i32(1).lps("Tiny").i32(0).i32(2).end();
-        cases.push_back({"root class of another library", b.v, "a Tiny record of library \"Other\", not a Tiny record"});
+        cases.push_back({"root class of another library", b.v, "a Tiny record of library \"Other\", not a Tiny record of library \"L\""});
     }
     {
         Bytes b;

@@ -166,7 +166,7 @@ TEST(Hierarchy, DestroyRemovesTheSubtreeAndKeepsPointersReadable) {
     EXPECT_EQ(p->child_count(), 1);
 }
 
-TEST(Hierarchy, InstantiateCopiesSubtreeWithIndependentState) {
+TEST(Hierarchy, CloneCopiesSubtreeWithIndependentState) {
     Scene s;
     Node* outside = s.create("outside");
     Node* list = s.create("list");

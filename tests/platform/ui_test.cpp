@@ -236,7 +236,7 @@ TEST(Widgets, SliderClampsAndNotifies) {
     EXPECT_FLOAT_EQ(slider->value(), 1.5f);
 }
 
-TEST(Widgets, InputFieldEditsByCodePoint) {
+TEST(Widgets, TextFieldEditsByCodePoint) {
     Scene s;
     Node* o = create_ui(s, "field", nullptr);
     auto* field = o->add<TextField>();
@@ -282,7 +282,7 @@ TEST(Widgets, InputFieldEditsByCodePoint) {
     EXPECT_EQ(field->length(), 3);
 }
 
-TEST(Widgets, IntegerInputFieldTakesDigitsAndOneLeadingMinus) {
+TEST(Widgets, IntegerTextFieldTakesDigitsAndOneLeadingMinus) {
     TextField field;
     field.content_type = TextField::ContentType::IntegerNumber;
     field.set_text("-12a3");

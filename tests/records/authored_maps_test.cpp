@@ -1,7 +1,7 @@
-// The scenes of the game's own maps, once they are authored in data/maps.
+// The scenes of the game's own maps in data/maps.
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
+#include "data_files.h"
 #include "records/gameplay_scene.h"
 #include "records/map_data.h"
 
@@ -14,7 +14,7 @@ class AuthoredMapScene : public testing::TestWithParam<int> {};
 TEST_P(AuthoredMapScene, BuildsAndPreparesWithTheMapsRegionCount) {
     const int k = GetParam();
     const std::string path = map_data_path(k);
-    if (!tabula::files::exists(path)) GTEST_SKIP() << "map " << k << " is not authored yet (" << path << ")";
+    ASSERT_TRUE(data_file_present(path));
     const std::unique_ptr<GameplayScene> s = build_game_scene(k);
     s->start();
     const std::size_t regions[3] = {238, 162, 180};

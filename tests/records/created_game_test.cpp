@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data_files.h"
 #include "diplomacy/country_scr.h"
 #include "menu/menu_world_fixture.h"
 #include "menu/quick_start.h"
@@ -36,12 +37,9 @@ TEST(CreatedGame, OpensInTheSceneOfItsMapWithItsScenario) {
         const char* flag;
         int attitude;
     } cases[] = {{0, 2, 157, 158, "war", -50}, {1, 0, 184, 185, "alliance", 60}, {2, 0, 58, 78, "war", -50}};
-    int opened = 0;
     for (const auto& c : cases) {
-        if (!tabula::files::is_file(map_data_path(c.map)) ||
-            !tabula::files::is_file(kGameScenarios + "/map" + std::to_string(c.map) + ".json"))
-            continue;
-        ++opened;
+        ASSERT_TRUE(data_file_present(map_data_path(c.map)));
+        ASSERT_TRUE(data_file_present(game_table_path(c.map)));
         SCOPED_TRACE("map " + std::to_string(c.map));
         opening::Scene s(game_scene_values(c.map));
 
@@ -92,7 +90,6 @@ TEST(CreatedGame, OpensInTheSceneOfItsMapWithItsScenario) {
         EXPECT_EQ(a.Octrs_Attitudes[static_cast<std::size_t>(c.b)], c.attitude);
         EXPECT_TRUE((std::string(c.flag) == "war" ? a.Octrs_War : a.Octrs_Alliance)[static_cast<std::size_t>(c.b)] == kYES);
     }
-    if (opened == 0) GTEST_SKIP() << "no map with its scenario tables in data/";
 }
 
 // The game opens on the quick start: it creates a game of map 0's first scenario ("2013") with the
@@ -100,7 +97,7 @@ TEST(CreatedGame, OpensInTheSceneOfItsMapWithItsScenario) {
 // notes.
 TEST(QuickStart, OpensANewGameOfTheFirstScenarioOfMap0) {
     const ScenarioFile file = read_scenario_file(kGameScenarios, 0, 238);
-    if (!file || file.table(0) == nullptr) GTEST_SKIP() << "no scenario tables of map 0 in data/";
+    ASSERT_TRUE(file && file.table(0) != nullptr) << "no table of slot 0 in " << game_table_path(0);
     const std::vector<int>& owners = file.table(0)->owners;
 
     tabula::testing::TempDir dir;

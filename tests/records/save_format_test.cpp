@@ -126,10 +126,14 @@ TEST(SaveFile, RefusesARootThatIsNotAGameRecord) {
     const auto bytes = tabula::nrbf_write_records(DataClass_Reg::Fields(), &reg, kSaveLibraryName);
     EXPECT_EQ(refusal(bytes),
               "The save file cannot be read: the root object is a DataClass_Reg record, not a DataClass_Game record");
-    // The same class name from another library is not the game's record either.
+    // The same class name from another library is not the game's record either; the refusal names
+    // the library found and the game's.
     DataClass_Game game;
     const auto other = tabula::nrbf_write_records(DataClass_Game::Fields(), &game, "Other, Version=1.0.0.0");
-    EXPECT_NE(refusal(other).find("not a DataClass_Game record"), std::string::npos) << refusal(other);
+    EXPECT_EQ(refusal(other),
+              "The save file cannot be read: the root object is a DataClass_Game record of library "
+              "\"Other, Version=1.0.0.0\", not a DataClass_Game record of library "
+              "\"Tabula-Records, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null\"");
 }
 
 TEST(SaveFile, RefusesToWriteARecordHeldInTwoPlaces) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay_hub_fixture.h"
+#include "support.h"
 #include "texts/country_names.h"
 #include "texts/language_scr.h"
 
@@ -155,23 +155,18 @@ TEST(CountryNames, EachAgeRenamesExactlyItsIds) {
 // The gameplay fill writes the default names and the renames of the game's age, and a later age
 // brings the default names back.
 TEST(CountryNames, GameplayFillAppliesTheAgeAfterTheDefaultNames) {
-    GameplayHubFixture hub;
-    hub.language = "RU";
-    hub.age = "400";
-    LanguageScr texts;
-    texts.MainScr = &hub;
-    texts.ManualStart();
-    EXPECT_EQ(hub.names[58], "Западная Римская Империя");
-    EXPECT_EQ(hub.names[59], "Восточная Римская Империя");
-    EXPECT_EQ(hub.names[17], "Османская Империя");
-    EXPECT_EQ(hub.names[0], "Англия");
+    FullScene scene;
+    const std::vector<tabula::Str>& names = scene.hub.Ctrs_Names;
+    scene.fill("RU", "400");
+    EXPECT_EQ(names[58], "Западная Римская Империя");
+    EXPECT_EQ(names[59], "Восточная Римская Империя");
+    EXPECT_EQ(names[17], "Османская Империя");
+    EXPECT_EQ(names[0], "Англия");
 
-    hub.age = "2021";
-    hub.language = "ES";
-    texts.ManualStart();
-    EXPECT_EQ(hub.names[58], "Roma");
-    EXPECT_EQ(hub.names[17], "Turquía");
-    EXPECT_EQ(hub.names[129], "Karacháy-Cherkesia");
+    scene.fill("ES", "2021");
+    EXPECT_EQ(names[58], "Roma");
+    EXPECT_EQ(names[17], "Turquía");
+    EXPECT_EQ(names[129], "Karacháy-Cherkesia");
 }
 
 }  // namespace

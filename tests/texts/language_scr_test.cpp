@@ -2,9 +2,12 @@
 // building and country names of the age, and label arrays of any length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support.h"
 #include "texts/lang.h"
@@ -46,7 +49,7 @@ std::set<int> range(int from, int to) {
 // one, and that the hub's labels do too.
 void expect_filled_with(const FullScene& scene, const GameTexts& t, const char* lang) {
     const LanguageScr& s = scene.texts;
-    const TestHub& hub = scene.hub;
+    const GamePlayScr& hub = scene.hub;
     auto label = [&](const char* name, const tabula::Text* l, const char* text, int i = -1) {
         if (text != nullptr) {
             EXPECT_EQ(l->text, text) << lang << " " << name << " " << i;
@@ -177,7 +180,7 @@ TEST(LanguageScr, EveryWarningEndsWithALineFeedAndWarning14NamesTheSaveFolder) {
     // The folder of the last fill: a new folder shows after the next fill, in that fill's language.
     FullScene scene;
     scene.fill("EN", "2021");
-    scene.hub.save_folder = "/other/saves/";
+    scene.hub.Data_SaveLoadPath = "/other/saves/";
     EXPECT_EQ(scene.texts.WRM_P_WarminTexts_Ss[14], "The save file is not found in:\n/data/saves/\n");
     scene.fill("RU", "2021");
     EXPECT_EQ(scene.texts.WRM_P_WarminTexts_Ss[14], "Файл сохранения не был найден в:\n/other/saves/\n");
@@ -202,10 +205,11 @@ TEST(LanguageScr, LanguageCodesChooseTheTextsTheyShow) {
     };
     for (const Case& c : cases) {
         FullScene scene;
+        const std::string wait_before = scene.hub.WAI_P_Text->text;
         scene.fill(c.code, "2021");
         if (c.title == nullptr) {
             EXPECT_TRUE(scene.texts.SUR_P_MainTitle_S.is_unset()) << c.code;
-            EXPECT_EQ(scene.hub.WAI_P_Text->text, "(scene)") << c.code;
+            EXPECT_EQ(scene.hub.WAI_P_Text->text, wait_before) << c.code;
             EXPECT_EQ(scene.texts.CH_P_UpgradesButtons_Ts[0]->text, "(scene)") << c.code;
             EXPECT_TRUE(scene.hub.Ctrs_Names[0].is_unset()) << c.code;
         } else {
@@ -325,7 +329,7 @@ TEST(LanguageScr, DiplomacyLabelsFollowTheNamesOfTheAge) {
 TEST(LanguageScr, ShortLabelArraysAreFilledAsFarAsTheyReach) {
     FullScene scene;
     LanguageScr& s = scene.texts;
-    TestHub& hub = scene.hub;
+    GamePlayScr& hub = scene.hub;
     s.PAU_P_MainButtons_Ts = scene.store.make(3);
     s.Search_P_NoFound_Ts = scene.store.make(1);
     s.TNT_P_Titles_Ts.clear();
@@ -377,7 +381,7 @@ TEST(LanguageScr, SaveSlotLabelsCountFromTheAutosave) {
 }
 
 TEST(LanguageScr, ASceneWithoutLabelsStillGetsItsStrings) {
-    TestHub hub;
+    NamesOnlyHub hub;
     LanguageScr s;
     s.MainScr = &hub;
     hub.language = "RU";
@@ -389,4 +393,63 @@ TEST(LanguageScr, ASceneWithoutLabelsStillGetsItsStrings) {
     LanguageScr alone;  // no hub at all: nothing to read, nothing written
     alone.ManualStart();
     EXPECT_TRUE(alone.SUR_P_MainTitle_S.is_unset());
+}
+
+// On a built scene of map 0 the view hands the fill the hub's own members, and leaves none null: no
+// label is missing, no label array is empty or holds a missing label, and every button of a
+// technology line has its caption.
+TEST(LanguageScr, ViewOfTheBuiltSceneOfMap0HasEveryMember) {
+    const std::unique_ptr<GameplayScene> scene = build_game_scene(0);
+    scene->start();
+    GamePlayScr& hub = scene->hub;
+    const LanguageHubView v = hub.LanguageScr_View();
+
+    std::vector<std::string> missing;
+    auto label = [&](const char* name, const tabula::Text* l) {
+        if (l == nullptr) missing.push_back(name);
+    };
+    auto labels = [&](const char* name, const std::vector<tabula::Text*>* ls) {
+        if (ls == nullptr || ls->empty() || std::find(ls->begin(), ls->end(), nullptr) != ls->end())
+            missing.push_back(name);
+    };
+    if (v.Ctrs_Names == nullptr || v.Ctrs_Names->empty()) missing.push_back("Ctrs_Names");
+    labels("DIL_P_Country_Name", v.DIL_P_Country_Name);
+    labels("DIO_P_Country_Name", v.DIO_P_Country_Name);
+    label("WAI_P_Text", v.WAI_P_Text);
+#define TEXT_LABEL(name)
+#define TEXT_LABELS(name, count)
+#define TEXT_SLOT(name)
+#define TEXT_TABLE(name, capacity, entries)
+#define HUB_LABEL(name) label(#name, v.name);
+#define HUB_LABELS(name, count) labels(#name, v.name);
+#include "texts/game_text_members.h"
+    EXPECT_EQ(missing, std::vector<std::string>{});
+
+    EXPECT_EQ(v.Ctrs_Names, &hub.Ctrs_Names);
+    EXPECT_EQ(v.DIL_P_Country_Name, &hub.DIL_P_Country_Name);
+    EXPECT_EQ(v.DIO_P_Country_Name, &hub.DIO_P_Country_Name);
+    EXPECT_EQ(v.WAI_P_Text, hub.WAI_P_Text);
+#define TEXT_LABEL(name)
+#define TEXT_LABELS(name, count)
+#define TEXT_SLOT(name)
+#define TEXT_TABLE(name, capacity, entries)
+#define HUB_LABEL(name) EXPECT_EQ(v.name, hub.name) << #name;
+#define HUB_LABELS(name, count) EXPECT_EQ(v.name, &hub.name) << #name;
+#include "texts/game_text_members.h"
+    EXPECT_EQ(v.Ctrs_Scrs_Count, 278u);
+    EXPECT_EQ(hub.DIL_P_Country_Name.size(), 278u);
+    EXPECT_EQ(hub.DIO_P_Country_Name.size(), 278u);
+    const std::pair<const std::vector<tabula::Text*>*, const std::vector<tabula::Image*>*> lines[] = {
+        {&hub.TCK_P_TButts_Army_1_Line_Txts, &hub.TCK_P_TButts_Army_1_Line_Images},
+        {&hub.TCK_P_TButts_Army_2_Line_Txts, &hub.TCK_P_TButts_Army_2_Line_Images},
+        {&hub.TCK_P_TButts_Army_3_Line_Txts, &hub.TCK_P_TButts_Army_3_Line_Images},
+        {&hub.TCK_P_TButts_Region_1_Line_Txts, &hub.TCK_P_TButts_Region_1_Line_Images},
+        {&hub.TCK_P_TButts_Region_2_Line_Txts, &hub.TCK_P_TButts_Region_2_Line_Images},
+        {&hub.TCK_P_TButts_Region_3_Line_Txts, &hub.TCK_P_TButts_Region_3_Line_Images},
+        {&hub.TCK_P_TButts_Region_4_Line_Txts, &hub.TCK_P_TButts_Region_4_Line_Images}};
+    for (const auto& [captions, buttons] : lines) {
+        ASSERT_EQ(captions->size(), buttons->size());
+        for (std::size_t i = 0; i < captions->size(); ++i)
+            EXPECT_EQ((*captions)[i]->node()->parent(), (*buttons)[i]->node()) << i;
+    }
 }

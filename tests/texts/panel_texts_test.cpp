@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "gameplay_hub_fixture.h"
+#include "support.h"
 #include "text_shape.h"
 #include "texts/game_texts.h"
 #include "texts/language_scr.h"
@@ -73,34 +73,35 @@ TEST(PanelTexts, TranslationsKeepLineFeedsAndColourTags) {
 }
 
 // The fill puts the texts of this group on the scene: the game notes, the technology captions of the
-// hub and the label arrays of the panels, index by index; a label beyond the texts keeps its text.
+// tree's buttons and the label arrays of the panels, index by index; a label beyond the texts keeps
+// its text.
 TEST(PanelTexts, FillWritesTheLabelsOfTheLanguage) {
-    GameplayHubFixture hub;
-    hub.language = "ES";
-    LanguageScr texts;
-    texts.MainScr = &hub;
-    std::vector<tabula::Text> labels(13);
-    for (tabula::Text& l : labels) l.text = "scene";
-    for (std::size_t i = 0; i < 11; ++i) texts.PAU_P_MainButtons_Ts.push_back(&labels[i]);
-    texts.TNT_P_MainTitle_T = &labels[11];
-    texts.ADS_P_Note_T = &labels[12];
-    texts.ManualStart();
-    EXPECT_EQ(labels[0].text, "Continuar");
-    EXPECT_EQ(labels[9].text, "Modo arcade");
-    EXPECT_EQ(labels[10].text, "scene");
-    EXPECT_EQ(labels[11].text, "Nota al juego");
-    EXPECT_EQ(labels[12].text.substr(0, 24), "1 video de anuncio le tr");
-    EXPECT_EQ(hub.region_line_4_label.text, "Navegación I");
-    EXPECT_EQ(hub.region_main.text, "Región");
+    FullScene scene;
+    LanguageScr& texts = scene.texts;
+    const GamePlayScr& hub = scene.hub;
+    texts.PAU_P_MainButtons_Ts = scene.store.make(11);
+    scene.fill("ES", "2021");
+    EXPECT_EQ(texts.PAU_P_MainButtons_Ts[0]->text, "Continuar");
+    EXPECT_EQ(texts.PAU_P_MainButtons_Ts[9]->text, "Modo arcade");
+    EXPECT_EQ(texts.PAU_P_MainButtons_Ts[10]->text, "(scene)");
+    EXPECT_EQ(texts.TNT_P_MainTitle_T->text, "Nota al juego");
+    EXPECT_EQ(texts.ADS_P_Note_T->text.substr(0, 24), "1 video de anuncio le tr");
+    // The captions on the tree's buttons: three technologies on army line 1, one on region line 4;
+    // the buttons after them keep the empty caption they were built with.
+    EXPECT_EQ(hub.TCK_P_TButt_Region_Main_Txt->text, "Región");
+    EXPECT_EQ(hub.TCK_P_TButts_Region_4_Line_Txts[0]->text, "Navegación I");
+    EXPECT_EQ(hub.TCK_P_TButts_Region_4_Line_Txts[1]->text, "");
+    EXPECT_EQ(hub.TCK_P_TButts_Army_1_Line_Txts[2]->text, "Moral III");
+    EXPECT_EQ(hub.TCK_P_TButts_Army_1_Line_Txts[3]->text, "");
     EXPECT_EQ(texts.INF_P_Titles_Ss[11], "Panel de los negociaciones");
     EXPECT_EQ(texts.ADS_P_Bonuses_CantBeGot_Ss[5],
               "\n\n(<color=#2EA222>Usted no tiene regiones sin murallas</color>)");
     EXPECT_EQ(texts.ADS_P_Bonuses_5plus_Viewings_S, " <color=#0CA9DB>visualizaciones</color>");
     EXPECT_TRUE(texts.ADS_P_Bonuses_Names_Ss[1].is_unset());
 
-    hub.language = "RU";
-    texts.ManualStart();
-    EXPECT_EQ(labels[0].text, "Продолжить");
+    scene.fill("RU", "2021");
+    EXPECT_EQ(texts.PAU_P_MainButtons_Ts[0]->text, "Продолжить");
+    EXPECT_EQ(hub.TCK_P_TButt_Army_Main_Txt->text, "Армия");
     EXPECT_EQ(texts.ADS_P_Bonuses_2_Viewings_S, " <color=#0CA9DB>просмотра</color>");
     EXPECT_EQ(texts.ADS_P_Bonuses_5plus_Viewings_S, " <color=#0CA9DB>просмотров</color>");
     EXPECT_EQ(texts.TCK_P_Tree_Description_Region_4_Line_Ss[0],

@@ -1,5 +1,5 @@
-// Fixtures of the text tests: a hub that owns every label the fill can write, and a walk over every
-// text of one language's GameTexts.
+// Fixtures of the text tests: a built gameplay scene with a label for every text the fill writes, a
+// hub without a scene, and a walk over every text of one language's GameTexts.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "records/gameplay_scene.h"
+#include "records/scene_fixtures.h"
 #include "texts/country_names.h"
 #include "texts/game_texts.h"
 #include "texts/language_scr.h"
@@ -32,75 +34,59 @@ private:
     std::vector<std::unique_ptr<tabula::Text>> labels_;
 };
 
-// The gameplay hub as far as the fill sees it, with its own fields.
-class TestHub : public LanguageScrHub {
+// A hub without a scene: a language code and the country names, nothing else.
+class NamesOnlyHub : public LanguageScrHub {
 public:
     tabula::Str language{"EN"};
-    tabula::Str age{"2021"};
-    tabula::Str save_folder{"/data/saves/"};
-    std::size_t countries = kCountryCount;
     std::vector<tabula::Str> Ctrs_Names = std::vector<tabula::Str>(kCountryCount);
-    std::vector<tabula::Text*> DIL_P_Country_Name;
-    std::vector<tabula::Text*> DIO_P_Country_Name;
-    tabula::Text* WAI_P_Text = nullptr;
-#define TEXT_LABEL(name)
-#define TEXT_LABELS(name, count)
-#define TEXT_SLOT(name)
-#define TEXT_TABLE(name, capacity, entries)
-#define HUB_LABEL(name) tabula::Text* name = nullptr;
-#define HUB_LABELS(name, count) std::vector<tabula::Text*> name;
-#include "texts/game_text_members.h"
 
     LanguageHubView LanguageScr_View() override {
         LanguageHubView v;
         v.SP_LanguageSet = language;
-        v.Game_GameAge = age;
-        v.Data_SaveLoadPath = save_folder;
-        v.Ctrs_Scrs_Count = countries;
+        v.Ctrs_Scrs_Count = kCountryCount;
         v.Ctrs_Names = &Ctrs_Names;
-        v.DIL_P_Country_Name = &DIL_P_Country_Name;
-        v.DIO_P_Country_Name = &DIO_P_Country_Name;
-        v.WAI_P_Text = WAI_P_Text;
-#define TEXT_LABEL(name)
-#define TEXT_LABELS(name, count)
-#define TEXT_SLOT(name)
-#define TEXT_TABLE(name, capacity, entries)
-#define HUB_LABEL(name) v.name = name;
-#define HUB_LABELS(name, count) v.name = &name;
-#include "texts/game_text_members.h"
         return v;
     }
 };
 
-// A scene whose every label exists: each label array holds as many labels as the fill writes, plus
-// `extra` (the loop-written arrays hold `loop_labels`).
+// The gameplay scene of fixture map A with the game's roster, built and started as the game starts
+// one (map and hub preparation, the start record), so the fill sees the scene through the hub's own
+// view and writes the hub's own labels. The panels still to be built leave labels of the text store
+// null: each such label and label array gets labels of the store (showing "(scene)"), so that every
+// text of a language can be checked; the loop-written arrays get `loop_labels` each.
 struct FullScene {
     LabelStore store;
-    TestHub hub;
-    LanguageScr texts;
+    std::unique_ptr<GameplayScene> built;
+    GamePlayScr& hub;
+    LanguageScr& texts;
 
-    explicit FullScene(std::size_t extra = 0, std::size_t loop_labels = 5) {
-        texts.MainScr = &hub;
-#define TEXT_LABEL(name) texts.name = store.make();
-#define TEXT_LABELS(name, count) texts.name = store.make(count + extra);
+    explicit FullScene(std::size_t loop_labels = 5)
+        : built(std::make_unique<GameplayScene>(scene_fixtures::fixture_values("map_a.json"))),
+          hub(built->hub),
+          texts(built->texts) {
+        built->start();
+        hub.Data_SaveLoadPath = "/data/saves/";
+        auto complete = [this](std::vector<tabula::Text*>& labels, std::size_t n) {
+            while (labels.size() < n) labels.push_back(store.make());
+        };
+#define TEXT_LABEL(name) \
+    if (texts.name == nullptr) texts.name = store.make();
+#define TEXT_LABELS(name, count) complete(texts.name, count);
 #define TEXT_SLOT(name)
 #define TEXT_TABLE(name, capacity, entries)
-#define HUB_LABEL(name) hub.name = store.make();
-#define HUB_LABELS(name, count) hub.name = store.make(count + extra);
+#define HUB_LABEL(name)
+#define HUB_LABELS(name, count)
 #include "texts/game_text_members.h"
-        texts.CH_P_UpgradesButtons_Ts = store.make(loop_labels);
-        texts.CH_P_TechnologyRequired_Ts = store.make(loop_labels);
-        texts.CH_P_UpgradesMaxLevel_Ts = store.make(loop_labels);
-        texts.CH_P_Troops_UpgradeRequired_Ts = store.make(loop_labels);
-        texts.SAV_P_Slots_BTs = store.make(loop_labels);
-        hub.DIL_P_Country_Name = store.make(hub.countries);
-        hub.DIO_P_Country_Name = store.make(hub.countries);
-        hub.WAI_P_Text = store.make();
+        complete(texts.CH_P_UpgradesButtons_Ts, loop_labels);
+        complete(texts.CH_P_TechnologyRequired_Ts, loop_labels);
+        complete(texts.CH_P_UpgradesMaxLevel_Ts, loop_labels);
+        complete(texts.CH_P_Troops_UpgradeRequired_Ts, loop_labels);
+        complete(texts.SAV_P_Slots_BTs, loop_labels);
     }
 
     void fill(const char* language, const char* age) {
-        hub.language = language;
-        hub.age = age;
+        hub.SP_LanguageSet = language;
+        hub.MyData->Game_GameAge = age;
         texts.ManualStart();
     }
 };

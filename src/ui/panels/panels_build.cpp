@@ -1,6 +1,7 @@
 #include "ui/panels/panels_build.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/ui.h"
 #include "records/gameplay_scene.h"
@@ -59,18 +60,34 @@ void build_country_panel(GameplaySceneBuild& b) {
 void build_technology_tree(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.TCK_P_Main = ui_panel(b, "TCK_P_Main");
+    // The two main technologies, then the lines; every button carries its caption.
+    Node* mains = ui_list_content(b, "Main technologies", h.TCK_P_Main, false);
+    auto button = [&b](const std::string& name, Node* parent) {
+        Image* image = ui_object(b, name, parent)->add<Image>();
+        return std::pair{image, ui_label(b, "Caption", image->node())};
+    };
+    h.TCK_P_TButt_Army_Main_Txt = button("Army", mains).second;
+    h.TCK_P_TButt_Region_Main_Txt = button("Region", mains).second;
     struct Line {
         const char* name;
         std::vector<Image*>& images;
-    } lines[7] = {{"Army line 1", h.TCK_P_TButts_Army_1_Line_Images},     {"Army line 2", h.TCK_P_TButts_Army_2_Line_Images},
-                  {"Army line 3", h.TCK_P_TButts_Army_3_Line_Images},     {"Region line 1", h.TCK_P_TButts_Region_1_Line_Images},
-                  {"Region line 2", h.TCK_P_TButts_Region_2_Line_Images}, {"Region line 3", h.TCK_P_TButts_Region_3_Line_Images},
-                  {"Region line 4", h.TCK_P_TButts_Region_4_Line_Images}};
+        std::vector<tabula::Text*>& captions;
+    } lines[7] = {{"Army line 1", h.TCK_P_TButts_Army_1_Line_Images, h.TCK_P_TButts_Army_1_Line_Txts},
+                  {"Army line 2", h.TCK_P_TButts_Army_2_Line_Images, h.TCK_P_TButts_Army_2_Line_Txts},
+                  {"Army line 3", h.TCK_P_TButts_Army_3_Line_Images, h.TCK_P_TButts_Army_3_Line_Txts},
+                  {"Region line 1", h.TCK_P_TButts_Region_1_Line_Images, h.TCK_P_TButts_Region_1_Line_Txts},
+                  {"Region line 2", h.TCK_P_TButts_Region_2_Line_Images, h.TCK_P_TButts_Region_2_Line_Txts},
+                  {"Region line 3", h.TCK_P_TButts_Region_3_Line_Images, h.TCK_P_TButts_Region_3_Line_Txts},
+                  {"Region line 4", h.TCK_P_TButts_Region_4_Line_Images, h.TCK_P_TButts_Region_4_Line_Txts}};
     for (std::size_t l = 0; l < 7; ++l) {
         Node* row = ui_list_content(b, lines[l].name, h.TCK_P_Main, false);
         lines[l].images.clear();
-        for (int i = 0; i < b.values.technology_line_buttons[l]; ++i)
-            lines[l].images.push_back(ui_object(b, "Button " + std::to_string(i + 1), row)->add<Image>());
+        lines[l].captions.clear();
+        for (int i = 0; i < b.values.technology_line_buttons[l]; ++i) {
+            const auto [image, caption] = button("Button " + std::to_string(i + 1), row);
+            lines[l].images.push_back(image);
+            lines[l].captions.push_back(caption);
+        }
     }
 }
 

@@ -91,6 +91,15 @@ struct PanelsHub : HubPart<PanelsHub> {
     tabula::StrArray TCK_P_TButts_Region_4_Line_IsBlocked;
     std::vector<int> TCK_P_TButts_Region_4_Line_Turns;
     tabula::TaskHandle TCK_P_TaskHandle;
+    // The caption labels of the two main technologies and of every button of each line (label i of a
+    // line is the caption of button i); the tree builder makes them and the text fill writes them.
+#define TEXT_LABEL(name)
+#define TEXT_LABELS(name, count)
+#define TEXT_SLOT(name)
+#define TEXT_TABLE(name, capacity, entries)
+#define HUB_LABEL(name) tabula::Text* name = nullptr;
+#define HUB_LABELS(name, count) Texts name;
+#include "texts/game_text_members.h"
 
     // --- Pause panel and display settings: per option group one option widget and one mark per
     // option (exactly the mark of the option in force is shown).
