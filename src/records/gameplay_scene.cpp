@@ -218,7 +218,6 @@ GameplayScene::GameplayScene(SceneValues values, GameplayServices services) : va
     h.tasks = &tasks();
     texts.MainScr = &h;
     h._LanguageScr = &texts;
-    tutorial._MainScr = &h;
     h.Tutorial_Scr = &tutorial;
     adverts._MainScr = &h;
     adverts.service = services.ads;

@@ -12,5 +12,8 @@ void build_tutorial_layer(GameplaySceneBuild& b) {
     tabula::Node* start = ui_image(b, "_HintButt_YTR_P_Start", nullptr, {320, 110}, tabula::Color{1, 1, 1, 0.35f},
                                          {0.5f, 0.5f}, {0, -280 + 70})->node();
     start->set_active(false);
-    if (h.Tutorial_Scr) h.Tutorial_Scr->_HintButt_YTR_P_Start = start;
+    if (h.Tutorial_Scr) {
+        h.Tutorial_Scr->_HintButt_YTR_P_Start = start;
+        h.Tutorial_Scr->Register_Object("_HintButt_YTR_P_Start", start);
+    }
 }
