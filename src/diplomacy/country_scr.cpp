@@ -1,6 +1,7 @@
 #include "diplomacy/country_scr.h"
 
 #include "records/game_play_scr.h"
+#include "records/hub_objects.h"
 
 void CountryScr::ManualStart() {
     if (!MyData) return;
@@ -39,4 +40,25 @@ void CountryScr::Diplomacy_Set_CHANGEDs_ForNewGame() {
         for (std::vector<int>* c : counters)
             if (static_cast<std::size_t>(j) < c->size()) (*c)[static_cast<std::size_t>(j)] = 5;
     }
+}
+
+void CountryScr::Country_Do_Annul_Neighbors() {
+    if (!MyData) return;
+    tabula::StrArray& marks = MyData->Octrs_IsMyNeighbor;
+    for (int j = 0; j < Map_Ctrs_Amt && static_cast<std::size_t>(j) < marks.size(); ++j) marks[static_cast<std::size_t>(j)] = tabula::kNO;
+}
+
+void CountryScr::Country_Do_Annul_Diplomacy() {
+    if (!MyData || !MainScr) return;
+    // Every region and sea is looked at, whatever the count says, so no unit of the country stays.
+    auto leave = [this](const std::shared_ptr<DataClass_Army>& army, tabula::Str& flag, tabula::Node* marker) {
+        if (flag != tabula::kYES || !army || army->Army_CurrentOwner != MyID) return;
+        flag = tabula::kNO;
+        hub_objects::show(marker, false);
+    };
+    for (RegScr* r : MainScr->Regs_Scrs)
+        if (r && r->MyData) leave(r->Army_Mydata, r->MyData->Reg_HasArmy, r->Army_Army_GOB);
+    for (SeaScr* s : MainScr->Seas_Scrs)
+        if (s && s->MyData) leave(s->Army_Mydata, s->MyData->Sea_HasArmy, s->Army_Army_GOB);
+    MyData->Ctr_Armies_Amt = 0;
 }

@@ -69,4 +69,10 @@ public:
     // The turns since the last decision towards every other country below Map_Ctrs_Amt start at 5, on
     // every counter but the war counter.
     void Diplomacy_Set_CHANGEDs_ForNewGame();
+    // No country below Map_Ctrs_Amt is a neighbour ("NO"), until the neighbour refresh marks them again.
+    void Country_Do_Annul_Neighbors();
+    // The annulment of a country that has lost its last region. So far its units: every army and ship
+    // it has on the map leaves it (presence flag "NO", marker hidden; the records keep what they held)
+    // and its Ctr_Armies_Amt becomes 0. The rest of the annulment comes with the diplomacy engine.
+    void Country_Do_Annul_Diplomacy();
 };

@@ -1,5 +1,20 @@
-// Fields of the hub that belong to the armies, ships, routes and battles: the route distance map,
-// the scratch of trial hires and forced unit actions, and the battle scratch state.
+// Fields and operations of the hub that belong to the armies, ships, routes and battles: the unit
+// model (garrisons, troop slots, raising and removing an army), movement, swapping and the change of a
+// region's owner, the route distance map, the scratch of trial hires and forced unit actions, and the
+// battle scratch state.
+//
+// Units belong to positions: every region and every sea holds one army record for the whole game
+// (RegScr::Army_Mydata, SeaScr::Army_Mydata, the same objects as the game record's Datas_Army and
+// Datas_Ship); a unit stands there while the position's presence flag (Reg_HasArmy, Sea_HasArmy) is
+// "YES". A record under "NO" keeps what it held and is read by no rule. Units are named by an id and a
+// kind: a position kind "Region" or "Sea", a holder kind "Army", "Ship" or "Garrison", or a selection
+// kind ("Region" and "Army" the army of a region, "Sea" and "Ship" the ship of a sea). Slot loops walk
+// the ten troop slots of the record.
+//
+// The operations check what would break the records: raising an army where one stands, moving from a
+// vacant position or into an occupied one, swapping with an empty side, removing a unit from a vacant
+// position, handing a region to its own owner or to a country outside the roster change nothing. Every
+// other rule is the caller's to check first (the place, the owner, the price, adjacency).
 #pragma once
 
 #include <memory>
@@ -11,6 +26,64 @@
 #include "records/records.h"
 
 struct MilitaryHub : HubPart<MilitaryHub> {
+    // --- Units (military/units.cpp).
+    // Rewrites the ten garrison slots of region _Reg_ID from its garrison level: level 1 four
+    // "TroopType_1_0"; level 2 three "TroopType_1_0" and three "TroopType_1_1"; level 3 two
+    // "TroopType_1_0", four "TroopType_1_1" and two "TroopType_1_2"; the rest "Null". Other levels
+    // leave the garrison as it is.
+    void Reg_Do_Restore_Garrison(int _Reg_ID);
+    // Counts the squads of one holder by troop type into its count fields: "Army" and "Garrison" of
+    // region _WhomToCount_ID (RegScr::Army_TroopType_*_Amt, Reg_Garrison_TroopType_*_Amt), "Ship" of
+    // that sea (SeaScr::Army_TroopType_*_Amt). Other kinds count nothing.
+    void TroopSlots_DoCountTroopsAmounts_InRegArmy(tabula::Str _WhomToCount, int _WhomToCount_ID);
+    // Sorts the slots of one holder ("Army" or "Garrison" of region _Army_ID, "Ship" of that sea) into
+    // the canonical order of the troop keys, empty slots last. Ranks travel with their squads, and
+    // squads of one key end ordered by rank, low to high; a garrison has no ranks. A slot holding
+    // anything but the seven keys ends "Null".
+    void TroopSlots_DoRefreshTroopsOrder_InArmy(int _Army_ID, tabula::Str _Type);
+    // Raises an army in region _WhichRegion, which must hold none: its template drawn (one draw in
+    // [0, 101) from the scene's random source), one squad "TroopType_1_0", owned by the region's owner,
+    // no move point, its marker shown. Outside the turn report and the corner panel the player hired
+    // it from the region panel: the current country pays the army's price (unless arcade switch 1 is
+    // on), the HUD is refreshed and the army tab opens on it.
+    void Army_HireArmy(int _WhichRegion);
+    // Removes the unit of region or sea _Which_ID, the kind read from WhatWasSelectedLast. The record
+    // keeps what it held; nothing is refunded; the owner's army count falls by one; the HUD is
+    // refreshed unless the turn report is shown.
+    void Army_DisbandArmy(int _Which_ID);
+    // The same with the kind given by the caller; the selection is neither read nor written.
+    void Army_DisbandArmy(int _Which_ID, tabula::Str _Kind);
+
+    // --- Movement, swapping and the change of owner (military/movement.cpp).
+    // Moves the unit at (_Type_From, _ID_From) to the vacant (_Type_To, _ID_To): a march, an
+    // embarkation, a landing or a sail. The unit takes its slots, ranks and owner along and arrives
+    // without move points; the template stays with each position; the source is left with owner -1,
+    // no move point and empty slots.
+    void Army_Or_Ship_Move(int _ID_From, int _ID_To, tabula::Str _Type_From, tabula::Str _Type_To);
+    // Exchanges the units of the passive and the active position (both must hold one): the active unit
+    // arrives at the passive position with its move points, the passive unit at the active one with one
+    // fewer (not below 0). During a human player's turn (turn report hidden) the kinds come from the
+    // selection: the passive from WhatWasSelectedLast_Previous, the active from WhatWasSelectedLast.
+    void Army_Or_Ship_Swap(int _ArmyPassive, int _ArmyActive, tabula::Str _Type_Passive, tabula::Str _Type_Active);
+    // The move verdict of region _WhatRegion for a unit of country _WhoAsks_Owner: "Move", "Attack"
+    // (with ArmyMoving_WhaTIsAttacked "Garrison" or "Army"), "Swap", "ReferToRegion" or "ReferToArmy"
+    // (with SUR_P_WhatIssue and SUR_P_WhatID, the country asked about) or "Null". Passage is tested
+    // before war.
+    tabula::Str Reg_OnSetMoveAllow(int _WhatRegion, int _WhoAsks_Owner);
+    // The move verdict of sea _WhatSea: "Move" when empty, "Attack" (ArmyMoving_WhaTIsAttacked "Ship")
+    // at a ship at war, "Swap" with an own or passage-granting ship, else "ReferToShip".
+    tabula::Str Sea_OnSetMoveAllow(int _WhatSea, int _WhoAsks_Owner);
+    // "YES" when the army standing in region _Reg_ID may hire squads there: the region's owner is the
+    // army's owner, its ally, its overlord or its vassal; "NO" otherwise.
+    tabula::Str Reg_Do_Check_If_InnedArmyCanHireTroops(int _Reg_ID);
+    // Hands region _RegID to country _NewOwnerID: the "conquered" news when it was the old owner's
+    // last region (never for a region handed over by treaty, _ByTreaty), both owners' region,
+    // conquered and lost counts, the players' region total (and their defeat mark lifted when they hold
+    // a region again), the new owner alive, the winner when it is the first to reach
+    // Game_RegionsForWin before the result was shown, the area colour and flag icon. Units, buildings,
+    // relations and the flag circles are left to the callers.
+    void Reg_Do_ChangeOwner(int _RegID, int _NewOwnerID, bool _ByTreaty = false);
+
     // --- Route distance map of the mode built last: per region (and per sea, in the first entries of
     // the sea arrays, which are as long as the region arrays) the steps to the nearest target, 0
     // unreached, 1 next to a target.

@@ -128,7 +128,8 @@ void (*const kPanelBuilders[])(GameplaySceneBuild&) = {
     build_hud,           build_corner_panel,    build_region_panel, build_diplomacy_list, build_offer_panel,
     build_world_map,     build_inbox_dialog,    build_country_panel, build_technology_tree, build_arcade_mode,
     build_attack_dialog, build_pause_panel,     build_settings_panel, build_save_slots,    build_advert_panel,
-    build_game_notes,    build_your_turn_card,  build_tutorial_layer, build_wait_panel,
+    build_vassal_chooser, build_confirmation_dialog, build_game_notes, build_turn_report, build_your_turn_card,
+    build_tutorial_layer, build_wait_panel,
 };
 
 }  // namespace
@@ -215,6 +216,7 @@ GameplayScene::GameplayScene(SceneValues values, GameplayServices services) : va
     }
     h.app = services.app;
     h.prefs = services.prefs;
+    h.random = services.random;
     h.tasks = &tasks();
     texts.MainScr = &h;
     h._LanguageScr = &texts;

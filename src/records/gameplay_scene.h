@@ -34,15 +34,18 @@
 namespace tabula {
 class App;
 class AdService;
+class RandomSource;
 }  // namespace tabula
 class NotUsedScript;
 
 // The services a gameplay scene uses; they outlive it. Without a preference store the scene keeps one
-// of its own in memory; without an app it has no save folder; without an advert service no adverts.
+// of its own in memory; without an app it has no save folder; without an advert service no adverts;
+// without a random source its draws come from the process-wide one.
 struct GameplayServices {
     tabula::App* app = nullptr;
     tabula::Prefs* prefs = nullptr;
     tabula::AdService* ads = nullptr;
+    tabula::RandomSource* random = nullptr;  // the process-wide source when null
 };
 
 // What the builders of the scene's parts share while the scene is made.

@@ -23,6 +23,7 @@
 namespace tabula {
 class App;
 class Camera;
+class RandomSource;
 class Node;
 class Prefs;
 class WorldSprite;
@@ -46,6 +47,10 @@ struct RecordsHub : HubPart<RecordsHub> {
     tabula::App* app = nullptr;           // frame-rate target, the persistent data folder
     tabula::Prefs* prefs = nullptr;       // settings, display keys, save-slot keys
     tabula::TaskRunner* tasks = nullptr;  // the scene's timed tasks
+    tabula::RandomSource* random = nullptr;  // the scene's draws; the process-wide source when null
+
+    // A whole number r with min <= r < max from the scene's source (min when min >= max).
+    int random_range(int min, int max);
 
     // --- Scene links, start flags and environment.
     NotUsedScript* aaa_scr = nullptr;
@@ -179,9 +184,9 @@ struct RecordsHub : HubPart<RecordsHub> {
     // and the texts.
     void Game_DoSet_Age(tabula::Str _WhatAGE);
 
-private:
-    // Steps of the load shared with the start record: the spectator controls, every country, region and
-    // sea object bound to MyData, the new-game set-up of inboxes, counters and the news list when
-    // new_game is set, and the age.
+    // Steps of the load shared with the start record (and with games that tests make in memory): the
+    // spectator controls, every country, region and sea object bound to MyData, the new-game set-up
+    // of inboxes, counters and the news list when new_game is set, and the age. MyData must fit the
+    // scene (Data_Load checks a loaded file for that first).
     void Data_Do_BindObjects(bool new_game);
 };

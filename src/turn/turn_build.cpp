@@ -23,3 +23,5 @@ void build_your_turn_card(GameplaySceneBuild& b) {
     Node* start = ui_button(b, "Start", card, {300, 90}, {0.5f, 0}, {0, 70}, [&h] { h.YTR_P_TabOn_Start(); });
     b.texts.YTR_P_Play_BT = start->child(0)->get<tabula::Text>();
 }
+
+void build_turn_report(GameplaySceneBuild& b) { b.hub.TRN_P_Main = ui_panel(b, "TRN_P_Main"); }

@@ -1,13 +1,16 @@
 #include "turn/turn_hub.h"
 
+#include <algorithm>
 #include <string>
 
 #include "diplomacy/country_scr.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 #include "records/game_play_scr.h"
+#include "records/hub_objects.h"
 #include "texts/language_scr.h"
 #include "tutorial/tutorial_scr.h"
+#include "ui/map_hud/reg_scr.h"
 
 namespace {
 
@@ -76,4 +79,48 @@ tabula::Str TurnHub::Ctrs_Do_Detect_Diplomaic_Statuse_Between(int _Country_A, in
         if (yes(ra->Octrs_War)) return war;
     }
     return neutral;
+}
+
+void TurnHub::Ctrs_Do_Check_AliveStatus_And_Annul() {
+    GamePlayScr& h = hub();
+    for (std::size_t i = 0; i < h.Ctrs_Scrs.size() && i < h.Ctrs_IsAlive.size(); ++i) {
+        CountryScr* c = hub_objects::country(h, static_cast<int>(i));
+        if (!c || h.Ctrs_IsAlive[i] != tabula::kYES || c->MyData->Ctr_Regions_Amt > 0) continue;
+        c->Country_Do_Annul_Diplomacy();
+        h.Ctrs_IsAlive[i] = tabula::kNO;
+    }
+}
+
+void TurnHub::Ctrs_Do_Refresh_Neighbors() {
+    GamePlayScr& h = hub();
+    for (std::size_t i = 0; i < h.Ctrs_Scrs.size(); ++i) {
+        CountryScr* c = hub_objects::country(h, static_cast<int>(i));
+        if (!c || c->MyData->Ctr_Regions_Amt <= 0) continue;
+        c->Ctr_LandNeighbors_Amt = 0;
+        c->Ctr_LandNeighbors_Enemies_Amt = 0;
+        c->Country_Do_Annul_Neighbors();
+    }
+    for (RegScr* r : h.Regs_Scrs)
+        if (r) r->Reg_Do_RefreshNeighbors();
+}
+
+void TurnHub::NWS_P_Do_Add_NewNews(tabula::Str _NewIssue, int _Ctr_A, int _Ctr_P) {
+    GamePlayScr& h = hub();
+    if (!h.MyData) return;
+    DataClass_Game& g = *h.MyData;
+    const std::size_t n = std::min({h.NWS_P_Slots_Center_Icons.size(), g.NWS_P_Issues.size(), g.NWS_P_Country_A.size(),
+                                    g.NWS_P_Country_P.size(), g.NWS_P_HappnedTurn.size()});
+    if (n == 0) return;
+    // Every item one slot down, the last one lost; the new one on top.
+    for (std::size_t i = n - 1; i > 0; --i) {
+        g.NWS_P_Issues[i] = g.NWS_P_Issues[i - 1];
+        g.NWS_P_Country_A[i] = g.NWS_P_Country_A[i - 1];
+        g.NWS_P_Country_P[i] = g.NWS_P_Country_P[i - 1];
+        g.NWS_P_HappnedTurn[i] = g.NWS_P_HappnedTurn[i - 1];
+    }
+    g.NWS_P_Issues[0] = _NewIssue;
+    g.NWS_P_Country_A[0] = _Ctr_A;
+    g.NWS_P_Country_P[0] = _Ctr_P;
+    g.NWS_P_HappnedTurn[0] = g.Game_Turn_Currenting;
+    g.NWS_P_Issues_Amount = std::min(g.NWS_P_Issues_Amount + 1, static_cast<int>(n));
 }

@@ -61,4 +61,40 @@ struct TurnHub : HubPart<TurnHub> {
     // The relation of country _Country_P seen from _Country_A, the first that holds of "me", "owner"
     // (P is A's overlord), "vassal", "alliance", "trade", "war", "neutral"; only A's record is read.
     tabula::Str Ctrs_Do_Detect_Diplomaic_Statuse_Between(int _Country_A, int _Country_P) const;
+
+    // --- Countries and the news list (turn/turn_hub.cpp).
+    // Annuls every country marked alive whose Ctr_Regions_Amt is 0 or less (its
+    // CountryScr::Country_Do_Annul_Diplomacy) and marks it "NO", in ascending id.
+    void Ctrs_Do_Check_AliveStatus_And_Annul();
+    // Recomputes from the map which countries share a border: every country with regions starts from
+    // no neighbour and counts 0, then every region marks the owners of its land and far neighbours
+    // (RegScr::Reg_Do_RefreshNeighbors).
+    void Ctrs_Do_Refresh_Neighbors();
+    // Puts a news item (_NewIssue "war", "peace" or "conquered", with its two countries and the current
+    // turn) on top of the news list; the oldest slot drops off the end. The list is as long as the news
+    // panel has slots.
+    void NWS_P_Do_Add_NewNews(tabula::Str _NewIssue, int _Ctr_A, int _Ctr_P);
+
+    // --- Region queries (turn/region_queries.cpp). Neighbour lists are walked in order; an entry 0
+    // or a number past the map names no place and is skipped.
+    // "YES" when region _Reg_ID lies at least _WhatInt steps from the targets of the route map built
+    // last, on the land map and, for a coastal region, on the port-less map (0, unreached, counts as
+    // far); "NO" otherwise.
+    tabula::Str Reg_Do_Check_If_RouteDistance_EqualsOrOver_Int(int _Reg_ID, int _WhatInt) const;
+    // Whether a unit of a country at war with _WhatCountry (its relation "war" seen from that country)
+    // stands next to the position: for "Region" or "Army" the land neighbours and then the seas of
+    // region _Object_ID, for "Ship" the coastal regions and then the adjacent seas of sea _Object_ID.
+    // Any other kind is never threatened.
+    bool Reg_Or_Army_Or_Ship_Do_Check_If_Is_UnderThreat_Of_Attack(tabula::Str _WhereIn, int _Object_ID, int _WhatCountry) const;
+
+    // --- Economy (turn/economy.cpp).
+    // Recounts the country's per-turn totals on its CountryScr. So far only the squads it owns in
+    // armies and fleets (MyTroopsSquads_Amt); the other totals are 0. A country without regions counts
+    // nothing.
+    void Ctr_Do_CountProfits(int _WhatCountry);
+    // How many more squads the country may have: its regions times an allowance (3 with index 1 of
+    // region lines 1 and 2 researched, else 2 with index 0 of both, else 1; one more with 1,000 gold or
+    // more) minus the squads it has. Written as it is into Army_Or_Ship_Troops_HowMany_CanHire_2 and,
+    // not below 0, into Army_Or_Ship_Troops_HowMany_CanHire, which is returned.
+    int AI_Ctr_Do_Check_HowMany_TroopsSquads_CanHave(int _WhatCountry);
 };

@@ -87,3 +87,16 @@ void build_attack_dialog(GameplaySceneBuild& b) {
             side.slots.push_back(ui_object(b, "Slot " + std::to_string(i + 1), row));
     }
 }
+
+void build_confirmation_dialog(GameplaySceneBuild& b) {
+    GamePlayScr& h = b.hub;
+    h.SUR_P_Main = ui_panel(b, "SUR_P_Main");
+    Node* card = ui_image(b, "Card", h.SUR_P_Main, {1000, 560}, h.Col_UI_S_Buton_Main)->node();
+    h.SUR_P_Main_Txt = ui_label(b, "SUR_P_Main_Txt", ui_box(b, "Question", card, {900, 300}, {0.5f, 0.5f}, {0, 40}));
+}
+
+void build_vassal_chooser(GameplaySceneBuild& b) {
+    GamePlayScr& h = b.hub;
+    h.VSL_P_Main = ui_panel(b, "VSL_P_Main");
+    ui_image(b, "Card", h.VSL_P_Main, {1000, 700}, h.Col_UI_S_Buton_Main);
+}

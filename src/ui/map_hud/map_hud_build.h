@@ -15,3 +15,7 @@ void build_region_panel(GameplaySceneBuild& b);
 void build_game_notes(GameplaySceneBuild& b);
 // The attack dialog: its root and one troop slot object per slot of each side.
 void build_attack_dialog(GameplaySceneBuild& b);
+// The confirmation dialog: its root and its main text (its title and buttons come with the dialog).
+void build_confirmation_dialog(GameplaySceneBuild& b);
+// The vassal chooser: its root (its buttons come with it).
+void build_vassal_chooser(GameplaySceneBuild& b);

@@ -4,9 +4,13 @@
 #include <cstdlib>
 
 #include "diplomacy/country_scr.h"
+#include "platform/audio.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 #include "records/game_play_scr.h"
+#include "records/hub_objects.h"
+#include "texts/language_scr.h"
+#include "texts/text_codes.h"
 #include "ui/map_hud/reg_scr.h"
 #include "ui/map_hud/sea_scr.h"
 
@@ -110,4 +114,48 @@ void MapHudHub::TNT_P_TabOn_Accept_Or_Close() {
         show(h.Panel_Main_UI, true);
         show(h.Panels_Shadow_BG, false);
     }
+}
+
+void MapHudHub::CH_P_OffAllPanels() {
+    GamePlayScr& h = hub();
+    if (h.M_UI_WRM_Text) h.M_UI_WRM_Text->text.clear();
+    if (const RegScr* r = hub_objects::region(h, WhatWasSelected_ID))
+        if (const tabula::WorldSprite* flag = hub_objects::at(h.Ctrs_Flags_and_Colors, r->MyData->Reg_CurrentOwner))
+            if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = flag->color;
+    show(CH_P_Main, false);
+    ArmyMoving = false;
+}
+
+void MapHudHub::CH_P_TabOn_Army_Switch() {
+    GamePlayScr& h = hub();
+    static const tabula::Str army{"Army"};
+    WhatWasSelectedLast_Previous = WhatWasSelectedLast;
+    WhatWasSelectedLast = army;
+    CH_P_OffAllPanels();
+    if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
+    show(CH_P_Main, true);
+    h.TroopSlots_DoRefreshTroopsOrder_InArmy(WhatWasSelected_ID, army);
+    h.TroopSlots_DoCountTroopsAmounts_InRegArmy(army, WhatWasSelected_ID);
+}
+
+void MapHudHub::SUR_P_DoOpen() {
+    GamePlayScr& h = hub();
+    if (h.SP_Sounds_OnOff == tabula::kYES && h.AUD_SUR_P_Opened) h.AUD_SUR_P_Opened->play();
+    show(h.Panel_Main_UI, false);
+    show(h.Panels_Shadow_BG, true);
+    show(SUR_P_Main, true);
+    if (!SUR_P_Main_Txt) return;
+    SUR_P_Main_Txt->text.clear();
+    const int question = question_index(SUR_P_WhatIssue.view());
+    if (question >= 0 && h._LanguageScr && static_cast<std::size_t>(question) < h._LanguageScr->SUR_P_Asks_Texts_Ss.size())
+        SUR_P_Main_Txt->text = h._LanguageScr->SUR_P_Asks_Texts_Ss[static_cast<std::size_t>(question)].str();
+}
+
+void MapHudHub::VSL_P_DoOpen(int) {
+    GamePlayScr& h = hub();
+    if (VSL_P_WhatPanelWasActiveBefore == "CH_P") show(CH_P_Main, false);
+    if (VSL_P_WhatPanelWasActiveBefore == "ATK_P") show(ATK_P_Main, false);
+    show(h.Panels_Shadow_BG, true);
+    show(h.Panel_Main_UI, false);
+    show(VSL_P_Main, true);
 }

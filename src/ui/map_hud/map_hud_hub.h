@@ -57,10 +57,12 @@ struct MapHudHub : HubPart<MapHudHub> {
     int CH_P_HireTroops_Slot_Selected_Price_Recruits = 0;
     int CH_P_Region_Vassalise_Single_CountryID = 0;
 
-    // --- Confirmation dialog.
+    // --- Confirmation dialog: the question key and its integer, the dialog and its main text.
     tabula::Str SUR_P_WhatIssue;
     int SUR_P_WhatID = 0;
     tabula::TaskHandle SUR_P_TaskHandle;
+    tabula::Node* SUR_P_Main = nullptr;
+    tabula::Text* SUR_P_Main_Txt = nullptr;
 
     // --- Attack dialog: its root and one troop slot object per slot of each side (their numbers size
     // the battle slot arrays).
@@ -72,6 +74,7 @@ struct MapHudHub : HubPart<MapHudHub> {
     std::vector<tabula::Node*> ATK_P_DS_TroopSlots_GOB;
 
     // --- Vassal chooser, information dialog, game notes.
+    tabula::Node* VSL_P_Main = nullptr;
     tabula::Str VSL_P_WhatPanelWasActiveBefore;
     std::vector<int> VSL_P_Butts_Butts_CountryID;
     tabula::Str INF_P_WhatIssue;
@@ -93,6 +96,21 @@ struct MapHudHub : HubPart<MapHudHub> {
     // The news badge of the corner button: the news items of this turn and the one before whose first
     // country is not the current country; hidden when there are none.
     void UI_Do_Refresh_NWS_CRN_Button();
+    // Closes the region panel: the warning line emptied, the selected region's area back in its
+    // owner's colour, the panel hidden, move mode off. (The panel's tabs and buttons come with it.)
+    void CH_P_OffAllPanels();
+    // The army tab on the army of the selected region: the selection kind "Army" (the one before kept
+    // as the previous kind), the panel opened afresh with the region's area in the selection colour,
+    // the army's slots sorted and counted. (Its drawing, and move mode, come with the region panel.)
+    void CH_P_TabOn_Army_Switch();
+    // Opens the confirmation dialog for the key in SUR_P_WhatIssue over the dimmed background, the HUD
+    // hidden: the sound of the dialog when sounds are on, and the key's question as its main text.
+    // (The title and the buttons of each key come with the dialog.)
+    void SUR_P_DoOpen();
+    // Opens the vassal chooser for region _WhatRegion over the dimmed background: the panel named by
+    // VSL_P_WhatPanelWasActiveBefore ("CH_P" the region panel, "ATK_P" the attack dialog) and the HUD
+    // hidden. (Its buttons, one per native owner of the region that holds no region, come with it.)
+    void VSL_P_DoOpen(int _WhatRegion);
     // The game notes: opened over the dimmed background with the HUD hidden; closed back to the pause
     // panel when it was opened from there, else to the HUD.
     void TNT_P_DoOpen();

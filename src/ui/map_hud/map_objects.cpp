@@ -1,5 +1,7 @@
+#include "diplomacy/country_scr.h"
 #include "platform/world.h"
 #include "records/game_play_scr.h"
+#include "records/hub_objects.h"
 #include "ui/map_hud/reg_scr.h"
 #include "ui/map_hud/sea_scr.h"
 
@@ -64,3 +66,23 @@ void RegScr::Army_HasBeen_Hired_or_Moved() { marker_owner_look(*this); }
 void RegScr::Army_HasBeen_MoveAvaiableIco_OnOff() { marker_move_sign(*this); }
 void SeaScr::Ship_HasBeen_Hired_or_Moved() { marker_owner_look(*this); }
 void SeaScr::Ship_HasBeen_MoveAvaiableIco_OnOff() { marker_move_sign(*this); }
+
+void RegScr::Reg_Do_RefreshNeighbors() {
+    if (!MainScr || !MyData) return;
+    const GamePlayScr& h = *MainScr;
+    const int c = MyData->Reg_CurrentOwner;
+    CountryScr* owner = hub_objects::country(h, c);
+    if (!owner) return;
+    DataClass_Ctr& mine = *owner->MyData;
+    for (const std::vector<int>* list : {&Neighbors_Ints, &Far_Neighbors_Ints})
+        for (int n : *list) {
+            const RegScr* other = hub_objects::at(h.Regs_Scrs, n - 1);
+            if (!other || !other->MyData) continue;
+            const int o = other->MyData->Reg_CurrentOwner;
+            const auto j = static_cast<std::size_t>(o);
+            if (o == c || o < 0 || j >= mine.Octrs_IsMyNeighbor.size()) continue;
+            ++owner->Ctr_LandNeighbors_Amt;
+            mine.Octrs_IsMyNeighbor[j] = tabula::kYES;
+            if (j < mine.Octrs_War.size() && mine.Octrs_War[j] == tabula::kYES) ++owner->Ctr_LandNeighbors_Enemies_Amt;
+        }
+}

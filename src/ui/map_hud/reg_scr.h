@@ -52,11 +52,26 @@ public:
     tabula::Node* A_Title_GOB = nullptr;
     tabula::Node* A_Title_Stack_Transform = nullptr;
 
+    // Squads per troop type of the army and of the garrison, as last counted
+    // (TroopSlots_DoCountTroopsAmounts_InRegArmy); every reader counts first.
+    int Army_TroopType_1_Amt = 0;
+    int Army_TroopType_2_Amt = 0;
+    int Army_TroopType_3_Amt = 0;
+    int Army_TroopTypes_ALL_Amt = 0;
+    int Reg_Garrison_TroopType_1_Amt = 0;
+    int Reg_Garrison_TroopType_2_Amt = 0;
+    int Reg_Garrison_TroopType_3_Amt = 0;
+    int Reg_Garrison_TroopTypes_ALL_Amt = 0;
+
     // Redraws the marker for its unit's owner: the owner's flag, the owner's uniform colour on the
     // general icon. Needs the records bound.
     void Army_HasBeen_Hired_or_Moved();
     // Shows the move-available sign when the army belongs to the current country and has move points left.
     void Army_HasBeen_MoveAvaiableIco_OnOff();
+    // Marks, in the record of this region's owner, every other country that owns a region of its land
+    // and far neighbour lists as a neighbour, counting each such border pair in the owner's
+    // Ctr_LandNeighbors_Amt (and in Ctr_LandNeighbors_Enemies_Amt when the owner is at war with it).
+    void Reg_Do_RefreshNeighbors();
 
 protected:
     void remap(const tabula::CloneMap& map) override;

@@ -31,6 +31,12 @@ public:
     tabula::WorldSprite* Army_General_Ico_Color = nullptr;
     tabula::WorldSprite* Army_MoveAvailable_Ico = nullptr;
 
+    // Squads per troop type of the fleet, as last counted (TroopSlots_DoCountTroopsAmounts_InRegArmy).
+    int Army_TroopType_1_Amt = 0;
+    int Army_TroopType_2_Amt = 0;
+    int Army_TroopType_3_Amt = 0;
+    int Army_TroopTypes_ALL_Amt = 0;
+
     // Redraws the marker for its unit's owner: the owner's flag, the owner's uniform colour on the
     // general icon. Needs the records bound.
     void Ship_HasBeen_Hired_or_Moved();
