@@ -70,7 +70,10 @@ void build_information_dialog(MenuSceneBuild& b) {
     m.INF_P_Content_Tr->set_anchor({0.5f, 1}, {0.5f, 1});
     m.INF_P_Content_Tr->size = {kView.x - 60, 0.1f};
     scroll->content = m.INF_P_Content_Tr;
-    m.INF_P_Main_Txt = b.label("INF_P_Main_Txt", content, 40, TextAlign::TopLeft);
+    // The text inside the content, 20 units from its edges.
+    Node* margin = tabula::ui_fill(b.scene, "Margin", content);
+    if (tabula::Layout* rt = margin->get<tabula::Layout>()) rt->size = {-40, -40};
+    m.INF_P_Main_Txt = b.label("INF_P_Main_Txt", margin, 40, TextAlign::TopLeft);
 
     m.T_INF_P_Accept_BT = b.closing_button(p, [&m] { m.INF_P_TabOn_Accept(); });
 }
@@ -96,4 +99,10 @@ void build_question_dialog(MenuSceneBuild& b) {
     m.T_SUR_P_DontSaveTheScenario_BT = tabula::button_label(m.SUR_P_Butt_DontSaveTheScenario);
     m.T_SUR_P_Cancel_BT = tabula::button_label(m.SUR_P_Butt_Cancel);
     for (Text* t : {m.T_SUR_P_GoToScenario_BT, m.T_SUR_P_DontSaveTheScenario_BT, m.T_SUR_P_Cancel_BT}) t->font_size = looks.font_small;
+    // No stands beside Yes, and alone in the middle when there is no Yes (a link the game refuses).
+    tabula::Layout* no = m.SUR_P_Butt_No->get<tabula::Layout>();
+    Node* yes = m.SUR_P_Butt_Yes;
+    b.scene.on_update([no, yes](float) {
+        if (no != nullptr) no->offset.x = yes->active() ? 250 : 0;
+    });
 }

@@ -198,12 +198,27 @@ void build_new_game_panel(MenuSceneBuild& b) {
 
 void build_warning_line(MenuSceneBuild& b) {
     MainMenuScr& m = b.menu;
-    Text* line = b.label_at("M_UI_WRM_Text", b.canvas, {1500, 300}, {0.5f, 0}, {0, 180}, b.looks().font_body, TextAlign::Bottom);
+    // The line lies at the top of the screen on a dark band that is shown while it holds a warning and
+    // grows with its lines.
+    Image* band = tabula::ui_image(b.scene, "Warnings", b.canvas, {1240, 72}, Color{0.03f, 0.04f, 0.06f, 0.92f}, {0.5f, 1},
+                                   {0, -20});
+    band->hit_target = false;
+    band->node()->set_active(false);
+    Node* inside = tabula::ui_fill(b.scene, "Inside", band->node());
+    inside->get<tabula::Layout>()->size = {-48, -20};
+    Text* line = b.label("M_UI_WRM_Text", inside, b.looks().font_body, TextAlign::Top);
     line->color = b.looks().warning;
-    auto* drop = line->node()->add<tabula::Shadow>();
-    drop->color = tabula::Color::black();
-    drop->offset = {2, -2};
     m.M_UI_WRM_Text = line;
+    tabula::Layout* band_rect = band->node()->get<tabula::Layout>();
+    b.scene.on_update([band, band_rect, line](float) {
+        const bool any = !line->text.empty();
+        band->node()->set_active(any);
+        if (!any || band_rect == nullptr) return;
+        int lines = 0;
+        for (char c : line->text) lines += c == '\n' ? 1 : 0;
+        if (line->text.back() != '\n') ++lines;
+        band_rect->size.y = 24 + 42 * static_cast<float>(lines);
+    });
 }
 
 void build_loading_panel(MenuSceneBuild& b) {
@@ -211,6 +226,9 @@ void build_loading_panel(MenuSceneBuild& b) {
     m.LOA_P_Main = b.root("LOA_P_Main");
     m.LOA_P_Main->add<Image>()->color = b.looks().loading;  // covers the menu and takes its taps
     const MenuLooks& looks = b.looks();
+    Text* name = b.label_at("Name", m.LOA_P_Main, {1000, 170}, {0.5f, 1}, {0, -110}, looks.font_logo);
+    name->text = "TABULA";
+    name->color = looks.title;
     // A ring that fills clockwise from the top, the percent inside it, and a bar under it.
     Image* ring = tabula::ui_image(b.scene, "Ring", m.LOA_P_Main, {300, 300}, looks.button, {0.5f, 0.5f}, {0, 60});
     ring->sprite = b.disc;
