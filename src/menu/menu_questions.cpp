@@ -61,12 +61,12 @@ bool is_link_key(const tabula::Str& key) { return key == "MB_Open_Url" || key ==
 
 }  // namespace
 
-void MenuHub::SUR_P_DoOpen() {
-    const MainMenuScr& m = hub();
-    if (SP_Sounds_OnOff == tabula::kYES && AUD_SUR_P_Opened != nullptr) AUD_SUR_P_Opened->play();
-    show(P_ShadowBG, true);
-    for (tabula::Node* panel : {P_MainButtons, P_NewGame, SAV_P_Main, DNS_P_Main}) show(panel, false);
-    show(SUR_P_Main, true);
+void MenuQuestions::SUR_P_DoOpen() {
+    MainMenuScr& m = hub();
+    if (m.SP_Sounds_OnOff == tabula::kYES && m.AUD_SUR_P_Opened != nullptr) m.AUD_SUR_P_Opened->play();
+    show(m.P_ShadowBG, true);
+    for (tabula::Node* panel : {m.P_MainButtons, m.P_NewGame, m.SAV_P_Main, m.DNS_P_Main}) show(panel, false);
+    show(m.SUR_P_Main, true);
     if (SUR_P_Main_Txt != nullptr) {
         SUR_P_Main_Txt->text.clear();
         SUR_P_Main_Txt->markup = true;
@@ -77,8 +77,8 @@ void MenuHub::SUR_P_DoOpen() {
 
     const Question* q = question(SUR_P_WhatIssue);
     if (q == nullptr) return;
-    const int text = NG_HasBeenEdited ? q->edited_text : q->text;
-    const Buttons buttons = NG_HasBeenEdited ? q->edited_buttons : q->buttons;
+    const int text = m.NG_HasBeenEdited ? q->edited_text : q->text;
+    const Buttons buttons = m.NG_HasBeenEdited ? q->edited_buttons : q->buttons;
     auto entry = [&m](int i) {
         return i >= 0 && static_cast<std::size_t>(i) < m.T_SUR_P_Asks_Texts_Ss.size()
                    ? m.T_SUR_P_Asks_Texts_Ss[static_cast<std::size_t>(i)].str()
@@ -111,26 +111,26 @@ void MenuHub::SUR_P_DoOpen() {
     }
 }
 
-void MenuHub::SUR_P_TabOn_Buttons(std::string_view _WhatButton) {
+void MenuQuestions::SUR_P_TabOn_Buttons(std::string_view _WhatButton) {
     MainMenuScr& m = hub();
     const std::string key = SUR_P_WhatIssue.str();
     const std::string_view prefix = std::string_view(key).substr(0, 3);
 
     // Back to the panel the question came from.
     if (prefix == "MB_") {
-        show(P_ShadowBG, false);
-        show(P_MainButtons, true);
-        UI_Change_BG();
-        show(SUR_P_Main, false);
+        show(m.P_ShadowBG, false);
+        show(m.P_MainButtons, true);
+        m.UI_Change_BG();
+        show(m.SUR_P_Main, false);
     } else if (prefix == "DNS") {
-        show(DNS_P_Main, true);
-        show(SUR_P_Main, false);
+        show(m.DNS_P_Main, true);
+        show(m.SUR_P_Main, false);
     } else if (prefix == "SAV") {
-        if (!shown(P_NewGame)) show(SAV_P_Main, true);
-        show(SUR_P_Main, false);
+        if (!shown(m.P_NewGame)) show(m.SAV_P_Main, true);
+        show(m.SUR_P_Main, false);
     } else if (prefix == "NG_") {
-        show(P_NewGame, true);
-        show(SUR_P_Main, false);
+        show(m.P_NewGame, true);
+        show(m.SUR_P_Main, false);
     }
 
     const bool yes = _WhatButton == "Yes";
@@ -138,59 +138,59 @@ void MenuHub::SUR_P_TabOn_Buttons(std::string_view _WhatButton) {
     const bool dont_save = _WhatButton == "DontSaveScenario";
     if (!yes && !go_to_scenario && !dont_save) return;
     // "GoToScenario" keeps the edits and opens the Map tab.
-    auto go_to_the_map_tab = [this] {
-        show(P_ShadowBG, true);
-        show(P_NewGame, true);
-        show(P_MainButtons, false);
-        NG_TabOn_Map();
+    auto go_to_the_map_tab = [&m] {
+        show(m.P_ShadowBG, true);
+        show(m.P_NewGame, true);
+        show(m.P_MainButtons, false);
+        m.NG_TabOn_Map();
     };
 
     if (key == "MB_Tutorial" || key == "MB_Quit") {
         if (go_to_scenario) {
             go_to_the_map_tab();
         } else if (key == "MB_Tutorial") {
-            if (tasks != nullptr) tasks->start(MB_Start_Tutorial_IE());
-        } else if (app != nullptr) {
-            app->quit();
+            if (m.tasks != nullptr) m.tasks->start(m.MB_Start_Tutorial_IE());
+        } else if (m.app != nullptr) {
+            m.app->quit();
         }
     } else if (key == "SAV_P_Load") {
         if (go_to_scenario) {
-            show(SAV_P_Main, false);
+            show(m.SAV_P_Main, false);
             go_to_the_map_tab();
             return;
         }
         // The slot's map decides the scene; a slot whose summary names no map of the game loads
         // nothing: the save list stays and says why.
         const int slot = SUR_P_WhatID;
-        const int map = prefs != nullptr ? prefs->get_int("Save_Slot_GameMap_" + std::to_string(slot), -1) : -1;
+        const int map = m.prefs != nullptr ? m.prefs->get_int("Save_Slot_GameMap_" + std::to_string(slot), -1) : -1;
         if (map < 0 || map > 2) {
             tabula::log_warning("Save slot " + std::to_string(slot) + " names no map of the game (" + std::to_string(map) + ")");
-            M_UI_Wrm_Do_Add(kMenuWarningUnknownMap);
+            m.M_UI_Wrm_Do_Add(kMenuWarningUnknownMap);
             return;
         }
-        show(LOA_P_Main, true);
-        show(NG_P_Main, false);
-        show(SAV_P_Main, false);
-        if (prefs != nullptr) prefs->set_int(kSaveSlotForLoadKey, slot);
-        LOA_P_DoStart(map + 1);
+        show(m.LOA_P_Main, true);
+        show(m.NG_P_Main, false);
+        show(m.SAV_P_Main, false);
+        if (m.prefs != nullptr) m.prefs->set_int(kSaveSlotForLoadKey, slot);
+        m.LOA_P_DoStart(map + 1);
     } else if (key == "NG_M_Switch_Scenario" || key == "NG_M_Switch_Map") {
         if (go_to_scenario) {
-            NG_TabOn_Map();
+            m.NG_TabOn_Map();
         } else if (dont_save) {
-            NG_HasBeenEdited = false;
+            m.NG_HasBeenEdited = false;
             if (key == "NG_M_Switch_Scenario") {
-                NG_M_Scenario_Selected_Previous = NG_M_Scenario_Selected;
-                NG_M_Scenario_Selected = SUR_P_WhatID;
-                NG_M_DoSet_Scenario();
+                m.NG_M_Scenario_Selected_Previous = m.NG_M_Scenario_Selected;
+                m.NG_M_Scenario_Selected = SUR_P_WhatID;
+                m.NG_M_DoSet_Scenario();
             } else {
-                NG_M_Map_Selected_Previous = NG_M_Map_Selected;
-                NG_M_Map_Selected = SUR_P_WhatID;
-                NG_M_DoSet_Map();
+                m.NG_M_Map_Selected_Previous = m.NG_M_Map_Selected;
+                m.NG_M_Map_Selected = SUR_P_WhatID;
+                m.NG_M_DoSet_Map();
             }
         }
     } else if (key == "NG_P_Start" || key == "NG_P_StartAsSpectator") {
         if (go_to_scenario) {
-            NG_TabOn_Map();
+            m.NG_TabOn_Map();
         } else {
             m.Game_Do_Start(key == "NG_P_Start" ? "Player" : "Spectator");
         }
@@ -202,7 +202,7 @@ void MenuHub::SUR_P_TabOn_Buttons(std::string_view _WhatButton) {
         SUR_P_DoDelete_TeamFromAttitudes();
     } else if (yes && is_link_key(SUR_P_WhatIssue)) {
         // The platform's opener checks the link again and opens it in the browser, never a shell.
-        if (app != nullptr && !app->open_link(SUR_P_WhatUrl.view()))
+        if (m.app != nullptr && !m.app->open_link(SUR_P_WhatUrl.view()))
             tabula::log_warning("Link not opened: " + SUR_P_WhatUrl.str().substr(0, 200));
     }
 }

@@ -34,14 +34,14 @@ SaveRow read_save_row(tabula::Prefs& prefs, int slot) {
 
 }  // namespace
 
-void MenuHub::SAV_P_DoOpen() {
-    const MainMenuScr& m = hub();
-    show(SAV_P_Main, true);
+void MenuShell::SAV_P_DoOpen() {
+    MainMenuScr& m = hub();
+    show(m.SAV_P_Main, true);
     for (std::size_t i = 0; i < SAV_P_Slots_GOBs.size(); ++i) {
         const int slot = static_cast<int>(i);
         tabula::Image* background = SAV_P_Slots_GOBs[i];
         tabula::Image* flag = at(SAV_P_Slots_Flags, slot);
-        const SaveRow row = prefs != nullptr ? read_save_row(*prefs, slot) : SaveRow{};
+        const SaveRow row = m.prefs != nullptr ? read_save_row(*m.prefs, slot) : SaveRow{};
         if (row.used) {
             // A country id the roster does not have shows the placeholder flag; the file decides
             // whether the game loads.
@@ -63,7 +63,7 @@ void MenuHub::SAV_P_DoOpen() {
     }
 }
 
-void MenuHub::SAV_P_TabOn_Slots(int _WhatSlot) {
+void MenuShell::SAV_P_TabOn_Slots(int _WhatSlot) {
     MainMenuScr& m = hub();
     if (_WhatSlot < 0) return;
     Data_SaveLoadFileName = SaveSlot_FileName(_WhatSlot);
@@ -71,9 +71,9 @@ void MenuHub::SAV_P_TabOn_Slots(int _WhatSlot) {
     if (flag != nullptr && flag->node()->active()) {
         const std::string path = tabula::files::join_name(m.Data_SaveLoadPath.view(), Data_SaveLoadFileName.view());
         if (!path.empty() && tabula::files::is_file(path)) {
-            SUR_P_WhatID = _WhatSlot;
-            SUR_P_WhatIssue = "SAV_P_Load";
-            SUR_P_DoOpen();
+            m.SUR_P_WhatID = _WhatSlot;
+            m.SUR_P_WhatIssue = "SAV_P_Load";
+            m.SUR_P_DoOpen();
         } else {
             M_UI_Wrm_Do_Add(kMenuWarningFileMissing);
         }
@@ -82,28 +82,30 @@ void MenuHub::SAV_P_TabOn_Slots(int _WhatSlot) {
     }
 }
 
-void MenuHub::SAV_P_TabOn_Close() {
-    show(SAV_P_Main, false);
-    show(P_ShadowBG, false);
-    show(P_MainButtons, true);
+void MenuShell::SAV_P_TabOn_Close() {
+    MainMenuScr& m = hub();
+    show(m.SAV_P_Main, false);
+    show(m.P_ShadowBG, false);
+    show(m.P_MainButtons, true);
     UI_Change_BG();
 }
 
 // --- Warning line ------------------------------------------------------------------------------------
 
-void MenuHub::M_UI_Wrm_Do_Add(int warning) {
-    const MainMenuScr& m = hub();
+void MenuShell::M_UI_Wrm_Do_Add(int warning) {
+    MainMenuScr& m = hub();
     if (M_UI_WRM_Text != nullptr && warning >= 0 && static_cast<std::size_t>(warning) < m.T_WRM_P_WarminTexts_Ss.size())
         M_UI_WRM_Text->text += m.T_WRM_P_WarminTexts_Ss[static_cast<std::size_t>(warning)].str();
     M_UI_Wrm_Do_Clean();
 }
 
-void MenuHub::M_UI_Wrm_Do_Clean() {
-    if (M_UI_Wrm_TimerIsRunning || tasks == nullptr) return;
-    tasks->start(M_UI_Wrm_CleanIE());
+void MenuShell::M_UI_Wrm_Do_Clean() {
+    MainMenuScr& m = hub();
+    if (M_UI_Wrm_TimerIsRunning || m.tasks == nullptr) return;
+    m.tasks->start(M_UI_Wrm_CleanIE());
 }
 
-tabula::Task MenuHub::M_UI_Wrm_CleanIE() {
+tabula::Task MenuShell::M_UI_Wrm_CleanIE() {
     M_UI_Wrm_TimerIsRunning = true;
     co_await tabula::Wait{5};
     if (M_UI_WRM_Text != nullptr) M_UI_WRM_Text->text.clear();

@@ -51,58 +51,65 @@ const T* entry(const std::vector<T>& table, int i) {
 
 // --- Main buttons ----------------------------------------------------------------------------------
 
-void MenuHub::MB_TabOn_Settings() {
-    show(P_ShadowBG, true);
-    show(P_Settings, true);
-    show(P_MainButtons, false);
+void MenuShell::MB_TabOn_Settings() {
+    MainMenuScr& m = hub();
+    show(m.P_ShadowBG, true);
+    show(m.P_Settings, true);
+    show(m.P_MainButtons, false);
 }
 
-void MenuHub::MB_TabOn_LoadGame() {
-    show(P_ShadowBG, true);
-    show(P_MainButtons, false);
+void MenuShell::MB_TabOn_LoadGame() {
+    MainMenuScr& m = hub();
+    show(m.P_ShadowBG, true);
+    show(m.P_MainButtons, false);
     SAV_P_DoOpen();
 }
 
-void MenuHub::MB_TabOn_Tutorial() {
-    SUR_P_WhatIssue = "MB_Tutorial";
-    SUR_P_DoOpen();
+void MenuShell::MB_TabOn_Tutorial() {
+    MainMenuScr& m = hub();
+    m.SUR_P_WhatIssue = "MB_Tutorial";
+    m.SUR_P_DoOpen();
 }
 
-void MenuHub::MB_TabOn_Quit() {
-    SUR_P_WhatIssue = "MB_Quit";
-    SUR_P_DoOpen();
+void MenuShell::MB_TabOn_Quit() {
+    MainMenuScr& m = hub();
+    m.SUR_P_WhatIssue = "MB_Quit";
+    m.SUR_P_DoOpen();
 }
 
-void MenuHub::MB_TabOn_ADsNote() { INF_P_TabOn_Buttons("Ads_Note"); }
+void MenuShell::MB_TabOn_ADsNote() { INF_P_TabOn_Buttons("Ads_Note"); }
 
-void MenuHub::MB_TabOn_FAQ() { INF_P_TabOn_Buttons("FAQ"); }
+void MenuShell::MB_TabOn_FAQ() { INF_P_TabOn_Buttons("FAQ"); }
 
-void MenuHub::MB_TabOn_Social(int _WhatButton) {
+void MenuShell::MB_TabOn_Social(int _WhatButton) {
+    MainMenuScr& m = hub();
     switch (_WhatButton) {
-        case -305: SUR_P_WhatUrl = Game_Is_Rustore ? Game_Is_Rustore_Link_Corvel : MB_Link_Store; break;
-        case -304: SUR_P_WhatUrl = MB_Link_Social; break;
-        case -303: SUR_P_WhatUrl = MB_Link_Video; break;
-        case -302: SUR_P_WhatUrl = SP_LanguageSet == "RU" ? MB_Link_Chat_RU : MB_Link_Chat; break;
-        case -301: SUR_P_WhatUrl = MB_Link_Messenger; break;
+        case -305: m.SUR_P_WhatUrl = Game_Is_Rustore ? Game_Is_Rustore_Link_Corvel : MB_Link_Store; break;
+        case -304: m.SUR_P_WhatUrl = MB_Link_Social; break;
+        case -303: m.SUR_P_WhatUrl = MB_Link_Video; break;
+        case -302: m.SUR_P_WhatUrl = SP_LanguageSet == "RU" ? MB_Link_Chat_RU : MB_Link_Chat; break;
+        case -301: m.SUR_P_WhatUrl = MB_Link_Messenger; break;
         default: break;  // the link stored last
     }
-    SUR_P_WhatIssue = "MB_P_Open_Url";
-    SUR_P_DoOpen();
+    m.SUR_P_WhatIssue = "MB_P_Open_Url";
+    m.SUR_P_DoOpen();
 }
 
-void MenuHub::NG_TabOn_Close() {
-    show(P_ShadowBG, false);
-    show(P_NewGame, false);
-    show(P_MainButtons, true);
+void MenuShell::NG_TabOn_Close() {
+    MainMenuScr& m = hub();
+    show(m.P_ShadowBG, false);
+    show(m.P_NewGame, false);
+    show(m.P_MainButtons, true);
     UI_Change_BG();
 }
 
 // --- Background ------------------------------------------------------------------------------------
 
-void MenuHub::UI_Change_BG() {
+void MenuShell::UI_Change_BG() {
+    MainMenuScr& m = hub();
     const int count = static_cast<int>(BG_Colors.size());
     if (count == 0) return;  // no colour to take: the background stays
-    tabula::Random& r = random != nullptr ? *random : tabula::global_random();
+    tabula::Random& r = m.random != nullptr ? *m.random : tabula::global_random();
     int pick = 0;
     if (count > 1) {
         // Drawn again until it differs from the colour shown (a pick never stays on one colour).
@@ -116,13 +123,14 @@ void MenuHub::UI_Change_BG() {
 
 // --- Information dialog ----------------------------------------------------------------------------
 
-void MenuHub::INF_P_TabOn_Buttons(std::string_view _WhatIssue) {
+void MenuShell::INF_P_TabOn_Buttons(std::string_view _WhatIssue) {
+    MainMenuScr& m = hub();
     if (_WhatIssue == "Null") return;
     std::string topic(_WhatIssue);
     if (topic == "NG_") {
         // The help of the new-game panel: the topic of the tab shown.
         const std::pair<tabula::Node*, const char*> tabs[] = {
-            {NG_M_Main, "NG_M"}, {NG_R_Main, "NG_R"}, {NG_T_Main, "NG_T"}, {NG_B_Main, "NG_B"}, {NG_P_Main, "NG_P"}};
+            {m.NG_M_Main, "NG_M"}, {m.NG_R_Main, "NG_R"}, {m.NG_T_Main, "NG_T"}, {m.NG_B_Main, "NG_B"}, {m.NG_P_Main, "NG_P"}};
         for (const auto& [root, name] : tabs) {
             if (root != nullptr && root->active_in_tree()) {
                 topic = name;
@@ -134,12 +142,12 @@ void MenuHub::INF_P_TabOn_Buttons(std::string_view _WhatIssue) {
     INF_P_DoOpen();
 }
 
-void MenuHub::INF_P_DoOpen() {
+void MenuShell::INF_P_DoOpen() {
     MainMenuScr& m = hub();
-    show(P_MainButtons, false);
-    show(P_NewGame, false);
-    show(P_ShadowBG, true);
-    show(INF_P_Main, true);
+    show(m.P_MainButtons, false);
+    show(m.P_NewGame, false);
+    show(m.P_ShadowBG, true);
+    show(m.INF_P_Main, true);
     // Back to the top of the text.
     if (INF_P_Content_Tr != nullptr) {
         INF_P_Content_Tr->size.y = 0.1f;
@@ -157,47 +165,50 @@ void MenuHub::INF_P_DoOpen() {
         INF_P_Content_Tr->size.y = help_content_height(extra_lines, INF_P_Main_Txt != nullptr ? INF_P_Main_Txt->text : "");
 }
 
-void MenuHub::INF_P_TabOn_Accept() {
-    show(INF_P_Main, false);
+void MenuShell::INF_P_TabOn_Accept() {
+    MainMenuScr& m = hub();
+    show(m.INF_P_Main, false);
     const InfoTopic* t = info_topic(INF_P_WhatIssue);
     if (t != nullptr && t->to_main_buttons) {
-        show(P_MainButtons, true);
-        show(P_ShadowBG, false);
+        show(m.P_MainButtons, true);
+        show(m.P_ShadowBG, false);
         UI_Change_BG();
     } else {
-        show(P_NewGame, true);
+        show(m.P_NewGame, true);
     }
 }
 
 // --- Background tap and the back action --------------------------------------------------------------
 
-void MenuHub::UI_TabOn_BGPanel() {
+void MenuShell::UI_TabOn_BGPanel() {
+    MainMenuScr& m = hub();
     if (M_UI_WRM_Text != nullptr) M_UI_WRM_Text->text.clear();
-    if (shown(INF_P_Main)) {
+    if (shown(m.INF_P_Main)) {
         INF_P_TabOn_Accept();
-    } else if (shown(DNS_P_Main)) {
-        DNS_P_TabOn_Butons(-1);
-    } else if (shown(SUR_P_Main)) {
-        SUR_P_TabOn_Buttons("Null");
-    } else if (shown(SAV_P_Main)) {
+    } else if (shown(m.DNS_P_Main)) {
+        m.DNS_P_TabOn_Butons(-1);
+    } else if (shown(m.SUR_P_Main)) {
+        m.SUR_P_TabOn_Buttons("Null");
+    } else if (shown(m.SAV_P_Main)) {
         SAV_P_TabOn_Close();
-    } else if (shown(P_Settings)) {
+    } else if (shown(m.P_Settings)) {
         SP_TabOn_Accept();
-    } else if (shown(P_NewGame)) {
+    } else if (shown(m.P_NewGame)) {
         NG_TabOn_Close();
     }
 }
 
-void MenuHub::MB_DoBack() {
+void MenuShell::MB_DoBack() {
+    MainMenuScr& m = hub();
     // The loading and the wait panels cover the menu: no tap reaches the background then.
-    if (shown(LOA_P_Main) || shown(WAI_P_Main)) return;
+    if (shown(m.LOA_P_Main) || shown(m.WAI_P_Main)) return;
     UI_TabOn_BGPanel();
 }
 
 // --- Authoring aids ----------------------------------------------------------------------------------
 
-void MenuHub::aaa_DoShowPaintedMap() {
-    const MainMenuScr& m = hub();
+void MenuShell::aaa_DoShowPaintedMap() {
+    MainMenuScr& m = hub();
     aaa_HelpString.clear();
     for (std::size_t i = 0; i < m.Regs_Owner.size(); ++i)
         aaa_HelpString += "Map_1_Scenarios[scenario_ID].Regs_Owner[" + std::to_string(i) + "] = " +
@@ -205,16 +216,16 @@ void MenuHub::aaa_DoShowPaintedMap() {
     tabula::log_debug(aaa_HelpString);
 }
 
-void MenuHub::aaa_DoShowArmies() {
-    const MainMenuScr& m = hub();
+void MenuShell::aaa_DoShowArmies() {
+    const tabula::StrArray& armies = hub().Regs_HasArmy;
     aaa_HelpString.clear();
-    for (std::size_t i = 0; i < m.Regs_HasArmy.size(); ++i)
-        if (m.Regs_HasArmy[i] == tabula::kYES)
-            aaa_HelpString += "Map_1_Scenarios[scenario_ID].Regs_HasArmy[" + std::to_string(i) + "] = \"" +
-                              m.Regs_HasArmy[i].str() + "\";\n";
+    for (std::size_t i = 0; i < armies.size(); ++i)
+        if (armies[i] == tabula::kYES)
+            aaa_HelpString += "Map_1_Scenarios[scenario_ID].Regs_HasArmy[" + std::to_string(i) + "] = \"" + armies[i].str() + "\";\n";
     tabula::log_debug(aaa_HelpString);
 }
 
-void MenuHub::aaa_Delete_AllKeys() {
-    if (prefs != nullptr) prefs->delete_all();
+void MenuShell::aaa_Delete_AllKeys() {
+    MainMenuScr& m = hub();
+    if (m.prefs != nullptr) m.prefs->delete_all();
 }

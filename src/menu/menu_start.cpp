@@ -20,38 +20,38 @@ constexpr const char* kAgeYears[] = {"2021", "1945", "1914", "1800", "1700", "40
 
 }  // namespace
 
-void MenuHub::Start() {
+void MenuShell::Start() {
     MainMenuScr& m = hub();
     // The frame rate and the save folder.
-    if (app != nullptr) {
-        app->set_target_frame_rate(kFrameRate);
-        m.Data_SaveLoadPath = app->persistent_data_path() + "/saves/";
+    if (m.app != nullptr) {
+        m.app->set_target_frame_rate(kFrameRate);
+        m.Data_SaveLoadPath = m.app->persistent_data_path() + "/saves/";
     }
     show(B_ADS_Note, true);
     // The built-in world data, and the tutorial's launch flag reset.
     m.ManualStart();
-    if (prefs != nullptr) prefs->set_string("TutorialMode", "NO");
+    if (m.prefs != nullptr) m.prefs->set_string("TutorialMode", "NO");
     if (Game_GameVersion_Txt != nullptr) Game_GameVersion_Txt->text = m.Game_GameVersion.str();
 
     // The language, then the stored settings (an absent one completed by its switch).
     SP_DoRead_Stored();
 
     // The balance defaults.
-    NG_B_TabOn_Difficult_Easy();
-    NG_B_TotalWar_Setted_1 = tabula::kNO;
-    NG_B_TotalWar_Setted_2 = tabula::kNO;
-    show(NG_B_TotalWar_Mark_1, false);
-    show(NG_B_TotalWar_Mark_2, false);
-    for (tabula::TextField* field : {NG_B_AI_Army_IF_1, NG_B_AI_Army_IF_2, NG_B_AI_Army_IF_3})
+    m.NG_B_TabOn_Difficult_Easy();
+    m.NG_B_TotalWar_Setted_1 = tabula::kNO;
+    m.NG_B_TotalWar_Setted_2 = tabula::kNO;
+    show(m.NG_B_TotalWar_Mark_1, false);
+    show(m.NG_B_TotalWar_Mark_2, false);
+    for (tabula::TextField* field : {m.NG_B_AI_Army_IF_1, m.NG_B_AI_Army_IF_2, m.NG_B_AI_Army_IF_3})
         if (field != nullptr) field->set_text_quietly("1");
-    NG_B_DoSet_AI_1();
-    NG_B_DoSet_AI_2();
-    NG_B_DoSet_AI_3();
+    m.NG_B_DoSet_AI_1();
+    m.NG_B_DoSet_AI_2();
+    m.NG_B_DoSet_AI_3();
 
     // The first map, the version check, the first background colour.
-    NG_M_Map_Selected = 0;
-    NG_M_DoSet_Map();
-    DoWarmAboutUnactualVersion();
+    m.NG_M_Map_Selected = 0;
+    m.NG_M_DoSet_Map();
+    m.DoWarmAboutUnactualVersion();
     UI_Change_BG();
 }
 
@@ -125,17 +125,19 @@ void MenuHub::NG_TabOn_Map() {
 }
 
 void MenuHub::DoWarmAboutUnactualVersion() {
-    for (tabula::Node* b : {Game_GameVersion_CheckingForUpdate_Butt, Game_GameVersion_TryAgain_Butt,
-                            Game_GameVersion_LastUpdfateInstalled_Butt, Game_GameVersion_NewVersionIsAvailable_Butt})
+    MainMenuScr& m = hub();
+    for (tabula::Node* b : {m.Game_GameVersion_CheckingForUpdate_Butt, m.Game_GameVersion_TryAgain_Butt,
+                            m.Game_GameVersion_LastUpdfateInstalled_Butt, m.Game_GameVersion_NewVersionIsAvailable_Butt})
         show(b, false);
 }
 
 void MenuHub::DNS_P_TabOn_Butons(int _WhatButton) {
+    MainMenuScr& m = hub();
     if (_WhatButton != -1) return;
     show(P_ShadowBG, false);
     show(DNS_P_Main, false);
     show(P_MainButtons, true);
-    UI_Change_BG();
+    m.UI_Change_BG();
 }
 
 tabula::Task MenuHub::MB_Start_Tutorial_IE() {
@@ -143,6 +145,6 @@ tabula::Task MenuHub::MB_Start_Tutorial_IE() {
     co_return;
 }
 
-void MenuHub::SUR_P_DoDelete_Scenario() { tabula::log_info("Deleting a stored scenario comes with the Map tab"); }
-void MenuHub::SUR_P_DoDelete_Team() { tabula::log_info("Deleting a team comes with the Teams tab"); }
-void MenuHub::SUR_P_DoDelete_TeamFromAttitudes() { tabula::log_info("Removing an attitude comes with the Teams tab"); }
+void MenuQuestions::SUR_P_DoDelete_Scenario() { tabula::log_info("Deleting a stored scenario comes with the Map tab"); }
+void MenuQuestions::SUR_P_DoDelete_Team() { tabula::log_info("Deleting a team comes with the Teams tab"); }
+void MenuQuestions::SUR_P_DoDelete_TeamFromAttitudes() { tabula::log_info("Removing an attitude comes with the Teams tab"); }
