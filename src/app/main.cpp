@@ -1,9 +1,9 @@
-// Tabula: opens the window and runs the first scene on the SDL backend.
+// Tabula: opens the window and runs the menu scene on the SDL backend; the menu loads the games.
 #include <cstdio>
 #include <string>
 
 #ifdef TABULA_HAVE_SDL
-#include "menu/quick_start.h"
+#include "menu/menu_scene.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/scene_loader.h"
@@ -38,9 +38,9 @@ int main() {
     Prefs prefs(app.persistent_data_path() + "/" + std::string(Prefs::kFileName));
     SceneLoader loader;  // declared last: its scenes end before the services they use
     app.attach_scene_loader(&loader);
-    register_quick_start_scene(loader, app, prefs);
+    register_menu_scene(loader, {&app, &prefs});
     register_gameplay_scenes(loader, {&app, &prefs, nullptr});
-    if (!loader.load_now(kQuickStartSceneIndex)) {
+    if (!loader.load_now(kMenuSceneIndex)) {
         std::fprintf(stderr, "Tabula cannot start: the first scene could not be built (see the log above)\n");
         return 1;
     }

@@ -32,6 +32,13 @@ public:
     MainMenuScr menu;
 };
 
+// The widgets the world data reads besides the roster (o.countries is not used here): the team and
+// scenario buttons' backgrounds and the region images of the three maps (inactive, under `holder`),
+// the row templates of the five country lists (under `holder`) and their list contents (interface
+// objects under `lists`). The headless menu and the menu scene both make them this way.
+void build_world_data_widgets(tabula::Scene& scene, MainMenuScr& menu, const MenuWorldOptions& o, tabula::Node* holder,
+                              tabula::Node* lists);
+
 // Built-in scenario slot of a map (the slot must exist: the world data makes every slot).
 DataClass_Scenario& scenario(MainMenuScr& m, int map, int slot);
 
@@ -39,6 +46,6 @@ DataClass_Scenario& scenario(MainMenuScr& m, int map, int slot);
 // map makes them.
 void fresh_region_records(MainMenuScr& m, std::size_t regions);
 
-// The working scenario of a built-in slot, copied as the Map tab sets a scenario up, with fresh region
-// records; the age is the year of the scenario's age id.
+// The working scenario of a built-in slot, copied as the Map tab sets a scenario up (the map's switch,
+// with fresh region records, then the slot's set-up); the age is the year of the scenario's age id.
 void set_up_scenario(MainMenuScr& m, int map, int slot);

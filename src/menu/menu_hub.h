@@ -1,11 +1,16 @@
-// Fields and operations of the menu scene object that belong to the menu itself (the menu shell, the
-// new-game panel and its tabs), as far as the world data, the game creation and the menu texts read
-// them: the services of the scene, the panels that the game start shows and hides, the loading panel,
-// the editor's selection, the balance options with their defaults and the labels the texts fill. The
-// menu's own issues add the rest of the shell and of the panels here.
+// Fields and operations of the menu scene object that every part of the menu shares: the services of
+// the scene, the panels shown and hidden as a whole, the new-game panel's selection and balance
+// options as the shell and the game creation read them, the loading panel, the labels the menu texts
+// fill, and the operations of the new-game panel, the version check and the tutorial launch that the
+// menu start and the questions call. The shell (menu/menu_shell.h) and the confirmation dialog
+// (menu/menu_questions.h) are parts of their own beside this one.
 //
-// Creation values are the member initialisers (the balance defaults of the new-game panel); the scene
-// builder sets the scene values.
+// Creation values are the member initialisers; the scene builder (menu/menu_scene.h) sets the scene
+// values and the widgets. A null widget is one the scene does not have: every operation skips it.
+//
+// Operations that later parts of the menu complete stand here in a least form, each marked "Least
+// form" where it is declared: the balance defaults, the map and scenario set-up, the version check,
+// the new-game panel's Map tab, the tutorial launch and the news panel's close.
 #pragma once
 
 #include <vector>
@@ -16,36 +21,55 @@
 
 namespace tabula {
 class App;
-class Node;
 class Image;
-class TextField;
+class Node;
 class Prefs;
+class Random;
 class Text;
+class TextField;
 }  // namespace tabula
 
 struct MenuHub : MenuPart<MenuHub> {
+    using Objects = std::vector<tabula::Node*>;
+
     // --- Services of the scene (set by the scene builder; null in tests that need none).
-    tabula::App* app = nullptr;            // scene loading, the persistent data folder
-    tabula::Prefs* prefs = nullptr;        // the preference store: save-slot keys
+    tabula::App* app = nullptr;            // scene loading, the data folder, links, quitting
+    tabula::Prefs* prefs = nullptr;        // the preference store: settings and save-slot keys
     tabula::TaskRunner* tasks = nullptr;   // the menu scene's timed tasks
+    tabula::Random* random = nullptr;      // the background colour's draw; null: the process's source
 
-    // --- Panels the game start switches.
-    tabula::Node* NG_P_Main = nullptr;   // the Player tab of the new-game panel
-    tabula::Node* SAV_P_Main = nullptr;  // the save list
+    // --- Panels, shown and hidden as a whole.
+    tabula::Node* P_MainButtons = nullptr;
+    tabula::Node* P_ShadowBG = nullptr;   // laid behind every panel; a tap on it: UI_TabOn_BGPanel
+    tabula::Node* P_Settings = nullptr;
+    tabula::Node* P_NewGame = nullptr;    // the new-game panel and its five tab roots
+    tabula::Node* NG_M_Main = nullptr;
+    tabula::Node* NG_R_Main = nullptr;
+    tabula::Node* NG_T_Main = nullptr;
+    tabula::Node* NG_B_Main = nullptr;
+    tabula::Node* NG_P_Main = nullptr;
+    tabula::Node* SAV_P_Main = nullptr;   // the save list
+    tabula::Node* DNS_P_Main = nullptr;   // the news panel
+    tabula::Node* INF_P_Main = nullptr;   // the information dialog
+    tabula::Node* SUR_P_Main = nullptr;   // the confirmation dialog
+    tabula::Node* LOA_P_Main = nullptr;   // the loading panel
+    tabula::Node* WAI_P_Main = nullptr;   // the wait panel
 
-    // --- The loading panel.
-    tabula::Node* LOA_P_Main = nullptr;
+    // --- Loading panel.
     tabula::Image* LOA_P_Slider_Progress = nullptr;
     tabula::Image* LOA_P_Map_Progress = nullptr;
     tabula::Text* LOA_P_Slider_Text = nullptr;
+    tabula::Text* WAI_P_Text = nullptr;
 
-    // --- The editor's selection.
+    // --- The new-game panel as the shell reads and sets it: the edit flag, the selection, the balance
+    // options with their defaults (which the menu start sets again), the balance tab's total-war marks
+    // and AI fields, and the player count.
+    bool NG_HasBeenEdited = false;
     int NG_M_Map_Selected = 0;               // map id 0, 1 or 2
+    int NG_M_Map_Selected_Previous = 0;
     int NG_M_Scenario_Selected = 0;          // the scenario slot set up last
+    int NG_M_Scenario_Selected_Previous = 0;
     int NG_R_Countries_Filter_Selected = 0;  // the Regions tab's country filter 0..2
-
-    // --- Balance options and the player count (the Balance and Player tabs); these are the defaults
-    // the menu start sets again.
     tabula::Str NG_B_Difficult_Setted{"Easy"};
     tabula::Str NG_B_TotalWar_Setted_1{"NO"};
     tabula::Str NG_B_TotalWar_Setted_2{"NO"};
@@ -55,6 +79,11 @@ struct MenuHub : MenuPart<MenuHub> {
     int NG_B_Age_ID_Setted = 0;    // taken from the scenario set up
     tabula::Str NG_B_Age_Setted;   // taken from the scenario set up
     int NG_P_Players_Amt = 0;      // chosen countries that own regions
+    tabula::Node* NG_B_TotalWar_Mark_1 = nullptr;
+    tabula::Node* NG_B_TotalWar_Mark_2 = nullptr;
+    tabula::TextField* NG_B_AI_Army_IF_1 = nullptr;
+    tabula::TextField* NG_B_AI_Army_IF_2 = nullptr;
+    tabula::TextField* NG_B_AI_Army_IF_3 = nullptr;
 
     // --- Labels and fields the menu texts fill (null or empty: the scene has none).
     tabula::Text* Game_UrgentNote_Txt = nullptr;
@@ -64,12 +93,37 @@ struct MenuHub : MenuPart<MenuHub> {
     tabula::TextField* NG_R_Search_InpitField = nullptr;
     tabula::TextField* NG_T_Search_InpitField = nullptr;
     tabula::TextField* NG_P_Search_InpitField = nullptr;
-    tabula::Text* WAI_P_Text = nullptr;
 
-    // Shows the loading panel and starts the scene-loading task for a scene index (0 the menu, 1 to 3
-    // the gameplay scenes of maps 0 to 2).
+    // ===== Loading panel =====
+    // Starts the loading task for a scene index (0 the menu, 1 to 3 the gameplay scenes of maps 0 to 2);
+    // the caller shows LOA_P_Main first.
     void LOA_P_DoStart(int _SceneForLoad);
     // The loading task: loads the scene asynchronously and, each frame until the load is done, fills
     // both progress images with the load's progress / 0.9 and writes that fraction as a whole percent.
     tabula::Task LOA_P_DoStart_IE(int _SceneForLoad);
+
+    // ===== Least forms of the operations of the new-game panel, the version check and the tutorial =====
+    // Least form: difficulty "Easy" (its marks come with the Balance tab).
+    void NG_B_TabOn_Difficult_Easy();
+    // Least form: the AI field's text read as a whole number; empty, "-", not a number or 0 and less
+    // give 1, above 100 gives 100; the field shows the value.
+    void NG_B_DoSet_AI_1();
+    void NG_B_DoSet_AI_2();
+    void NG_B_DoSet_AI_3();
+    // Least form: the map's fresh region records and region arrays, then scenario slot 0 set up.
+    void NG_M_DoSet_Map();
+    // Least form: the working scenario takes the selected slot of the selected map (owners, armies,
+    // teams, counts, age) at once.
+    void NG_M_DoSet_Scenario();
+    // Least form: shows the new-game panel on its Map tab root.
+    void NG_TabOn_Map();
+    // Least form: hides the four version buttons (the version check and the news come later).
+    void DoWarmAboutUnactualVersion();
+    // Least form: -1 closes the news panel back to the main buttons; other codes do nothing yet.
+    void DNS_P_TabOn_Butons(int _WhatButton);
+    // Least form: the launch does nothing further; the dialog has returned to the main buttons.
+    tabula::Task MB_Start_Tutorial_IE();
+
+private:
+    void NG_B_DoSet_AI(tabula::TextField* field, int& value);
 };

@@ -57,7 +57,7 @@ Language language_from_locale(std::string_view locale) {
     return Language::Other;
 }
 
-bool is_openable_link(std::string_view url) { return is_http_url(url); }
+bool is_openable_link(std::string_view url) { return url.size() <= kMaxLinkBytes && is_http_url(url); }
 
 bool App::load_scene(int index) {
     on_scene_request(index, false);
@@ -85,7 +85,8 @@ HeadlessApp::HeadlessApp(std::string data_path, Language language, Platform plat
 bool HeadlessApp::open_link(std::string_view url) {
     const bool ok = is_openable_link(url);
     links_.push_back({std::string(url), ok});
-    if (!ok) log_warning("Link not opened (only http and https links are): " + std::string(url));
+    if (!ok) log_warning("Link not opened (only http and https links are, without spaces, at most 2,048 bytes): " +
+                                std::string(url.substr(0, 200)));
     return ok;
 }
 

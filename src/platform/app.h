@@ -4,6 +4,7 @@
 // records what the game asked of it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,10 @@ const char* language_name(Language language);
 // From a locale such as "uk_UA.UTF-8", "es-ES" or "nb": its ISO 639 language part.
 Language language_from_locale(std::string_view locale);
 
-// Only http and https links are opened, and never through a shell.
+// The links the game opens: absolute http or https links with a host, without spaces or control
+// characters, at most kMaxLinkBytes long; they are opened through the platform's link opener, never a
+// shell.
+inline constexpr std::size_t kMaxLinkBytes = 2048;
 bool is_openable_link(std::string_view url);
 
 class App {

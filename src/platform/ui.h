@@ -137,6 +137,9 @@ public:
     TextAlign alignment = TextAlign::TopLeft;
     bool wrap = true;  // wrap at the rectangle's width; false: one line per line feed, overflowing
     bool hit_target = true;
+    // Colour tags are read and drawn as colours; false: the text is shown as typed, tags and all (links,
+    // names a player typed, anything from outside that must read exactly as it stands).
+    bool markup = true;
 };
 
 // A piece of text in one colour.

@@ -5,6 +5,7 @@
 #include "diplomacy/country_scr.h"
 #include "platform/audio.h"
 #include "platform/ui.h"
+#include "platform/ui_build.h"
 #include "platform/world.h"
 #include "records/map_build.h"
 #include "records/not_used_script.h"
@@ -135,43 +136,28 @@ void (*const kPanelBuilders[])(GameplaySceneBuild&) = {
 }  // namespace
 
 Node* ui_object(GameplaySceneBuild& b, std::string name, Node* parent) {
-    tabula::Layout* rt = new_ui(b.scene, std::move(name), parent ? parent : b.canvas);
-    rt->stretch();
-    return rt->node();
+    return tabula::ui_fill(b.scene, std::move(name), parent ? parent : b.canvas);
 }
 
 Node* ui_box(GameplaySceneBuild& b, std::string name, Node* parent, tabula::Vec2 size, tabula::Vec2 anchor,
                    tabula::Vec2 pos) {
-    tabula::Layout* rt = new_ui(b.scene, std::move(name), parent ? parent : b.canvas);
-    rt->set_anchor(anchor, anchor);
-    rt->size = size;
-    rt->offset = pos;
-    return rt->node();
+    return tabula::ui_box(b.scene, std::move(name), parent ? parent : b.canvas, size, anchor, pos);
 }
 
 tabula::Image* ui_image(GameplaySceneBuild& b, std::string name, Node* parent, tabula::Vec2 size, tabula::Color color,
                         tabula::Vec2 anchor, tabula::Vec2 pos) {
-    auto* image = ui_box(b, std::move(name), parent, size, anchor, pos)->add<tabula::Image>();
-    image->color = color;
-    return image;
+    return tabula::ui_image(b.scene, std::move(name), parent ? parent : b.canvas, size, color, anchor, pos);
 }
 
 tabula::Text* ui_label(GameplaySceneBuild& b, std::string name, Node* parent, tabula::TextAlign align) {
-    auto* text = ui_object(b, std::move(name), parent)->add<tabula::Text>();
-    text->color = b.hub.Col_UI_Texts;
-    text->alignment = align;
-    text->hit_target = false;
-    return text;
+    return tabula::ui_label(b.scene, std::move(name), parent ? parent : b.canvas, b.hub.Col_UI_Texts,
+                            tabula::Text().font_size, align);
 }
 
 Node* ui_button(GameplaySceneBuild& b, std::string name, Node* parent, tabula::Vec2 size, tabula::Vec2 anchor,
                       tabula::Vec2 pos, std::function<void()> on_click) {
-    tabula::Image* bg = ui_image(b, std::move(name), parent, size, b.hub.Col_UI_S_Buton_Main, anchor, pos);
-    Node* o = bg->node();
-    auto* button = o->add<tabula::Button>();
-    if (on_click) button->on_click.add(std::move(on_click));
-    ui_label(b, "Label", o);
-    return o;
+    return tabula::ui_button(b.scene, std::move(name), parent ? parent : b.canvas, size, anchor, pos,
+                             b.hub.Col_UI_S_Buton_Main, b.hub.Col_UI_Texts, tabula::Text().font_size, std::move(on_click));
 }
 
 std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, Node* parent, int n) {
@@ -279,7 +265,19 @@ std::unique_ptr<GameplayScene> build_game_scene(int map_id, GameplayServices ser
     return std::make_unique<GameplayScene>(game_scene_values(map_id), services);
 }
 
+namespace {
+
+// The scene of a map in two stages, so that a loading panel shows the progress between them: the map
+// file read and checked, then the scene made.
+tabula::SceneBuild staged_game_scene(int map_id, GameplayServices services) {
+    SceneValues values = game_scene_values(map_id);
+    co_yield 0.5f;
+    co_return std::make_unique<GameplayScene>(std::move(values), services);
+}
+
+}  // namespace
+
 void register_gameplay_scenes(tabula::SceneLoader& loader, GameplayServices services) {
     for (int map = 0; map <= 2; ++map)
-        loader.register_scene(map + 1, [map, services]() -> std::unique_ptr<tabula::SceneBase> { return build_game_scene(map, services); });
+        loader.register_staged_scene(map + 1, [map, services]() { return staged_game_scene(map, services); });
 }

@@ -91,7 +91,8 @@ private:
 // The scene of map 0, 1 or 2 from the game's data. Throws MapDataError or tabula::CountriesDataError.
 std::unique_ptr<GameplayScene> build_game_scene(int map_id, GameplayServices services = {});
 
-// Scene indexes 1, 2 and 3: the gameplay scenes of maps 0, 1 and 2.
+// Scene indexes 1, 2 and 3: the gameplay scenes of maps 0, 1 and 2, each built in two stages (the map
+// file, then the scene), so that an asynchronous load reports its progress.
 void register_gameplay_scenes(tabula::SceneLoader& loader, GameplayServices services = {});
 
 // Helpers of the builders.

@@ -16,6 +16,7 @@
 #include "ui/map_hud/camera_scr.h"
 #include "ui/map_hud/reg_scr.h"
 #include "ui/panels/ads_scr.h"
+#include "ui/panels/settings_switch.h"
 
 using tabula::kNO;
 using tabula::kYES;
@@ -36,13 +37,9 @@ T* at(const std::vector<T*>& list, std::size_t i) {
     return i < list.size() ? list[i] : nullptr;
 }
 
-// A stored yes-no setting read into its mirror: "YES" shows its mark, "NO" hides it, another text only
-// stays in the mirror. Returns the stored text.
+// A stored yes-no setting read into its mirror (the settings panel's rule).
 Str read_switch(tabula::Prefs& prefs, const char* key, Str& mirror, tabula::Image* mark) {
-    mirror = prefs.get_string(key);
-    if (mirror == kYES) show(mark, true);
-    if (mirror == kNO) show(mark, false);
-    return mirror;
+    return settings::read_switch(prefs, key, mirror, mark ? mark->node() : nullptr);
 }
 
 // A stored option number, or the default when the key is absent or the number names no option of the
@@ -116,20 +113,13 @@ tabula::Task RecordsHub::Start_ie() {
     // Sounds and music.
     if (p.has_key("SP_Sounds")) {
         if (read_switch(p, "SP_Sounds", h.SP_Sounds_OnOff, at(h.SP_SFX_Marks, 0)) == kNO)
-            for (tabula::SoundPlayer* a : h.AUD_AllSounds)
-                if (a) a->set_volume(0);
+            settings::set_sound_volumes(h.AUD_AllSounds, false);
     } else {
         h.SP_TabOn_ButtonSwitch_SFX(0);
     }
     if (p.has_key("SP_Music")) {
         const Str music = read_switch(p, "SP_Music", h.SP_Music_OnOff, at(h.SP_SFX_Marks, 1));
-        if (h.MUS_Maintrack && music == kYES) {
-            h.MUS_Maintrack->loop = true;
-            h.MUS_Maintrack->play();
-        } else if (h.MUS_Maintrack && music == kNO) {
-            h.MUS_Maintrack->stop();
-            h.MUS_Maintrack->loop = false;
-        }
+        if (music == kYES || music == kNO) settings::set_music(h.MUS_Maintrack, music == kYES);
     } else {
         h.SP_TabOn_ButtonSwitch_SFX(1);
     }

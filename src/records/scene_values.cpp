@@ -11,9 +11,7 @@
 
 using tabula::Color;
 
-namespace {
-
-tabula::Bitmap flag_bitmap(const tabula::FlagModel& flag) {
+tabula::Bitmap flag_picture(const tabula::FlagModel& flag) {
     tabula::FlagBitmap drawn = tabula::rasterise_flag(flag, kFlagPictureWidth, kFlagPictureHeight);
     tabula::Bitmap b;
     b.width = drawn.width;
@@ -23,12 +21,10 @@ tabula::Bitmap flag_bitmap(const tabula::FlagModel& flag) {
     return b;
 }
 
-}  // namespace
-
 std::shared_ptr<const CountryLooks> load_country_looks(const std::string& path) {
     auto looks = std::make_shared<CountryLooks>();
     for (const tabula::CountryEntry& c : tabula::load_countries(path))
-        looks->push_back(CountryLook{tabula::to_color(c.map_color), tabula::to_color(c.uniform_color), flag_bitmap(c.flag)});
+        looks->push_back(CountryLook{tabula::to_color(c.map_color), tabula::to_color(c.uniform_color), flag_picture(c.flag)});
     return looks;
 }
 

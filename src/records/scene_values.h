@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/countries_data.h"
+#include "platform/flag_raster.h"
 #include "platform/sprite.h"
 #include "platform/vec.h"
 #include "records/map_data.h"
@@ -113,6 +114,9 @@ inline constexpr tabula::Vec2 kFlagCircleSize{48, 48};
 inline constexpr int kDiscPixels = 64;
 inline constexpr int kRankPicturePixels = 32;
 inline constexpr int kAgePicturePixels = 48;  // troop emblems, generals and ships
+
+// A flag drawn as the scene's flag picture (kFlagPictureWidth x kFlagPictureHeight).
+tabula::Bitmap flag_picture(const tabula::FlagModel& flag);
 
 // A roster from a country table (data/countries.json) with its flags drawn. Throws
 // tabula::CountriesDataError when the table cannot be used.

@@ -68,15 +68,20 @@ void menu_language_button(MenuTexts& texts, const MenuLanguageView& view, tabula
 
 void menu_language_at_start(MenuTexts& texts, const MenuLanguageView& view, tabula::Prefs& prefs,
                             tabula::Language device) {
-    const std::string stored =
-        prefs.has_key(kLanguagePreference) ? prefs.get_string(kLanguagePreference) : std::string();
-    const int button = menu_language_button_of_code(stored);
-    if (button < 0) {
-        // First run, or a stored value that names no language: choose as on the first run.
+    if (!prefs.has_key(kLanguagePreference)) {
+        // First run: the device language presses its button, which stores the code.
         menu_language_button(texts, view, prefs, menu_language_button_for_device(device));
         return;
     }
+    const std::string stored = prefs.get_string(kLanguagePreference);
+    const int button = menu_language_button_of_code(stored);
     show_mark(view, button);
     if (view.SP_LanguageSet != nullptr) *view.SP_LanguageSet = stored;
-    menu_language_fill(texts, stored);
+    if (button >= 0) {
+        menu_language_fill(texts, stored);
+    } else {
+        // A stored value that names no language stays stored and shows no mark; the menu still shows
+        // the texts the device language would choose, so that it is never blank.
+        menu_language_fill(texts, kLanguageCodes[static_cast<std::size_t>(menu_language_button_for_device(device))]);
+    }
 }

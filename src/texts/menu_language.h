@@ -40,7 +40,8 @@ void menu_language_fill(MenuTexts& texts, std::string_view code);
 void menu_language_button(MenuTexts& texts, const MenuLanguageView& view, tabula::Prefs& prefs, int code);
 
 // At menu start, after the built-in world data: a stored code shows its mark and fills the texts, and
-// stays stored as it is; with none stored, or one that is not one of the seven codes, the device
-// language presses its button.
+// stays stored as it is; with none stored the device language presses its button. A stored value that
+// is not one of the seven codes is kept (in the store and as the code in use) with every mark hidden,
+// and the texts are those the device language would choose.
 void menu_language_at_start(MenuTexts& texts, const MenuLanguageView& view, tabula::Prefs& prefs,
                             tabula::Language device);

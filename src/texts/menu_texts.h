@@ -72,7 +72,9 @@ extern const MenuTextData kMenuTextsTR;  // the Turkish labels only
 inline constexpr std::array<float, 9> kMenuInfoTopicExtraLines{2, 4, 4, 6, 1, 2, 0, 1, 1};
 inline constexpr int kMenuInfoTopicNone = 6;
 inline constexpr int kMenuInfoLastUpdate = 7;      // its text is followed by the version and "</color>"
+inline constexpr int kMenuWarningEmptySlot = 0;
 inline constexpr int kMenuWarningFileMissing = 1;  // followed by the save folder and a line feed
+inline constexpr int kMenuWarningUnknownMap = 2;
 
 // ---- What the fills reach of the rest of the menu ---------------------------------------------------
 

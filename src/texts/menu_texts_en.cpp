@@ -44,6 +44,7 @@ const MenuTextData kMenuTextsEN{
     .T_WRM_P_WarminTexts_Ss = {
         /* 0 */ "Empty slot\n",
         /* 1 */ "The save file is not found in:\n",
+        /* 2 */ "This saved game is of a map the game does not have\n",
     },
 
     .T_MB_BTs = {"Load game", "New game", "Tutorial", "Settings", "ADs note", "Quit"},

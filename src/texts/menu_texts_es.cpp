@@ -44,6 +44,7 @@ const MenuTextData kMenuTextsES{
     .T_WRM_P_WarminTexts_Ss = {
         /* 0 */ "La ranura del guardado está vacía\n",
         /* 1 */ "Guardar archivo no encontrado en:\n",
+        /* 2 */ "Este guardado es de un mapa que el juego no tiene\n",
     },
 
     .T_MB_BTs = {"Cargar la partida", "Nueva partida", "Tutorial", "Configuraciones", "Nota de anuncios", "Salir"},

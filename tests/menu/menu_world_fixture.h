@@ -6,6 +6,8 @@
 #include <string>
 
 #include "menu/headless_menu.h"
+#include "platform/app.h"
+#include "platform/prefs.h"
 
 inline const std::string kGameScenarios = std::string(TABULA_DATA_DIR) + "/scenarios";
 // The game's own scenario table of a map.
@@ -26,3 +28,21 @@ inline MenuWorldOptions fixture_tables() {
 }
 #endif
 
+
+// A game started on the headless menu as the new-game panel starts one: the world data, a built-in
+// scenario of the map set up, the owner of region 0 as the one player and every country at the usual
+// economy, written as the new-game slot 999 into the app's save folder.
+inline void start_first_owner_game(MenuWorld& w, tabula::App& app, tabula::Prefs& prefs, int map, int slot) {
+    MainMenuScr& m = w.menu;
+    m.ManualStart();
+    m.app = &app;
+    m.prefs = &prefs;
+    m.Data_SaveLoadPath = app.persistent_data_path() + "/saves/";
+    const std::size_t countries = m.Ctrs_Flags_and_Colors.size();
+    m.Ctrs_Economy.assign(countries, 1.0f);
+    m.Ctrs_IsPlayer.assign(countries, tabula::kNO);
+    set_up_scenario(m, map, slot);
+    m.Ctrs_IsPlayer[static_cast<std::size_t>(m.Regs_Owner.at(0))] = tabula::kYES;
+    m.NG_P_Players_Amt = 1;
+    m.Game_Do_Start("Player");
+}

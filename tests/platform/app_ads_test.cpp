@@ -25,15 +25,18 @@ TEST(App, TheHeadlessAppRecordsWhatTheGameAsks) {
 
 TEST(App, OnlyHttpAndHttpsLinksAreOpened) {
     HeadlessApp app("/data");
+    // 2,048 bytes in all: "https://a.test/" (15) and 2,033 more.
+    const std::string longest = "https://a.test/" + std::string(2033, 'x');
     const struct {
-        const char* url;
+        std::string url;
         bool opened;
     } cases[] = {
         {"https://store.test/app?id=1", true}, {"http://chat.test/invite", true}, {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},        {"intent://scan/#Intent;end", false}, {"; rm -rf ~", false},
-        {"", false},
+        {"", false},                           {"https://a.test/two words", false}, {"https://a.test/\tx", false},
+        {"https:///no-host", false},           {longest, true},                     {longest + "x", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(app.open_link(c.url), c.opened) << c.url;
+    for (const auto& c : cases) EXPECT_EQ(app.open_link(c.url), c.opened) << c.url.substr(0, 40);
     ASSERT_EQ(app.links().size(), std::size(cases));
     EXPECT_EQ(app.links()[2].url, "file:///etc/passwd");
     EXPECT_FALSE(app.links()[2].opened);

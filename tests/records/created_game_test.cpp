@@ -8,7 +8,6 @@
 #include "data_files.h"
 #include "diplomacy/country_scr.h"
 #include "menu/menu_world_fixture.h"
-#include "menu/quick_start.h"
 #include "platform/files.h"
 #include "platform/scene_loader.h"
 #include "records/opening_scene.h"
@@ -43,11 +42,11 @@ TEST(CreatedGame, OpensInTheSceneOfItsMapWithItsScenario) {
         SCOPED_TRACE("map " + std::to_string(c.map));
         opening::Scene s(game_scene_values(c.map));
 
-        // The menu, as the quick start drives it: the scenario set up, the owner of region 0 as the one
-        // player, the game started into the app's save folder.
-        QuickStartScene start(s.app, s.prefs, c.map, c.slot);
-        start.start();
-        MainMenuScr& m = start.menu();
+        // The menu: the scenario set up, the owner of region 0 as the one player, the game started into
+        // the app's save folder.
+        MenuWorld world;
+        start_first_owner_game(world, s.app, s.prefs, c.map, c.slot);
+        MainMenuScr& m = world.menu;
         ASSERT_EQ(m.Data_SaveLoadPath.view(), s.saves());
         const int player = m.Regs_Owner.at(0);
         const std::shared_ptr<DataClass_Game> created = read_slot(s.save_file(999));
@@ -90,43 +89,4 @@ TEST(CreatedGame, OpensInTheSceneOfItsMapWithItsScenario) {
         EXPECT_EQ(a.Octrs_Attitudes[static_cast<std::size_t>(c.b)], c.attitude);
         EXPECT_TRUE((std::string(c.flag) == "war" ? a.Octrs_War : a.Octrs_Alliance)[static_cast<std::size_t>(c.b)] == kYES);
     }
-}
-
-// The game opens on the quick start: it creates a game of map 0's first scenario ("2013") with the
-// owner of region 0 as the one player and loads map 0's gameplay scene, which opens that game on its
-// notes.
-TEST(QuickStart, OpensANewGameOfTheFirstScenarioOfMap0) {
-    const ScenarioFile file = read_scenario_file(kGameScenarios, 0, 238);
-    ASSERT_TRUE(file && file.table(0) != nullptr) << "no table of slot 0 in " << game_table_path(0);
-    const std::vector<int>& owners = file.table(0)->owners;
-
-    tabula::testing::TempDir dir;
-    tabula::HeadlessApp app(dir.path());
-    tabula::Prefs prefs;
-    tabula::SceneLoader loader;
-    app.attach_scene_loader(&loader);
-    register_quick_start_scene(loader, app, prefs);
-    register_gameplay_scenes(loader, {&app, &prefs, nullptr});
-    ASSERT_TRUE(loader.load_now(kQuickStartSceneIndex));
-    for (int frame = 0; frame < 100 && loader.current_index() != 1; ++frame) {
-        loader.frame(1.0 / 120);
-        loader.end_frame();
-    }
-    ASSERT_EQ(loader.current_index(), 1) << "the gameplay scene of map 0 is loaded";
-    auto* scene = dynamic_cast<GameplayScene*>(loader.current());
-    ASSERT_NE(scene, nullptr);
-    scene->tasks().run_until_idle();
-
-    GamePlayScr& h = scene->hub;
-    EXPECT_EQ(h.Game_MapID, 0);
-    EXPECT_TRUE(h.TNT_P_Main->active()) << "a new game opens on the game notes";
-    EXPECT_FALSE(tabula::files::exists(dir.path() + "/saves/" + SaveSlot_FileName(999)));
-    ASSERT_EQ(h.Regs_Scrs.size(), owners.size());
-    for (std::size_t r = 0; r < owners.size(); ++r)
-        ASSERT_EQ(h.Regs_Scrs[r]->MyData->Reg_CurrentOwner, owners[r]) << "region " << r;
-    EXPECT_EQ(h.MyData->Game_Player_Currenting, owners[0]);
-    EXPECT_EQ(h.MyData->Game_Players_Amount, 1);
-    EXPECT_TRUE(h.MyData->Game_GameAge == "2021") << "the 2013 scenario plays in the present age";
-    for (std::size_t c = 0; c < h.Ctrs_Scrs.size(); ++c)
-        ASSERT_EQ(h.Ctrs_Scrs[c]->MyData->Ctr_IsPlayer == kYES, static_cast<int>(c) == owners[0]) << "country " << c;
 }

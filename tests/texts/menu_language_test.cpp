@@ -103,16 +103,16 @@ TEST(MenuLanguage, StoredTurkishHasEnglishNamesAndQuestionsUnderItsLabels) {
     EXPECT_EQ(m.menu.WAI_P_Text->text, "Loading...");
 }
 
-// A stored value that names no language is refused like a missing one: the device language chooses,
-// and the code it stores is one the next start can use.
-TEST(MenuLanguage, StoredValueThatIsNoLanguageIsChosenAgainFromTheDevice) {
-    for (const char* stored : {"FR", "", "en", "Null"}) {
+// A stored value that names no language stays as it is, with no mark shown; the menu is not left blank:
+// it shows the texts of the device language.
+TEST(MenuLanguage, StoredValueThatIsNoLanguageIsKeptWithNoMarkAndTheDeviceTexts) {
+    for (const char* stored : {"XX", "FR", "", "en", "Null"}) {
         LanguageMenu m;
         m.prefs.set_string("SP_Language", stored);
         menu_language_at_start(m.menu, m.view(), m.prefs, tabula::Language::Belarusian);
-        EXPECT_EQ(m.shown_mark(), 1) << '"' << stored << '"';
-        EXPECT_EQ(m.SP_LanguageSet, "RU");
-        EXPECT_EQ(m.prefs.get_string("SP_Language"), "RU");
+        EXPECT_EQ(m.shown_mark(), -1) << '"' << stored << '"';
+        EXPECT_EQ(m.SP_LanguageSet, stored);
+        EXPECT_EQ(m.prefs.get_string("SP_Language"), stored);
         EXPECT_EQ(m.quit_label(), "Выйти");
     }
 }

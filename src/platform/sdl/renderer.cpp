@@ -547,8 +547,9 @@ void SceneRenderer::draw_text(Frame& f, const Text& text, const UiNode& n, Vec2 
     style.color = effect ? *effect : text.color;
     style.wrap_width = text.wrap ? std::max(1, static_cast<int>(std::floor(n.rect.w))) : 0;
     style.align = text.alignment;
-    // An input field shows what was typed as it stands; an effect copy is one colour.
-    const bool typed = caret_of != nullptr ||
+    // An input field shows what was typed as it stands, and so does a label with its markup off; an
+    // effect copy is one colour.
+    const bool typed = caret_of != nullptr || !text.markup ||
                        std::find(typed_texts_.begin(), typed_texts_.end(), &text) != typed_texts_.end();
     style.markup = !typed && !effect;
     if (style.color.a <= 0 && !caret_of) return;

@@ -15,9 +15,12 @@
 #include "ui/map_hud/camera_scr.h"
 #include "ui/map_hud/reg_scr.h"
 #include "ui/panels/ads_scr.h"
+#include "ui/panels/settings_switch.h"
 
 using tabula::Node;
 using tabula::Str;
+using settings::no_effect;
+using settings::switch_setting;
 
 namespace {
 
@@ -43,34 +46,6 @@ void only_mark(const std::vector<T*>& marks, int n) {
         }
     }
 }
-
-// The switch rule of every yes-no setting: absent gives the default, "YES" gives "NO", "NO" gives
-// "YES"; any other stored text gives none.
-std::optional<Str> flipped(tabula::Prefs* prefs, std::string_view key, Str default_value) {
-    if (!prefs || !prefs->has_key(key)) return default_value;
-    const std::string stored = prefs->get_string(key);
-    if (stored == "YES") return tabula::kNO;
-    if (stored == "NO") return tabula::kYES;
-    return std::nullopt;
-}
-
-// Flips one setting: the mirror takes the new value, the mark shows it, the key stores it; the
-// effect runs with the new value. A stored text other than "YES" or "NO" is stored again as the mirror
-// holds it, and nothing else changes.
-template <class Effect>
-void switch_setting(tabula::Prefs* prefs, std::string_view key, Str default_value, Str& mirror, Node* mark,
-                    Effect effect) {
-    const std::optional<Str> value = flipped(prefs, key, default_value);
-    if (!value) {
-        if (prefs) prefs->set_string(key, mirror.view());
-        return;
-    }
-    mirror = *value;
-    show(mark, mirror == tabula::kYES);
-    if (prefs) prefs->set_string(key, mirror.view());
-    effect(mirror == tabula::kYES);
-}
-void no_effect(bool) {}
 
 struct Confirm {
     const char* key;
@@ -114,20 +89,11 @@ void PanelsHub::SP_TabOn_ButtonSwitch_Confirms(int _WhatButton) {
 void PanelsHub::SP_TabOn_ButtonSwitch_SFX(int _WhatButton) {
     GamePlayScr& h = hub();
     if (_WhatButton == 0) {
-        switch_setting(h.prefs, "SP_Sounds", tabula::kYES, SP_Sounds_OnOff, object_of(at(SP_SFX_Marks, 0)), [&h](bool on) {
-            for (tabula::SoundPlayer* a : h.AUD_AllSounds)
-                if (a) a->set_volume(on ? 1.0f : 0.0f);
-        });
+        switch_setting(h.prefs, "SP_Sounds", tabula::kYES, SP_Sounds_OnOff, object_of(at(SP_SFX_Marks, 0)),
+                       [&h](bool on) { settings::set_sound_volumes(h.AUD_AllSounds, on); });
     } else if (_WhatButton == 1) {
-        switch_setting(h.prefs, "SP_Music", tabula::kYES, SP_Music_OnOff, object_of(at(SP_SFX_Marks, 1)), [&h](bool on) {
-            if (!h.MUS_Maintrack) return;
-            h.MUS_Maintrack->loop = on;
-            if (on) {
-                h.MUS_Maintrack->play();
-            } else {
-                h.MUS_Maintrack->stop();
-            }
-        });
+        switch_setting(h.prefs, "SP_Music", tabula::kYES, SP_Music_OnOff, object_of(at(SP_SFX_Marks, 1)),
+                       [&h](bool on) { settings::set_music(h.MUS_Maintrack, on); });
     }
 }
 

@@ -409,3 +409,36 @@ TEST(LoopOptions, ScreenshotVariables) {
     EXPECT_EQ(LoopOptions::from_environment().screenshot, "");
     EXPECT_EQ(LoopOptions::from_environment().frames, 1);
 }
+
+// A label with its markup off shows its colour tags as typed, in its own colour: no glyph takes the
+// tag's colour, and the line is wider by the tags' letters.
+TEST_F(BackendTest, LabelWithMarkupOffShowsItsTagsAsTyped) {
+    for (bool markup : {true, false}) {
+        SCOPED_TRACE(markup ? "markup on" : "markup off");
+        Scene scene;
+        scene.set_screen({640, 360});
+        scene.set_main_camera(scene.create("Camera")->add<Camera>());
+        Node* canvas = scene.create("Canvas");
+        canvas->add<Canvas>()->design_size = {640, 360};
+        canvas->add<Layout>();
+        widget(scene, canvas, {0, 0, 640, 360}, kPanel);
+        Text* t = text_in(scene, canvas, "<color=#FFB600>Gold</color>", 24, Color::white(), TextAlign::TopLeft);
+        t->markup = markup;
+        SurfacePtr shot = drawn(scene);
+        ASSERT_NE(shot, nullptr);
+        int gold = 0, rightmost = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const Rgb c = pixel(shot.get(), x, y);
+                gold += near(c, rgb(kGold), 10);
+                if (!near(c, rgb(kPanel), 10)) rightmost = std::max(rightmost, x);
+            }
+        if (markup) {
+            EXPECT_GT(gold, 40);
+            EXPECT_LT(rightmost, 100) << "\"Gold\" alone";
+        } else {
+            EXPECT_EQ(gold, 0);
+            EXPECT_GT(rightmost, 200) << "the tags stand in the line";
+        }
+    }
+}

@@ -1,0 +1,144 @@
+#include "menu/menu_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/flag_raster.h"
+
+// Build settings of the desktop build (CMake cache variables of the same names); empty when unset.
+#ifndef TABULA_LINK_STORE
+#define TABULA_LINK_STORE ""
+#endif
+#ifndef TABULA_LINK_ALT_STORE
+#define TABULA_LINK_ALT_STORE ""
+#endif
+#ifndef TABULA_ALT_STORE
+#define TABULA_ALT_STORE 0
+#endif
+#ifndef TABULA_LINK_SOCIAL
+#define TABULA_LINK_SOCIAL ""
+#endif
+#ifndef TABULA_LINK_VIDEO
+#define TABULA_LINK_VIDEO ""
+#endif
+#ifndef TABULA_LINK_CHAT
+#define TABULA_LINK_CHAT ""
+#endif
+#ifndef TABULA_LINK_CHAT_RU
+#define TABULA_LINK_CHAT_RU ""
+#endif
+#ifndef TABULA_LINK_MESSENGER
+#define TABULA_LINK_MESSENGER ""
+#endif
+
+using tabula::Color;
+
+MenuValues menu_scene_values() {
+    MenuValues v;
+    v.countries = game_country_looks();
+    v.links.store = TABULA_LINK_STORE;
+    v.links.alt_store = TABULA_LINK_ALT_STORE;
+    v.links.alt_store_build = TABULA_ALT_STORE != 0;
+    v.links.social = TABULA_LINK_SOCIAL;
+    v.links.video = TABULA_LINK_VIDEO;
+    v.links.chat = TABULA_LINK_CHAT;
+    v.links.chat_ru = TABULA_LINK_CHAT_RU;
+    v.links.messenger = TABULA_LINK_MESSENGER;
+    // Deep, quiet colours under light text: sea, plum, forest, umber, slate, wine.
+    v.BG_Colors = {Color::rgb(0x163447), Color::rgb(0x33284A), Color::rgb(0x1F3D30),
+                   Color::rgb(0x45341F), Color::rgb(0x22324A), Color::rgb(0x43222F)};
+    return v;
+}
+
+namespace {
+
+struct P {
+    float x, y;
+};
+
+// Inside the triangle a, b, c (either winding).
+bool in_triangle(P p, P a, P b, P c) {
+    auto side = [](P u, P v, P w) { return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x); };
+    const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
+    const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(neg && pos);
+}
+bool in_disc(P p, P c, float r) { return (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) <= r * r; }
+bool in_box(P p, float x0, float y0, float x1, float y1) { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+// Within `half` of the segment a-b.
+bool on_segment(P p, P a, P b, float half) {
+    const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    float t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+    t = std::clamp(t, 0.f, 1.f);
+    const float ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+    return ex * ex + ey * ey <= half * half;
+}
+
+// A white pictogram: `inside` in coordinates from -1 to 1 (y up), 4 x 4 samples a pixel.
+tabula::Bitmap pictogram(int pixels, const std::function<bool(P)>& inside) {
+    tabula::Bitmap b;
+    b.width = b.height = pixels;
+    b.pixels_per_unit = static_cast<float>(pixels);
+    b.rgba.assign(static_cast<std::size_t>(pixels) * static_cast<std::size_t>(pixels) * 4, 255);
+    for (int y = 0; y < pixels; ++y)
+        for (int x = 0; x < pixels; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    const float px = (static_cast<float>(x) + (sx + 0.5f) / 4) / static_cast<float>(pixels) * 2 - 1;
+                    const float py = 1 - (static_cast<float>(y) + (sy + 0.5f) / 4) / static_cast<float>(pixels) * 2;
+                    hits += inside({px, py}) ? 1 : 0;
+                }
+            b.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels) + static_cast<std::size_t>(x)) * 4 + 3] =
+                static_cast<std::uint8_t>(hits * 255 / 16);
+        }
+    return b;
+}
+
+}  // namespace
+
+tabula::Bitmap link_icon_picture(int code, int pixels) {
+    switch (code) {
+        case -305:  // the store: a bag with its handle
+            return pictogram(pixels, [](P p) {
+                const bool handle = p.y > 0.25f && in_disc(p, {0, 0.25f}, 0.4f) && !in_disc(p, {0, 0.25f}, 0.27f);
+                return in_box(p, -0.62f, -0.72f, 0.62f, 0.3f) || handle;
+            });
+        case -304:  // a social page: three linked circles
+            return pictogram(pixels, [](P p) {
+                const P a{-0.5f, 0}, b{0.45f, 0.52f}, c{0.45f, -0.52f};
+                return in_disc(p, a, 0.22f) || in_disc(p, b, 0.22f) || in_disc(p, c, 0.22f) ||
+                       on_segment(p, a, b, 0.07f) || on_segment(p, a, c, 0.07f);
+            });
+        case -303:  // a video channel: a screen with a play triangle cut out
+            return pictogram(pixels, [](P p) {
+                return in_box(p, -0.8f, -0.56f, 0.8f, 0.56f) && !in_triangle(p, {-0.26f, -0.34f}, {-0.26f, 0.34f}, {0.36f, 0});
+            });
+        case -302:  // a chat server: a speech bubble with three dots cut out
+            return pictogram(pixels, [](P p) {
+                const float ex = p.x / 0.82f, ey = (p.y - 0.12f) / 0.58f;
+                const bool bubble = ex * ex + ey * ey <= 1 || in_triangle(p, {-0.55f, -0.2f}, {-0.12f, -0.38f}, {-0.68f, -0.78f});
+                const bool dot = in_disc(p, {-0.36f, 0.12f}, 0.1f) || in_disc(p, {0, 0.12f}, 0.1f) || in_disc(p, {0.36f, 0.12f}, 0.1f);
+                return bubble && !dot;
+            });
+        case -301:  // a messenger channel: a paper plane
+            return pictogram(pixels, [](P p) {
+                return in_triangle(p, {-0.82f, 0.08f}, {0.8f, 0.62f}, {-0.2f, -0.2f}) ||
+                       in_triangle(p, {0.8f, 0.62f}, {0.18f, -0.72f}, {-0.2f, -0.2f});
+            });
+        default:
+            return pictogram(pixels, [](P) { return false; });
+    }
+}
+
+tabula::Bitmap unknown_flag_picture() {
+    // A grey field crossed out: no flag the game knows.
+    tabula::FlagModel model;
+    model.field = {0x6E, 0x6E, 0x6E};
+    tabula::flag::Saltire cross;
+    cross.width = 0.08;
+    cross.color = {0x9A, 0x9A, 0x9A};
+    model.layers.push_back({cross});
+    return flag_picture(model);
+}

@@ -1,0 +1,91 @@
+// The values of the menu scene that the game's rules leave to us, in one place: the roster it shows
+// (flags and colours from data/countries.json), the slot counts of the world data and the save list,
+// the build's version and links, the background colours, the sounds, the language names of the
+// settings panel, and the colours and sizes of the panels.
+//
+// A test builds a menu with its own values (loopback links, one background colour, a seeded draw) by
+// changing what menu_scene_values() gives.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sprite.h"
+#include "platform/vec.h"
+#include "records/scene_values.h"
+
+// The links of the five link buttons (codes -305 .. -301) and of the alternative store. The desktop
+// build takes them from its build settings (CMake: TABULA_LINK_STORE, TABULA_LINK_ALT_STORE,
+// TABULA_LINK_SOCIAL, TABULA_LINK_VIDEO, TABULA_LINK_CHAT, TABULA_LINK_CHAT_RU, TABULA_LINK_MESSENGER
+// and TABULA_ALT_STORE); a link left empty hides its button.
+struct MenuLinks {
+    std::string store;        // -305
+    std::string alt_store;    // -305 when alt_store_build
+    bool alt_store_build = false;
+    std::string social;       // -304
+    std::string video;        // -303
+    std::string chat;         // -302
+    std::string chat_ru;      // -302 while the language is "RU"
+    std::string messenger;    // -301
+};
+
+// Colours and sizes of the menu's panels (canvas units of the 1920 x 1080 design).
+struct MenuLooks {
+    tabula::Color text = tabula::Color::rgb(0xE6E6E6);
+    tabula::Color title = tabula::Color::rgb(0xF4F1E8);
+    tabula::Color dim_text = tabula::Color::rgb(0x9AA6B4);
+    tabula::Color panel = tabula::Color::rgba(0x18212CF4);
+    tabula::Color panel_edge = tabula::Color::rgb(0x2E3C4E);
+    tabula::Color button = tabula::Color::rgb(0x2B3A4D);
+    tabula::Color primary = tabula::Color::rgb(0x0A7FA6);
+    tabula::Color accent = tabula::Color::rgb(0x0CA9DB);
+    tabula::Color box = tabula::Color::rgb(0x0F151C);  // the square of a switch
+    tabula::Color shadow = tabula::Color::rgba(0x000000A0);   // the shadow background
+    tabula::Color drop = tabula::Color::rgba(0x00000070);     // drop shadows of buttons and panels
+    tabula::Color warning = tabula::Color::rgb(0xFFC44D);
+    tabula::Color save_slot_empty = tabula::Color::rgb(0x39434F);
+    tabula::Color slot_text_strip = tabula::Color::rgba(0x0B1016B0);
+    tabula::Color loading = tabula::Color::rgb(0x121A23);
+    int font_button = 40;
+    int font_title = 54;
+    int font_body = 34;
+    int font_small = 28;
+    int font_logo = 132;
+};
+
+struct MenuValues {
+    // The roster: one flag and map colour per country id.
+    std::shared_ptr<const CountryLooks> countries;
+    // Slots of the new-game panel's world data: team slots, scenario slots per map, regions per map.
+    std::size_t teams = 16;
+    std::size_t scenarios = 32;
+    std::array<std::size_t, 3> regions{238, 162, 180};
+    std::string scenarios_folder = std::string(TABULA_DATA_DIR) + "/scenarios";
+    // Save rows 0 (the autosave) to save_slots - 1.
+    int save_slots = 7;
+
+    std::string game_version = kGameVersion;
+    MenuLinks links;
+    // At least two, so that every return to the main buttons shows another colour.
+    std::vector<tabula::Color> BG_Colors;
+    // The language buttons 0..6, each labelled in its own language.
+    std::array<std::string, 7> language_names{"English", "Русский", "Deutsch", "Norsk", "Español", "Português", "Türkçe"};
+    // Sound names (data/sounds/<name>.wav or .ogg). The question sound has a stand-in tone while its
+    // file is missing; the music plays only from its file, so without one its switch is silent.
+    std::string question_sound = "question";
+    std::string music = "menu_music";
+    MenuLooks looks;
+};
+
+// The values of the game's menu scene: the game's roster, its version and links, its colours.
+// Throws tabula::CountriesDataError when data/countries.json cannot be used.
+MenuValues menu_scene_values();
+
+// The pictures of the link buttons by code -305 .. -301 (entry 0 is -305): white pictograms on a
+// clear ground, `pixels` square.
+tabula::Bitmap link_icon_picture(int code, int pixels);
+// The flag a save row shows for a country id the roster does not have.
+tabula::Bitmap unknown_flag_picture();

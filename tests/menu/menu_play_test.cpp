@@ -1,0 +1,127 @@
+// The menu as a player uses it, headless: taps at the widgets' centres through hit testing, on a
+// 1280 x 720 window, from the menu start to a loaded game.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "menu/menu_scene.h"
+#include "platform/app.h"
+#include "platform/prefs.h"
+#include "platform/scene_loader.h"
+#include "platform/temp_dir.h"
+#include "records/gameplay_scene.h"
+#include "records/opening_scene.h"
+#include "records/save_slots.h"
+#include "ui/panels/ads_scr.h"
+#include "ui_driver.h"
+
+namespace {
+
+// The gameplay scene of the fixture map A, built in two stages as the game's scenes are.
+tabula::SceneBuild fixture_scene(tabula::App* app, tabula::Prefs* prefs) {
+    SceneValues values = opening::values_of(opening::Map::FixtureA);
+    co_yield 0.5f;
+    co_return std::make_unique<GameplayScene>(std::move(values), GameplayServices{app, prefs, nullptr});
+}
+
+// The game's menu at scene 0 and, at scene 1 (map 0's), the gameplay scene of the small fixture map A.
+struct Game {
+    tabula::testing::TempDir dir;
+    tabula::HeadlessApp app;
+    tabula::Prefs prefs;
+    tabula::SceneLoader loader;  // last: its scenes end before the services they use
+
+    Game() : app(dir.path()) {
+        app.attach_scene_loader(&loader);
+        register_menu_scene(loader, {&app, &prefs});
+        loader.register_staged_scene(1, [this]() { return fixture_scene(&app, &prefs); });
+    }
+    MainMenuScr& menu() { return dynamic_cast<MenuScene&>(*loader.current()).menu; }
+};
+
+tabula::Node* main_button(MainMenuScr& m, const char* name) { return m.P_MainButtons->find_child(name); }
+
+}  // namespace
+
+TEST(MenuPlay, ASavedGameIsLoadedByTapsFromTheMenuStart) {
+    Game g;
+    // A game of map 0 (the fixture map's sizes) saved in slot 3 at turn 7 with country 2 playing.
+    std::shared_ptr<DataClass_Game> saved;
+    {
+        opening::Scene sizes(opening::Map::FixtureA);
+        sizes.open();  // prepared: its objects give the sizes
+        saved = opening::fitting_game(sizes);
+    }
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(SaveSlot_WriteFile(g.dir.path() + "/saves/", 3, *saved, bytes));
+    SaveSlot_WriteKeys(g.prefs, 3, {2, 7, 0, "test"});
+
+    ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
+    uitest::Player player(g.loader, 1.0 / 120, {1280, 720});
+    MainMenuScr& m = g.menu();
+
+    ASSERT_TRUE(player.tap(main_button(m, "Load game")));
+    ASSERT_TRUE(m.SAV_P_Main->active());
+    ASSERT_TRUE(player.tap(m.SAV_P_Slots_GOBs[1]->node()));  // empty: a warning, no question
+    EXPECT_EQ(m.M_UI_WRM_Text->text, "Empty slot\n");
+    EXPECT_FALSE(m.SUR_P_Main->active());
+    ASSERT_TRUE(player.tap(m.SAV_P_Slots_GOBs[3]->node()));
+    ASSERT_TRUE(m.SUR_P_Main->active());
+    EXPECT_EQ(m.SUR_P_Main_Txt->text, "Load game?");
+    ASSERT_TRUE(player.tap(m.SUR_P_Butt_No));
+    ASSERT_TRUE(m.SAV_P_Main->active()) << "No returns to the save list";
+    ASSERT_TRUE(player.tap(m.SAV_P_Slots_GOBs[3]->node()));
+    ASSERT_TRUE(player.tap(m.SUR_P_Butt_Yes));
+    EXPECT_TRUE(m.LOA_P_Main->active());
+    EXPECT_EQ(m.LOA_P_Slider_Text->text, "0%");
+    EXPECT_FALSE(player.can_tap(main_button(m, "Quit"))) << "the loading panel covers the menu";
+
+    // The menu ends with the switch to the gameplay scene.
+    ASSERT_TRUE(player.run_until([&] { return g.loader.current_index() == 1; }, 2.0));
+    auto& scene = dynamic_cast<GameplayScene&>(*g.loader.current());
+    player.run_for(0.1);  // the opening's two short waits
+    GamePlayScr& h = scene.hub;
+    EXPECT_EQ(g.prefs.get_int("Save_Slot_ForLoad"), 3);
+    EXPECT_EQ(h.Game_MapID, 0);
+    EXPECT_EQ(h.MyData->Game_Turn_Currenting, 7);
+    EXPECT_EQ(h.MyData->Game_Player_Currenting, 2);
+    EXPECT_FALSE(h.WAI_P_Main->active()) << "the opening has ended";
+}
+
+TEST(MenuPlay, SettingsAreChangedByTapsAndClosedWithTheBackKey) {
+    Game g;
+    ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
+    uitest::Player player(g.loader, 1.0 / 120, {1280, 720});
+    MainMenuScr& m = g.menu();
+    EXPECT_FALSE(player.can_tap(m.SP_SFX_Marks[0]->parent()->parent())) << "the settings panel is closed";
+
+    ASSERT_TRUE(player.tap(main_button(m, "Settings")));
+    ASSERT_TRUE(m.P_Settings->active());
+    tabula::Node* sounds = m.SP_SFX_Marks[0]->parent()->parent();  // the switch of the mark's box
+    ASSERT_TRUE(player.tap(sounds));
+    EXPECT_EQ(g.prefs.get_string("SP_Sounds"), "NO");
+    EXPECT_FALSE(m.SP_SFX_Marks[0]->active());
+    ASSERT_TRUE(player.tap(m.SP_Language_Marks[4]->parent()));  // the Spanish button
+    EXPECT_EQ(g.prefs.get_string("SP_Language"), "ES");
+    EXPECT_EQ(m.T_SP_Accept_BT->text, "Aplicar");
+    player.back();
+    EXPECT_FALSE(m.P_Settings->active());
+    EXPECT_TRUE(m.P_MainButtons->active());
+
+    // The new-game button is there but cannot be pressed yet.
+    ASSERT_TRUE(player.tap(main_button(m, "New game")));
+    EXPECT_TRUE(m.P_MainButtons->active());
+    EXPECT_FALSE(m.P_NewGame->active());
+
+    // A tap on the shadow background closes the panel over it.
+    ASSERT_TRUE(player.tap(main_button(m, "FAQ")));
+    ASSERT_TRUE(m.INF_P_Main->active());
+    player.tap_at({20, 700});
+    EXPECT_FALSE(m.INF_P_Main->active());
+    EXPECT_TRUE(m.P_MainButtons->active());
+
+    ASSERT_TRUE(player.tap(main_button(m, "Quit")));
+    ASSERT_TRUE(player.tap(m.SUR_P_Butt_Yes));
+    EXPECT_TRUE(g.app.quit_requested());
+}
