@@ -1,8 +1,11 @@
 #include "records/game_play_scr.h"
+#include "platform/app.h"
+#include "texts/menu_language.h"
 
 LanguageHubView GamePlayScr::LanguageScr_View() {
     LanguageHubView v;
     v.SP_LanguageSet = SP_LanguageSet;
+    if (app) v.Device_Language = device_text_language(app->device_language());
     if (MyData) v.Game_GameAge = MyData->Game_GameAge;
     v.Data_SaveLoadPath = Data_SaveLoadPath;
     v.Ctrs_Scrs_Count = Ctrs_Scrs.size();

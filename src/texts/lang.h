@@ -6,7 +6,8 @@
 //   "EN", "RU", "ES"      their own texts
 //   "DE", "NO", "PT"      the Russian texts (in both scenes)
 //   "TR"                  the English texts (the menu then lays its Turkish labels over them)
-// Any other code chooses no language: the fill that asked writes nothing.
+// Any other code names no language of its own; a scene then shows the texts that the device language
+// would choose at the first start (the stored code stays as it is and no mark is shown).
 #pragma once
 
 #include <array>
@@ -27,3 +28,6 @@ constexpr std::optional<Lang> text_language(std::string_view code) {
     if (code == "ES") return Lang::ES;
     return std::nullopt;
 }
+
+// The language a scene shows for a stored code: its own, or `device` for a code that names none.
+constexpr Lang shown_language(std::string_view code, Lang device) { return text_language(code).value_or(device); }

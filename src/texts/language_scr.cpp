@@ -16,9 +16,8 @@ using text_fill::table;
 void LanguageScr::ManualStart() {
     if (MainScr == nullptr) return;
     const LanguageHubView hub = MainScr->LanguageScr_View();
-    const std::optional<Lang> lang = text_language(hub.SP_LanguageSet.view());
-    if (!lang) return;
-    const GameTexts& t = game_texts(*lang);
+    const Lang lang = shown_language(hub.SP_LanguageSet.view(), hub.Device_Language);
+    const GameTexts& t = game_texts(lang);
 
     // Every label, label array, slot and table of the member list.
 #define TEXT_LABEL(name) label(name, t.name);
@@ -70,9 +69,9 @@ void LanguageScr::ManualStart() {
         std::vector<tabula::Str>& names = *hub.Ctrs_Names;
         const std::size_t n = std::min(names.size(), static_cast<std::size_t>(kCountryCount));
         for (std::size_t id = 0; id < n; ++id) {
-            if (const char* name = country_name(static_cast<int>(id), *lang)) names[id] = name;
+            if (const char* name = country_name(static_cast<int>(id), lang)) names[id] = name;
         }
-        for (const CountryRename& rename : country_renames(hub.Game_GameAge.view(), *lang)) {
+        for (const CountryRename& rename : country_renames(hub.Game_GameAge.view(), lang)) {
             if (rename.id >= 0 && static_cast<std::size_t>(rename.id) < n) names[rename.id] = rename.name;
         }
         // The country labels of the diplomacy screens show the same names.

@@ -15,11 +15,13 @@
 
 #include "platform/str.h"
 #include "platform/ui.h"
+#include "texts/lang.h"
 
 // What the fill takes from the gameplay hub, gathered at the start of each fill: the values it reads
 // and the hub's members it writes (null pointers are members the scene does not have).
 struct LanguageHubView {
     tabula::Str SP_LanguageSet;     // the language code of the settings
+    Lang Device_Language = Lang::EN;  // shown for a stored code that names no language
     tabula::Str Game_GameAge;       // the age of the game record (MyData.Game_GameAge)
     tabula::Str Data_SaveLoadPath;  // the save folder, named by warning 14
     std::size_t Ctrs_Scrs_Count = 0;  // the number of country objects (the length of Ctrs_Scrs)

@@ -28,6 +28,10 @@ int menu_language_button_for_device(tabula::Language device) {
     }
 }
 
+Lang device_text_language(tabula::Language device) {
+    return shown_language(kLanguageCodes[static_cast<std::size_t>(menu_language_button_for_device(device))], Lang::EN);
+}
+
 int menu_language_button_of_code(std::string_view code) {
     for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
         if (kLanguageCodes[i] == code) return static_cast<int>(i);

@@ -23,6 +23,9 @@ inline constexpr std::string_view kLanguagePreference = "SP_Language";
 // Ukrainian and Belarusian, 4 (Spanish) for Spanish, 0 (English) for every other language.
 int menu_language_button_for_device(tabula::Language device);
 
+// The language whose texts the device language chooses (the texts of its first-run button).
+Lang device_text_language(tabula::Language device);
+
 // The button and check mark of a code, 0..6; -1 for a string that is not one of the seven codes.
 int menu_language_button_of_code(std::string_view code);
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/app.h"
+#include "platform/temp_dir.h"
 #include "support.h"
 #include "texts/lang.h"
 
@@ -199,9 +201,11 @@ TEST(LanguageScr, LanguageCodesChooseTheTextsTheyShow) {
         {"ES", "¿Está seguro?", "Cargando..."},
         {"PT", "Вы уверены?", "Идет загрузка..."},
         {"TR", "Are you sure?", "Loading..."},
-        {"XX", nullptr, nullptr},
-        {"en", nullptr, nullptr},
-        {"", nullptr, nullptr},
+        // A code that names no language shows what the device language chooses: English without an
+        // app service, as on a device of any language but Russian, Ukrainian, Belarusian and Spanish.
+        {"XX", "Are you sure?", "Loading..."},
+        {"en", "Are you sure?", "Loading..."},
+        {"", "Are you sure?", "Loading..."},
     };
     for (const Case& c : cases) {
         FullScene scene;
@@ -223,12 +227,25 @@ TEST(LanguageScr, LanguageCodesChooseTheTextsTheyShow) {
     for (std::string_view code : kLanguageCodes) EXPECT_TRUE(text_language(code).has_value()) << code;
 }
 
-TEST(LanguageScr, UnknownCodeKeepsThePreviousTexts) {
+TEST(LanguageScr, UnknownCodeShowsTheTextsOfTheDeviceLanguage) {
+    tabula::testing::TempDir dir;
+    tabula::HeadlessApp app(dir.path());
     FullScene scene;
-    scene.fill("ES", "2021");
-    scene.fill("XX", "1914");
-    expect_filled_with(scene, kGameTextsES, "ES kept");
-    EXPECT_EQ(scene.texts.CH_P_Buildings_Names_Type_1_Ss[0], "Centro\ncomercial");
+    scene.hub.app = &app;
+    struct Case {
+        tabula::Language device;
+        const GameTexts& texts;
+        const char* name;
+    } cases[] = {{tabula::Language::Spanish, kGameTextsES, "ES"},
+                 {tabula::Language::Ukrainian, kGameTextsRU, "RU"},
+                 {tabula::Language::German, kGameTextsEN, "EN"}};
+    for (const Case& c : cases) {
+        app.set_device_language(c.device);
+        scene.fill("EN", "2021");
+        scene.fill("XX", "2021");
+        expect_filled_with(scene, c.texts, c.name);
+        EXPECT_TRUE(scene.hub.SP_LanguageSet == "XX") << "the stored code stays as it is";
+    }
 }
 
 TEST(LanguageScr, RefillSwitchesEveryTextAtOnce) {
