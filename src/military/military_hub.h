@@ -145,7 +145,8 @@ struct MilitaryHub : HubPart<MilitaryHub> {
     // garrison; "Garrison": the garrison; "Sea": the fleet), and sets Battle_AI_CanAttack; it changes
     // no record. "Hundred_Cancel", after a "Hundred_Set" of the same pair and a battle that lowered the
     // hundreds, removes the squads the hundreds no longer cover and writes the units back (a garrison
-    // without ranks; "Garrison" writes nothing); for another pair it changes nothing, and it consumes
+    // without ranks; a garrison tested by "Garrison" and fought as "Region" gets its survivors, a
+    // cancel of kind "Garrison" writes nothing); for another pair it changes nothing, and it consumes
     // the scratch. Any other mode only sets Battle_Defender_Wall_IsUsed by the age.
     void Battle_Do_Set_Or_Cancel_Troops_Into_Hundred(tabula::Str _TheMode, int _ID_From, int _ID_To, tabula::Str _Type_From,
                                                      tabula::Str _Type_To);
