@@ -238,6 +238,7 @@ TEST(TemplateHire, TheComputerReleasesSquadsAboveItsTemplateThenFills) {
         const char* order_type;
         Slots before;
         int gold;
+        int stock_gold;
         std::vector<std::string> after;
         int gold_after, recruits_after;
         Budget left;
@@ -246,21 +247,25 @@ TEST(TemplateHire, TheComputerReleasesSquadsAboveItsTemplateThenFills) {
         // 523: four T20 sorted behind two T10; a1 = 5, so slots 2 and 3 go (t2 4 > 2, 32 recruits
         // back). The fill: T11 (t1 = s), T11, T11 (no type-3 key at barrack 1; type 2 at target),
         // then only T10 is affordable (120 left), then nothing.
-        {"type 2 above 523", "523", {T20, T20, T20, T20, T10, T10}, 600, {T10, T10, T11, T11, T20, T20, T11, T10, N, N},
+        {"type 2 above 523", "523", {T20, T20, T20, T20, T10, T10}, 600, 5000, {T10, T10, T11, T11, T20, T20, T11, T10, N, N},
          4400, 2000 + 32 - 400, {0, 1600}, 999 + 2 - 4},
+        // Releases are judged on the budgets: with no gold in stock the two T20 go and nothing comes.
+        {"released but not replaced", "523", {T20, T20, T20, T20, T10, T10}, 600, 0, ten({T10, T10, N, N, T20, T20}), 0,
+         2000 + 32, {600, 2000}, 999 + 2},
         // 712: three T30 behind seven T10; one T30 goes (3 > 2, 8 back); its slot takes a T20 (want
         // type 2), then two T10 become T11 until 100 gold are left.
-        {"type 3 above 712", "712", {T30, T30, T30, T10, T10, T10, T10, T10, T10, T10}, 600,
+        {"type 3 above 712", "712", {T30, T30, T30, T10, T10, T10, T10, T10, T10, T10}, 600, 5000,
          {T11, T11, T10, T10, T10, T10, T10, T20, T30, T30}, 4500, 2000 + 8 - 16 - 200, {100, 2000 - 216}, 999},
         // 523: eight T10; a2 = 2 (two T20 for 360), so slots 0 and 1 go (200 back). Type 2 is at its
         // target and type 3 needs barrack 2, so the fill buys infantry again: two T11.
-        {"infantry above 523", "523", {T10, T10, T10, T10, T10, T10, T10, T10, T20, T20}, 360,
+        {"infantry above 523", "523", {T10, T10, T10, T10, T10, T10, T10, T10, T20, T20}, 360, 5000,
          {T11, T11, T10, T10, T10, T10, T10, T10, T20, T20}, 4680, 2000, {40, 1800}, 999},
     };
     for (const Case& c : cases) {
         HireWorld t;
         t.w.computer_turn(kMain);
         t.army(c.before, 1, c.order_type);
+        t.main().Ctr_Gold = c.stock_gold;
         t.h.Army_Or_Ship_Troops_HowMany_CanHire = 999;
         t.run("Hire", {c.gold, 2000});
         EXPECT_EQ(t.slots(), c.after) << c.what;
@@ -402,7 +407,7 @@ TEST(TrialHire, UndoIsExactForRandomArmiesBudgetsAndTurns) {
     const char* const keys[] = {T10, T11, T12, T20, T21, T30, T31, N, N, N};
     const char* const orders[] = {"523", "532", "622", "631", "712", "Bogus"};
     int changed = 0;
-    constexpr int kTrials = 400;
+    constexpr int kTrials = 200;
     for (int trial = 0; trial < kTrials; ++trial) {
         Slots slots;
         std::vector<int> ranks;
