@@ -112,6 +112,53 @@ struct MilitaryHub : HubPart<MilitaryHub> {
     tabula::Str Army_Or_Ship_Action_Army_Can_Retreat_To_Type;
     int Army_Or_Ship_Action_Army_Can_Retreat_To_ID = 0;
 
+    // --- Squad hiring by template (military/hiring.cpp) and battle strength (military/strength.cpp).
+    // Hires ("Hire") or disbands ("Disband") squads of the army of region _What_ID (_WhatType "Army")
+    // for country _WhatCountry within a gold and a recruit budget. A hire fills the empty slots toward
+    // the army's composition template (its own template only while the turn report is shown, else and
+    // for an unknown one "523"), support only while infantry outnumbers it, tiers gated by the barrack
+    // level, and then upgrades low tiers; a computer country during the turn report may first raise
+    // the barrack and release squads above the template. A disband removes squads (support first while
+    // it outnumbers infantry, never the last one) while the country is over its cap. Spending and the
+    // recruit refunds go to working copies of the stock, written back unless arcade switch 1 is on
+    // outside the computer's turn; the budgets left land in the _Afterwards fields. Every call for an
+    // army first writes the trial-hire snapshot. A ship, a region or country that does not exist, or
+    // another mode changes no unit.
+    void Army_Or_Ship_Troops_Do_Hire_Or_Disband(int _WhatCountry, tabula::Str _WhatType, int _What_ID, tabula::Str _WhatMode,
+                                                int _Funds_Gold, int _Funds_Recruits);
+    // A trial hire: when the army of region _Reg_ID may hire where it stands, a hire for _WhatCountry
+    // with the country's whole gold and recruits as budgets (the caller sets the allowance first);
+    // true when it ran.
+    bool Army_Or_Ship_Troops_Do_TrialHire(int _WhatCountry, int _Reg_ID);
+    // Undoes the last hire or disband of an army exactly: its slots and ranks, the barrack level and
+    // the country's gold and recruits as they stood before the call. The squad allowance stays.
+    void Army_Or_Ship_Troops_Do_UndoTrialHire();
+    // Who the snapshot is of (-1 before the first call for an army), and the country's stock before
+    // the call: the budgets equal the stock only when a caller passed the whole stock.
+    int Army_Or_Ship_Troops_Country_AtStart = -1;
+    int Army_Or_Ship_Troops_Region_AtStart = -1;
+    int Army_Or_Ship_Troops_Stock_Gold_AtStart = 0;
+    int Army_Or_Ship_Troops_Stock_Recruits_AtStart = 0;
+
+    // "Hundred_Set" fills the battle scratch below from the attacker (_Type_From "Region" or "Sea",
+    // index _ID_From) and the defender (_Type_To "Region": the army standing there, else the
+    // garrison; "Garrison": the garrison; "Sea": the fleet), and sets Battle_AI_CanAttack; it changes
+    // no record. "Hundred_Cancel", after a "Hundred_Set" of the same pair and a battle that lowered the
+    // hundreds, removes the squads the hundreds no longer cover and writes the units back (a garrison
+    // without ranks; a garrison tested by "Garrison" and fought as "Region" gets its survivors, a
+    // cancel of kind "Garrison" writes nothing); for another pair it changes nothing, and it consumes
+    // the scratch. Any other mode only sets Battle_Defender_Wall_IsUsed by the age.
+    void Battle_Do_Set_Or_Cancel_Troops_Into_Hundred(tabula::Str _TheMode, int _ID_From, int _ID_To, tabula::Str _Type_From,
+                                                     tabula::Str _Type_To);
+    // Whether the scratch holds a "Hundred_Set" of this pair not yet cancelled; a "Garrison" test
+    // stands for a "Region" battle of the same two regions.
+    bool Battle_Do_Check_If_Set_For(int _ID_From, int _ID_To, tabula::Str _Type_From, tabula::Str _Type_To) const;
+    bool Battle_Set_IsOn = false;
+    int Battle_Set_ID_From = -1;
+    int Battle_Set_ID_To = -1;
+    tabula::Str Battle_Set_Type_From;  // "Region" or "Sea"
+    tabula::Str Battle_Set_Type_To;    // "Region", "Sea" or "Garrison"
+
     // --- Battle scratch: each side's slots and totals.
     tabula::StrArray Battle_Attacker_Slots_Types;
     std::vector<int> Battle_Attacker_Slots_Rangs;

@@ -7,20 +7,19 @@
 #include "diplomacy/country_scr.h"
 #include "fixtures/invariants.h"
 #include "fixtures/world.h"
+#include "military/troop_keys.h"
 #include "platform/world.h"
 #include "ui/map_hud/reg_scr.h"
 #include "ui/map_hud/sea_scr.h"
 
 using namespace fixture;
+using namespace troop_keys;
 using tabula::kNO;
 using tabula::kYES;
 using tabula::Str;
 
 namespace {
 
-const char* const T10 = "TroopType_1_0";
-const char* const T20 = "TroopType_2_0";
-const char* const T31 = "TroopType_3_1";
 
 struct Pos {
     const char* kind;  // "Region" or "Sea"

@@ -7,12 +7,14 @@
 #include "diplomacy/country_scr.h"
 #include "fixtures/invariants.h"
 #include "fixtures/world.h"
+#include "military/troop_keys.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 #include "ui/map_hud/reg_scr.h"
 #include "ui/map_hud/sea_scr.h"
 
 using namespace fixture;
+using namespace troop_keys;
 using tabula::kNO;
 using tabula::kYES;
 using tabula::Str;
@@ -32,13 +34,6 @@ void fill(tabula::StrArray& slots, const std::vector<const char*>& values) {
     }
 }
 
-const char* const T10 = "TroopType_1_0";
-const char* const T11 = "TroopType_1_1";
-const char* const T12 = "TroopType_1_2";
-const char* const T20 = "TroopType_2_0";
-const char* const T21 = "TroopType_2_1";
-const char* const T31 = "TroopType_3_1";
-const char* const N = "Null";
 
 TEST(Garrison, IsRestoredByItsLevel) {
     const std::vector<std::string> before = {T20, T20, T20, T20, T20, T20, T20, T20, T20, T20};
