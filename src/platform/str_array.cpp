@@ -159,6 +159,25 @@ void StrArray::set(std::size_t i, Str s) {
     code_data()[i] = c;
 }
 
+std::size_t StrArray::find(Str value, std::size_t from) const noexcept {
+    if (from >= size_) return size_;
+    if (wide_) {
+        for (std::size_t i = from; i < size_; ++i)
+            if (block_[i] == value) return i;
+        return size_;
+    }
+    std::uint8_t code = 0;
+    if (value.is_set()) {
+        std::size_t k = 0;
+        while (k < palette_size_ && block_[k] != value) ++k;
+        if (k == palette_size_) return size_;
+        code = static_cast<std::uint8_t>(k + 1);
+    }
+    const std::uint8_t* codes = code_data();
+    const void* hit = std::memchr(codes + from, code, size_ - from);
+    return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - codes) : size_;
+}
+
 void StrArray::compact_palette() noexcept {
     std::uint8_t remap[256] = {};
     bool used[256] = {};

@@ -143,6 +143,11 @@ public:
     void fill(Str value) { assign(size(), value); }
     void clear() noexcept;
 
+    // The index of the first entry at or after from that holds value, or size() when none does. The
+    // narrow form looks for the value's one-byte code, so a walk over the few "YES" entries of a long
+    // array costs a byte search rather than a look at every entry.
+    std::size_t find(Str value, std::size_t from = 0) const noexcept;
+
     const_iterator begin() const noexcept { return const_iterator(this, 0); }
     const_iterator end() const noexcept { return const_iterator(this, size()); }
 

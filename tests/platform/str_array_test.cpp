@@ -67,6 +67,35 @@ TEST(StrArray, HoldsAnyNumberOfDistinctTexts) {
     EXPECT_TRUE(b[2].is_unset());
 }
 
+TEST(StrArray, FindsTheNextEntryHoldingATextInEitherForm) {
+    // The same entries narrow and wide (the wide one made so by 300 other texts it held at once).
+    StrArray narrow(10);
+    StrArray wide(300);
+    for (int i = 0; i < 300; ++i) wide[i] = "other " + std::to_string(i);
+    for (int i = 0; i < 300; ++i) wide[i] = Str();
+    wide.resize(10);
+    for (StrArray* a : {&narrow, &wide}) {
+        (*a)[2] = kYES;
+        (*a)[3] = kNO;
+        (*a)[7] = kYES;
+    }
+    ASSERT_TRUE(narrow.is_narrow());
+    ASSERT_FALSE(wide.is_narrow());
+    for (const StrArray* a : {&narrow, &wide}) {
+        SCOPED_TRACE(a->is_narrow() ? "narrow" : "wide");
+        EXPECT_EQ(a->find(kYES), 2u);
+        EXPECT_EQ(a->find(kYES, 2), 2u);
+        EXPECT_EQ(a->find(kYES, 3), 7u);
+        EXPECT_EQ(a->find(kYES, 8), 10u);
+        EXPECT_EQ(a->find(kNO), 3u);
+        EXPECT_EQ(a->find(Str("Null")), 10u) << "a text the array never held";
+        EXPECT_EQ(a->find(Str()), 0u) << "unset is a value too";
+        EXPECT_EQ(a->find(Str(), 2), 4u);
+        EXPECT_EQ(a->find(kYES, 11), 10u) << "from past the end";
+    }
+    EXPECT_EQ(StrArray().find(kYES), 0u);
+}
+
 TEST(StrArray, ComparesEntryByEntry) {
     StrArray narrow{kYES, Str(), Str("x")};
     StrArray wide(300);
