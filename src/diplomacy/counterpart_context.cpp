@@ -1,10 +1,10 @@
 // CountryScr::Dip_C_Do_Check: the counterpart context of one decision.
 //
 // The computer's planner builds it for every counterpart of every computer country each turn, so the
-// walk over the roster is kept short: every fact of that walk needs one of my relations (war, alliance,
-// vassal, passage, neighbourhood) towards the third country it looks at, and the counterpart's totals
-// need one of its vassals or allies. So each walk visits only the countries at which one of those
-// arrays holds, found with a byte search of the array, instead of reading every array at every country.
+// walk over the roster is kept short. Every fact of that walk needs one of my relations (war, alliance,
+// vassal, passage, neighbourhood) towards the third country it looks at, and the counterpart's bloc
+// needs one of its vassals or allies; so each walk visits only the countries at which one of those
+// arrays holds, read eight entries at a time, instead of reading every array at every country.
 #include <algorithm>
 
 #include "diplomacy/country_scr.h"
@@ -22,16 +22,17 @@ bool yes(const tabula::StrArray& flags, int j) { return j >= 0 && at(j) < flags.
 // Calls f(k) for every k below n at which the array holds "YES", in ascending order.
 template <class F>
 void each_yes(const tabula::StrArray& flags, int n, F&& f) {
-    const std::size_t end = std::min(flags.size(), n > 0 ? at(n) : 0);
-    for (std::size_t k = flags.find(kYES); k < end; k = flags.find(kYES, k + 1)) f(static_cast<int>(k));
+    flags.for_each_index_of(kYES, n > 0 ? at(n) : 0, [&f](std::size_t k) { f(static_cast<int>(k)); });
 }
 
-// The countries of the walk, below Map_Ctrs_Amt, with their records.
+// The countries of the walk, below Map_Ctrs_Amt, with their records. The records are read from the
+// game record's list, which holds the very records the country objects are bound to: one load from
+// one short array, where the country objects would cost a chain of them.
 struct Roster {
-    const GamePlayScr& h;
+    const std::vector<std::shared_ptr<DataClass_Ctr>>& records;
     int n;
 
-    const DataClass_Ctr* record(int k) const { return k >= 0 && k < n ? hub_objects::country_data(h, k) : nullptr; }
+    const DataClass_Ctr* record(int k) const { return k >= 0 && k < n ? records[at(k)].get() : nullptr; }
     int regions(int k) const {
         const DataClass_Ctr* r = record(k);
         return r && r->Ctr_Regions_Amt > 0 ? r->Ctr_Regions_Amt : 0;
@@ -152,7 +153,9 @@ void CountryScr::Dip_C_Do_Check(int c) {
     Dip_C_Offers_Or_Has_Pact = Dip_C_Is_Pact || Dip_C_Offers_Pact;
 
     // The walk over the third countries.
-    const Roster roster{*MainScr, std::min(Map_Ctrs_Amt, static_cast<int>(MainScr->Ctrs_Scrs.size()))};
+    if (!MainScr->MyData) return;
+    const auto& records = MainScr->MyData->Datas_Countries;
+    const Roster roster{records, std::min(Map_Ctrs_Amt, static_cast<int>(records.size()))};
     auto third = [&](int k) -> const DataClass_Ctr* {
         if (k == MyID || k == c) return nullptr;
         const DataClass_Ctr* r = roster.record(k);

@@ -166,13 +166,8 @@ std::size_t StrArray::find(Str value, std::size_t from) const noexcept {
             if (block_[i] == value) return i;
         return size_;
     }
-    std::uint8_t code = 0;
-    if (value.is_set()) {
-        std::size_t k = 0;
-        while (k < palette_size_ && block_[k] != value) ++k;
-        if (k == palette_size_) return size_;
-        code = static_cast<std::uint8_t>(k + 1);
-    }
+    const int code = code_in_palette(value);
+    if (code < 0) return size_;
     const std::uint8_t* codes = code_data();
     const void* hit = std::memchr(codes + from, code, size_ - from);
     return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - codes) : size_;
