@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "diplomacy/country_scr.h"
 #include "fixtures/invariants.h"
@@ -23,19 +22,19 @@ namespace {
 
 constexpr Status kStatuses[] = {Status::War, Status::Alliance, Status::Trade, Status::Pact, Status::Pass};
 
-// What the writers must have left: per ordered pair and status, the entry ("" unset, "YES", "NO").
-using Model = std::map<std::array<int, 3>, std::string>;
+// What the writers must have left: per status and ordered pair, the entry ('-' unset, 'Y', 'N').
+using Model = std::vector<char>;
 
-std::string entry(World& w, Status s, int a, int b) {
-    const Str e = (w.country(a).*relations::flags_of(s))[static_cast<std::size_t>(b)];
-    return e.is_unset() ? "" : e.str();
-}
+std::size_t cell(Status s, int a, int b) { return (static_cast<std::size_t>(s) * kCountries + a) * kCountries + b; }
 
 Model read_model(World& w) {
-    Model m;
+    Model m(std::size(kStatuses) * kCountries * kCountries);
     for (Status s : kStatuses)
         for (int a = 0; a < kCountries; ++a)
-            for (int b = 0; b < kCountries; ++b) m[{static_cast<int>(s), a, b}] = entry(w, s, a, b);
+            for (int b = 0; b < kCountries; ++b) {
+                const Str e = (w.country(a).*relations::flags_of(s))[static_cast<std::size_t>(b)];
+                m[cell(s, a, b)] = e.is_unset() ? '-' : e == kYES ? 'Y' : e == kNO ? 'N' : '?';
+            }
     return m;
 }
 
@@ -53,7 +52,7 @@ TEST(RelationWriters, KeepBothSidesAndTheCountsOverRandomSequences) {
             const bool valid = a != b && a >= 0 && b >= 0 && a < kCountries && b < kCountries;
             ASSERT_EQ(relations::set(h, s, a, b, on), valid) << a << "-" << b;
             if (!valid) return;
-            model[{static_cast<int>(s), a, b}] = model[{static_cast<int>(s), b, a}] = on ? "YES" : "NO";
+            model[cell(s, a, b)] = model[cell(s, b, a)] = on ? 'Y' : 'N';
         };
         for (int step = 0; step < 200; ++step) {
             const Status s = kStatuses[draw.range(0, 5)];
