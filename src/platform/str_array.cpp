@@ -159,6 +159,20 @@ void StrArray::set(std::size_t i, Str s) {
     code_data()[i] = c;
 }
 
+std::size_t StrArray::find(Str value, std::size_t from) const noexcept {
+    if (from >= size_) return size_;
+    if (wide_) {
+        for (std::size_t i = from; i < size_; ++i)
+            if (block_[i] == value) return i;
+        return size_;
+    }
+    const int code = code_in_palette(value);
+    if (code < 0) return size_;
+    const std::uint8_t* codes = code_data();
+    const void* hit = std::memchr(codes + from, code, size_ - from);
+    return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - codes) : size_;
+}
+
 void StrArray::compact_palette() noexcept {
     std::uint8_t remap[256] = {};
     bool used[256] = {};

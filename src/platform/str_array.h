@@ -12,8 +12,11 @@
 // proxy or set(). Resizing keeps the leading entries and adds unset ones.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <span>
@@ -143,6 +146,15 @@ public:
     void fill(Str value) { assign(size(), value); }
     void clear() noexcept;
 
+    // The index of the first entry at or after from that holds value, or size() when none does. The
+    // narrow form looks for the value's one-byte code with a byte search.
+    std::size_t find(Str value, std::size_t from = 0) const noexcept;
+    // Calls f(i) for every index i below end (and below size()) whose entry holds value, in ascending
+    // order. The narrow form compares the one-byte codes eight at a time, so a walk over the few
+    // "YES" entries of a long array costs little more than reading its bytes.
+    template <class F>
+    void for_each_index_of(Str value, std::size_t end, F&& f) const;
+
     const_iterator begin() const noexcept { return const_iterator(this, 0); }
     const_iterator end() const noexcept { return const_iterator(this, size()); }
 
@@ -208,6 +220,13 @@ private:
     // move over.
     void renarrow(std::size_t palette_cap, std::size_t cap, std::size_t keep);
     std::uint8_t code_for(Str s);
+    // The code of a text in the palette of a narrow array: 0 for unset, -1 for a text it does not hold.
+    int code_in_palette(Str s) const noexcept {
+        if (s.is_unset()) return 0;
+        for (std::size_t k = 0; k < palette_size_; ++k)
+            if (block_[k] == s) return static_cast<int>(k + 1);
+        return -1;
+    }
     void compact_palette() noexcept;
     void widen();
 
@@ -219,5 +238,35 @@ private:
     bool wide_ = false;
     bool borrowed_ = false;  // the block is arena memory
 };
+
+template <class F>
+void StrArray::for_each_index_of(Str value, std::size_t end, F&& f) const {
+    end = std::min<std::size_t>(end, size_);
+    if (wide_) {
+        for (std::size_t i = 0; i < end; ++i)
+            if (block_[i] == value) f(i);
+        return;
+    }
+    const int code = code_in_palette(value);
+    if (code < 0) return;
+    const std::uint8_t* codes = code_data();
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight codes to a word: a byte equal to the code becomes zero under the xor, and a zero byte
+        // is the one whose high bit stays clear after adding 0x7F to its low seven bits and or-ing in
+        // the byte itself (no carry crosses into the next byte).
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+        const std::uint64_t pattern = 0x0101010101010101ULL * static_cast<std::uint64_t>(code);
+        for (; i + 8 <= end; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, codes + i, 8);
+            const std::uint64_t x = w ^ pattern;
+            std::uint64_t hits = ~(((x & kLow7) + kLow7) | x | kLow7);
+            for (; hits; hits &= hits - 1) f(i + static_cast<std::size_t>(std::countr_zero(hits) >> 3));
+        }
+    }
+    for (; i < end; ++i)
+        if (codes[i] == code) f(i);
+}
 
 }  // namespace tabula

@@ -67,6 +67,65 @@ TEST(StrArray, HoldsAnyNumberOfDistinctTexts) {
     EXPECT_TRUE(b[2].is_unset());
 }
 
+TEST(StrArray, FindsTheNextEntryHoldingATextInEitherForm) {
+    // The same entries narrow and wide (the wide one made so by 300 other texts it held at once).
+    StrArray narrow(10);
+    StrArray wide(300);
+    for (int i = 0; i < 300; ++i) wide[i] = "other " + std::to_string(i);
+    for (int i = 0; i < 300; ++i) wide[i] = Str();
+    wide.resize(10);
+    for (StrArray* a : {&narrow, &wide}) {
+        (*a)[2] = kYES;
+        (*a)[3] = kNO;
+        (*a)[7] = kYES;
+    }
+    ASSERT_TRUE(narrow.is_narrow());
+    ASSERT_FALSE(wide.is_narrow());
+    for (const StrArray* a : {&narrow, &wide}) {
+        SCOPED_TRACE(a->is_narrow() ? "narrow" : "wide");
+        EXPECT_EQ(a->find(kYES), 2u);
+        EXPECT_EQ(a->find(kYES, 2), 2u);
+        EXPECT_EQ(a->find(kYES, 3), 7u);
+        EXPECT_EQ(a->find(kYES, 8), 10u);
+        EXPECT_EQ(a->find(kNO), 3u);
+        EXPECT_EQ(a->find(Str("Null")), 10u) << "a text the array never held";
+        EXPECT_EQ(a->find(Str()), 0u) << "unset is a value too";
+        EXPECT_EQ(a->find(Str(), 2), 4u);
+        EXPECT_EQ(a->find(kYES, 11), 10u) << "from past the end";
+    }
+    EXPECT_EQ(StrArray().find(kYES), 0u);
+}
+
+TEST(StrArray, VisitsEveryEntryHoldingATextInOrderInEitherForm) {
+    // 278 entries (a roster), "YES" at both ends, around word boundaries of eight and in the tail.
+    const std::vector<std::size_t> yes_at = {0, 7, 8, 15, 16, 17, 63, 64, 200, 271, 272, 276, 277};
+    StrArray narrow(278, kNO);
+    for (std::size_t i = 0; i < 278; i += 3) narrow[i] = Str();
+    for (std::size_t i : yes_at) narrow[i] = kYES;
+    narrow[100] = Str("Null");
+    StrArray wide(300);
+    for (int i = 0; i < 300; ++i) wide[i] = "other " + std::to_string(i);
+    wide.resize(278);
+    for (std::size_t i = 0; i < 278; ++i) wide[i] = narrow[i];
+    ASSERT_TRUE(narrow.is_narrow());
+    ASSERT_FALSE(wide.is_narrow());
+    for (const StrArray* a : {&narrow, &wide}) {
+        SCOPED_TRACE(a->is_narrow() ? "narrow" : "wide");
+        auto visits = [a](Str value, std::size_t end) {
+            std::vector<std::size_t> seen;
+            a->for_each_index_of(value, end, [&seen](std::size_t i) { seen.push_back(i); });
+            return seen;
+        };
+        EXPECT_EQ(visits(kYES, 278), yes_at);
+        EXPECT_EQ(visits(kYES, 1000), yes_at) << "an end past the array stops at its size";
+        EXPECT_EQ(visits(kYES, 17), (std::vector<std::size_t>{0, 7, 8, 15, 16}));
+        EXPECT_EQ(visits(kYES, 0), std::vector<std::size_t>{});
+        EXPECT_EQ(visits(Str("Null"), 278), std::vector<std::size_t>{100});
+        EXPECT_EQ(visits(Str("Other"), 278), std::vector<std::size_t>{});
+        EXPECT_EQ(visits(Str(), 10), (std::vector<std::size_t>{3, 6, 9})) << "unset entries";
+    }
+}
+
 TEST(StrArray, ComparesEntryByEntry) {
     StrArray narrow{kYES, Str(), Str("x")};
     StrArray wide(300);
