@@ -7,13 +7,8 @@
 
 #include <memory>
 
-#include "../tests/platform/temp_dir.h"
 #include "diplomacy/country_scr.h"
-#include "menu/quick_start.h"
-#include "platform/app.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "records/gameplay_scene.h"
+#include "fixtures/started_game.h"
 
 namespace {
 
@@ -38,21 +33,12 @@ int busiest(const GamePlayScr& h) {
 }
 
 void BM_CounterpartContexts_Map0_2013_OneCountryTowardsAllOthers(benchmark::State& state) {
-    tabula::LogCapture quiet;
-    tabula::testing::TempDir dir;
-    tabula::HeadlessApp app(dir.path());
-    tabula::Prefs prefs;
-    game_country_looks();
-    QuickStartScene start(app, prefs, 0, 0);
-    start.start();
-    auto scene = build_game_scene(0, {&app, &prefs, nullptr});
-    scene->start();
-    scene->tasks().run_until_idle();
-    GamePlayScr& h = scene->hub;
-    if (h.Ctrs_Scrs.size() != 278 || !h.MyData || h.MyData->Game_Turn_Currenting != 1) {
+    fixture::StartedGame game(0, 0);
+    if (!game || game.hub().Ctrs_Scrs.size() != 278) {
         state.SkipWithError("the 2013 game did not open");
         return;
     }
+    GamePlayScr& h = game.hub();
     h.Ctrs_Do_Refresh_Neighbors();
     const int me_id = busiest(h);
     CountryScr& me = *h.Ctrs_Scrs[static_cast<std::size_t>(me_id)];
