@@ -7,18 +7,12 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/hash.h"
+
 namespace tabula {
 namespace {
 
-std::size_t hash_text(std::string_view s) {
-    // FNV-1a, 64 bit.
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return static_cast<std::size_t>(h);
-}
+std::size_t hash_text(std::string_view s) { return static_cast<std::size_t>(fnv1a64(s)); }
 
 // Open-addressing set of interned entries; entries are carved out of large blocks that are never freed.
 class InternTable {
