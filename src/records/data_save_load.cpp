@@ -1,5 +1,6 @@
 // Saving and loading a slot, and the game record a scene holds before any load.
 #include <algorithm>
+#include <new>
 #include <span>
 #include <string>
 
@@ -300,19 +301,30 @@ void RecordsHub::Data_Load() {
         return;
     }
 
-    // 3. The game the file holds, refused whole when it cannot be read or does not fit the scene.
+    // 3. The game the file holds, refused whole when it cannot be read or does not fit the scene. Every
+    // failure is a refusal, running out of memory included, and the texts of a refused file go with it.
     std::shared_ptr<DataClass_Game> loaded;
     std::string refused;
-    const tabula::files::ReadResult file = tabula::files::read_file(path);
-    if (!file) {
-        refused = file.error;
-    } else {
-        try {
-            loaded = SaveGame_FromBytes(std::span(reinterpret_cast<const std::uint8_t*>(file.data.data()), file.data.size()));
-            refused = misfit(*loaded, h.Ctrs_Scrs.size(), h.Regs_Scrs.size(), h.Seas_Scrs.size(), h.Ctrs_Flags_and_Colors.size());
-        } catch (const SaveFileError& e) {
-            refused = e.what();
+    try {
+        const tabula::files::ReadResult file = tabula::files::read_file(path);
+        if (!file) {
+            refused = file.error;
+        } else {
+            DecodedGame decoded =
+                SaveGame_Decode(std::span(reinterpret_cast<const std::uint8_t*>(file.data.data()), file.data.size()));
+            const std::size_t N = h.Ctrs_Scrs.size();
+            refused = misfit(*decoded.game, N, h.Regs_Scrs.size(), h.Seas_Scrs.size(), h.Ctrs_Flags_and_Colors.size());
+            if (refused.empty()) {
+                // What binding would allocate for the records, before they are accepted.
+                for (std::size_t i = 0; i < decoded.game->Datas_Countries.size() && i < N; ++i)
+                    fit_per_country_arrays(*decoded.game->Datas_Countries[i], N);
+                loaded = decoded.keep();
+            }
         }
+    } catch (const SaveFileError& e) {
+        refused = e.what();
+    } catch (const std::bad_alloc&) {
+        refused = "The save file cannot be read: there is not enough memory to load it";
     }
     if (!refused.empty()) {
         tabula::log_error(refused);

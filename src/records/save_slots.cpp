@@ -152,11 +152,12 @@ std::optional<SaveSlotSummary> SaveSlot_CheckKeys(tabula::Prefs& prefs, std::str
     const tabula::files::ReadResult whole = tabula::files::read_file(path);
     if (!whole) return std::nullopt;
     try {
-        const auto game =
-            SaveGame_FromBytes(std::span(reinterpret_cast<const std::uint8_t*>(whole.data.data()), whole.data.size()));
+        // Only two numbers are wanted: the texts are not kept.
+        const DecodedGame file =
+            SaveGame_Decode(std::span(reinterpret_cast<const std::uint8_t*>(whole.data.data()), whole.data.size()));
         summary = keys_summary(prefs, slot);
-        summary.country = game->Game_Player_Currenting;
-        summary.turns = game->Game_Turn_Currenting;
+        summary.country = file.game->Game_Player_Currenting;
+        summary.turns = file.game->Game_Turn_Currenting;
     } catch (const SaveFileError& e) {
         tabula::log_warning("Save slot " + std::to_string(slot) + ": " + e.what());
         return std::nullopt;
