@@ -118,6 +118,7 @@ int read_layout(sqlite3* db, Layout& layout, std::string& why) {
         why = "its prefs table is declared as \"" + table->sql + "\"";
     } else {
         layout = Layout::Foreign;
+        why = "its declarations are not those of a store";
         for (const Entry& e : entries)
             if (&e != table && e.name != kSchemaIndex) why = "it also holds the " + e.type + " " + e.name;
     }

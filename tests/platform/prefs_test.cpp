@@ -329,8 +329,12 @@ TEST(Prefs, ATransactionStoresAllItsWritesOrNone) {
         ASSERT_TRUE(p.delete_key("Save_Slot_Next_2"));
         EXPECT_EQ(p.get_int("Save_Slot_TurnsAmt_2"), 6) << "the writer sees its writes";
         EXPECT_EQ(other.get_int("Save_Slot_TurnsAmt_2"), 5) << "nobody else does before the commit";
-        Prefs::Transaction second(p);
-        EXPECT_FALSE(second.commit()) << "one at a time";
+        {
+            LogCapture log;
+            Prefs::Transaction second(p);
+            EXPECT_FALSE(second.commit()) << "one at a time";
+            EXPECT_TRUE(log.contains("a transaction is already open"));
+        }
         EXPECT_TRUE(t.commit());
     }
     EXPECT_EQ(other.get_int("Save_Slot_TurnsAmt_2"), 6);

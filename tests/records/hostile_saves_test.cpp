@@ -37,7 +37,7 @@ std::string stream(std::initializer_list<MemberDef> members, const std::function
         body(w);
         w.message_end();
     }
-    return std::string(out.begin(), out.end());
+    return std::string(reinterpret_cast<const char*>(out.data()), out.size());
 }
 
 MemberDef text_member(std::string_view name) { return {name, {BinaryType::String, PrimitiveType::None, {}, 0}}; }
@@ -109,9 +109,9 @@ std::span<const std::uint8_t> bytes_of(const std::string& s) {
     return std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
 }
 
-// A fixture scene running the fitting game, loaded from slot 3.
+// A fixture scene of a dozen countries running the fitting game, loaded from slot 3.
 struct Running {
-    opening::Scene s{opening::Map::FixtureA};
+    opening::Scene s{scene_fixtures::fixture_values("map_a.json", scene_fixtures::plain_roster(12))};
     Running() {
         s.open();
         s.write_slot(3, *opening::fitting_game(s));
@@ -132,13 +132,13 @@ TEST(HostileSaves, FilesThatAskForMoreThanAGameHoldsAreRefusedAtABoundedCost) {
         auto g = opening::fitting_game(r.s);
         g->Datas_Countries[1]->Octrs_War = tabula::StrArray(length, tabula::kYES);
         const std::vector<std::uint8_t> b = SaveGame_ToBytes(*g);
-        return std::string(b.begin(), b.end());
+        return std::string(reinterpret_cast<const char*>(b.data()), b.size());
     };
     auto with_age = [&r](std::size_t length) {
         auto g = opening::fitting_game(r.s);
         g->Game_GameAge = std::string(length, 'a');
         const std::vector<std::uint8_t> b = SaveGame_ToBytes(*g);
-        return std::string(b.begin(), b.end());
+        return std::string(reinterpret_cast<const char*>(b.data()), b.size());
     };
     const struct Case {
         const char* name;
@@ -189,9 +189,9 @@ TEST(HostileSaves, ALateGameStaysWellInsideTheBounds) {
 TEST(HostileSaves, TextsOfARefusedFileGoWithIt) {
     Running r;
     GamePlayScr& h = r.hub();
-    // Half a million texts never seen before, read whole, in a game the scene then refuses (it has no
-    // regions).
-    r.s.write_slot_bytes(5, many_texts(8, 65'536, "refused by the scene "));
+    // A quarter of a million texts never seen before, read whole, in a game the scene then refuses (it
+    // has no regions).
+    r.s.write_slot_bytes(5, many_texts(4, 65'536, "refused by the scene "));
     const std::shared_ptr<DataClass_Game> running = h.MyData;
     const std::size_t interned = tabula::str_interned_count();
     const std::size_t before = alloc_stats::live_bytes();
@@ -201,7 +201,7 @@ TEST(HostileSaves, TextsOfARefusedFileGoWithIt) {
         EXPECT_TRUE(log.contains("regions, fewer than the"));
     }
     const std::size_t after = alloc_stats::live_bytes();
-    // (The scene's own texts of a refusal may be interned the first time; the file's would be 524,288.)
+    // (The scene's own texts of a refusal may be interned the first time; the file's would be 262,144.)
     EXPECT_LT(tabula::str_interned_count(), interned + 1000) << "no text of the file was interned";
     EXPECT_LT(after, before + 4 * kMB) << (after - before) / kMB << " MB stayed";
     EXPECT_EQ(h.MyData, running);

@@ -134,7 +134,7 @@ TEST(SaveSlots, TheCheckMakesTheKeysDescribeTheFile) {
 // slot's file is a whole game, the slot's row shows that game, and loading the slot opens it with the
 // map and version it was saved with.
 TEST(SaveSlots, AfterAKillAtAnyPointTheSlotLoadsAndItsRowShowsItsFile) {
-    opening::Scene s(opening::Map::FixtureA);
+    opening::Scene s(scene_fixtures::fixture_values("map_a.json", scene_fixtures::plain_roster(12)));
     s.open();
     s.write_slot(3, *opening::fitting_game(s));
     s.load(3);
@@ -210,11 +210,15 @@ TEST(SaveSlots, AfterAKillAtAnyPointTheSlotLoadsAndItsRowShowsItsFile) {
         const SaveSlotSummary e = expected(turn);
         ASSERT_EQ(saved->Game_Player_Currenting, e.country);
 
-        // Its row, and its load.
+        // Its row, and its load, which opens it with the map and version it was saved with; by turns the
+        // one or the other meets the keys as the kill left them.
         tabula::Prefs p(store);
         if (show(keys_of(p, kSlot)) != show(e)) ++stale_rows;
-        EXPECT_EQ(show(SaveSlot_CheckKeys(p, s.saves(), kSlot)), show(e));
-        EXPECT_EQ(show(keys_of(p, kSlot)), show(e));
+        const auto row = [&] {
+            EXPECT_EQ(show(SaveSlot_CheckKeys(p, s.saves(), kSlot)), show(e));
+            EXPECT_EQ(show(keys_of(p, kSlot)), show(e));
+        };
+        if (k % 2 == 0) row();
         h.prefs = &p;
         h.MyData->Game_Turn_Currenting = -1;
         h.Game_GameVersion = "running";
@@ -224,6 +228,7 @@ TEST(SaveSlots, AfterAKillAtAnyPointTheSlotLoadsAndItsRowShowsItsFile) {
         EXPECT_EQ(h.MyData->Game_Turn_Currenting, turn);
         EXPECT_EQ(h.Game_MapID, e.map);
         EXPECT_TRUE(h.Game_GameVersion == e.version);
+        if (k % 2 == 1) row();
     }
     // How many kills left the keys behind the file before the check mended them (the window between
     // the two writes), for the record.

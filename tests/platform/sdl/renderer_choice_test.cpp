@@ -9,7 +9,29 @@
 #include "platform/log.h"
 #include "platform/sdl/window.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TABULA_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TABULA_LEAK_CHECKS 1
+#endif
+#endif
+#ifdef TABULA_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// Mesa's OpenGL driver keeps allocations for the life of the process, and SDL unloads it before the
+// leak check at exit can name it: what is allocated while this lives is not counted as a leak.
+struct DriverAllocations {
+#ifdef TABULA_LEAK_CHECKS
+    DriverAllocations() { __lsan_disable(); }
+    ~DriverAllocations() { __lsan_enable(); }
+#else
+    DriverAllocations() {}  // NOLINT: a user-provided constructor, so that the object counts as used
+#endif
+};
 
 // Sets an environment variable (or removes it, for nullopt) and puts the old value back at the end.
 class ScopedEnv {
@@ -64,6 +86,7 @@ TEST(RendererChoice, ASoftwareRasteriserGivesWayToOurPathUnlessTheEnvironmentCho
 // SDL's offscreen driver runs OpenGL through EGL on Mesa's software rasteriser: the machine without a
 // GPU, without a display.
 TEST(RendererChoice, WithoutAGpuTheWindowDrawsOnOurPathAndSaysWhy) {
+    const DriverAllocations driver;
     ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
     ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
     {
