@@ -589,8 +589,7 @@ private:
             fail("a string array is expected, the stream holds " + describe_array(o));
         // The slots as codes of a palette of the array's texts, handed to the array whole; the code of
         // each string record is found by its ordinal, stamped with the array it was coded for.
-        if (o.length > codes_.capacity()) charge(o.length - codes_.capacity());
-        codes_.assign(o.length, 0);
+        codes_.assign(o.length, 0);  // scratch of at most the longest array, counted with the array below
         std::size_t palette_size = 0;
         const std::uint32_t stamp = ++stamp_;
         bool narrow = true;
@@ -610,12 +609,12 @@ private:
             return true;
         });
         if (narrow) {
-            charge(o.length + palette_size * sizeof(Str));
+            charge(2 * static_cast<std::uint64_t>(o.length) + palette_size * sizeof(Str));
             a.assign(std::span<const Str>(palette_, palette_size), codes_, arena_);
             return;
         }
         // More distinct texts than one-byte codes name: entry by entry.
-        charge(static_cast<std::uint64_t>(o.length) * sizeof(Str));
+        charge(static_cast<std::uint64_t>(o.length) * (1 + sizeof(Str)));
         a.assign(o.length, Str());
         text_slots(o, [&](std::uint32_t i, std::uint32_t ord) {
             a.set(i, text_of_string(ord));

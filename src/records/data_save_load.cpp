@@ -58,17 +58,18 @@ std::string misfit(const DataClass_Game& g, std::size_t countries, std::size_t r
     if (!country_or_none(g.Game_TheWinner)) return bad("Game_TheWinner", g.Game_TheWinner);
     for (std::size_t i = 0; i < m; ++i) {
         const DataClass_Ctr* c = g.Datas_Countries[i].get();
-        const std::string where = "the record of country " + std::to_string(i);
+        // Named only when something is wrong (this runs for every country of every load).
+        const auto where = [i] { return "the record of country " + std::to_string(i); };
         if (!c) return "The save file has no record for country " + std::to_string(i);
         for (int id : {c->Ctr_IsVassalOf, c->Ctr_Potential_Threat, c->Ctr_Potential_Opponent, c->Ctr_Potential_BestAlly})
-            if (!country_or_none(id)) return bad(where, id);
+            if (!country_or_none(id)) return bad(where(), id);
         // Every inbox slot that holds a message names its two parties.
         for (std::size_t k = 0; k < c->Eve_Issue_1.size(); ++k) {
             if (c->Eve_Issue_1[k] == kNull) continue;
             if (k >= c->Eve_A_Ctr.size() || k >= c->Eve_P_Ctr.size())
                 return "The save file's inbox of country " + std::to_string(i) + " is shorter than its messages";
-            if (!country(c->Eve_A_Ctr[k])) return bad(where + ", inbox slot " + std::to_string(k), c->Eve_A_Ctr[k]);
-            if (!country(c->Eve_P_Ctr[k])) return bad(where + ", inbox slot " + std::to_string(k), c->Eve_P_Ctr[k]);
+            if (!country(c->Eve_A_Ctr[k])) return bad(where() + ", inbox slot " + std::to_string(k), c->Eve_A_Ctr[k]);
+            if (!country(c->Eve_P_Ctr[k])) return bad(where() + ", inbox slot " + std::to_string(k), c->Eve_P_Ctr[k]);
         }
     }
     for (std::size_t r = 0; r < regions; ++r) {

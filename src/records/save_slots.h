@@ -71,7 +71,8 @@ tabula::files::Status SaveSlot_Save(tabula::Prefs* prefs, std::string_view folde
 std::optional<SaveSlotSummary> SaveSlot_CheckKeys(tabula::Prefs& prefs, std::string_view folder, int slot);
 
 // The stamp of a save file's bytes: their size and a hash of the first kSaveSlotStampBytes of them.
-// The summary values a stamp must tell apart (the turn and the current country) lie at the start of
-// every file, and the map and the version belong to the game, so two files of one stamp show one row.
-inline constexpr std::size_t kSaveSlotStampBytes = 64 * 1024;
+// The summary values a stamp must tell apart (the turn and the current country) are members of the
+// game record, which every file holds first, within its first kilobyte; the map and the version belong
+// to the game. So two files of one stamp show one row.
+inline constexpr std::size_t kSaveSlotStampBytes = 4096;
 std::string SaveSlot_Stamp(std::uint64_t size, std::string_view head);
