@@ -2,7 +2,11 @@
 // of texts in a file the scene refuses, and reading under a memory limit. Each is refused with a
 // message, at a bounded cost, and the running game stays as it was.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -256,3 +260,37 @@ TEST(HostileSaves, RunningOutOfMemoryWhileReadingIsARefusal) {
     r.s.load(5);
     EXPECT_EQ(h.MyData->Game_Turn_Currenting, 12) << "with the memory back, the same file loads";
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The same under a limit of the process's address space, in a child process: the sanitizers reserve
+// their shadow memory as address space, so this one runs in the plain builds only.
+TEST(HostileSaves, ReadingUnderAnAddressSpaceLimitIsARefusal) {
+    const auto game = full_game::make(full_game::State::Late);
+    const std::vector<std::uint8_t> bytes = SaveGame_ToBytes(*game);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+            std::fclose(f);
+        }
+        // Room for a sixth of what the late game takes to read.
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + 6 * kMB;
+        const rlimit r{limit, limit};
+        if (pages == 0 || setrlimit(RLIMIT_AS, &r) != 0) _exit(4);
+        try {
+            SaveGame_FromBytes(bytes);
+            _exit(2);  // read whole: the limit was no limit
+        } catch (const SaveFileError& e) {
+            _exit(std::string(e.what()).find("not enough memory") != std::string::npos ? 0 : 3);
+        } catch (...) {
+            _exit(5);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died, status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: read whole, 3: another refusal, 4: no limit set, 5: another exception";
+}
+#endif
