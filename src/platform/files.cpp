@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
+#include <new>
 
 namespace tabula::files {
 namespace {
@@ -85,7 +87,11 @@ Status remove_file(std::string_view path) {
     return Status::failure(failure_text("cannot delete", path, errno));
 }
 
-ReadResult read_file(std::string_view path, std::size_t max_bytes) {
+namespace {
+
+// Reads the file: the whole of it (refused when larger than limit), or only its first limit bytes.
+// The file's size goes to *size.
+ReadResult read_up_to(std::string_view path, std::size_t limit, bool whole, std::uint64_t* size) {
     ReadResult r;
     const int fd = ::open(str(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -100,34 +106,53 @@ ReadResult read_file(std::string_view path, std::size_t max_bytes) {
         ::close(fd);
         return r;
     }
-    if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
-        r.error = "cannot read " + str(path) + ": larger than " + std::to_string(max_bytes) + " bytes";
+    if (size) *size = static_cast<std::uint64_t>(st.st_size);
+    const std::string too_large = "cannot read " + str(path) + ": larger than " + std::to_string(limit) + " bytes";
+    if (whole && static_cast<std::uint64_t>(st.st_size) > limit) {
+        r.error = too_large;
         ::close(fd);
         return r;
     }
-    r.data.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            r.error = failure_text("cannot read", path, errno);
-            r.data.clear();
-            ::close(fd);
-            return r;
+    try {
+        r.data.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), limit)));
+        char buf[64 * 1024];
+        for (;;) {
+            const std::size_t want = whole ? sizeof buf : std::min(sizeof buf, limit - r.data.size());
+            if (want == 0) break;
+            const ssize_t n = ::read(fd, buf, want);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                r.error = failure_text("cannot read", path, errno);
+                r.data.clear();
+                ::close(fd);
+                return r;
+            }
+            if (r.data.size() + static_cast<std::size_t>(n) > limit) {  // it grew while we read
+                r.error = too_large;
+                r.data = std::string();
+                ::close(fd);
+                return r;
+            }
+            r.data.append(buf, static_cast<std::size_t>(n));
         }
-        if (r.data.size() + static_cast<std::size_t>(n) > max_bytes) {  // it grew while we read
-            r.error = "cannot read " + str(path) + ": larger than " + std::to_string(max_bytes) + " bytes";
-            r.data.clear();
-            ::close(fd);
-            return r;
-        }
-        r.data.append(buf, static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc&) {
+        r.error = "cannot read " + str(path) + ": not enough memory for its " + std::to_string(st.st_size) + " bytes";
+        r.data = std::string();
+        ::close(fd);
+        return r;
     }
     ::close(fd);
     r.ok = true;
     return r;
+}
+
+}  // namespace
+
+ReadResult read_file(std::string_view path, std::size_t max_bytes) { return read_up_to(path, max_bytes, true, nullptr); }
+
+ReadResult read_head(std::string_view path, std::size_t max_bytes, std::uint64_t& size) {
+    return read_up_to(path, max_bytes, false, &size);
 }
 
 Status replace_file(std::string_view path, std::string_view data) {

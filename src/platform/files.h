@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ Status remove_file(std::string_view path);
 // folder, an unreadable file or one larger than max_bytes gives ok = false and a message.
 inline constexpr std::size_t kDefaultMaxRead = std::size_t{256} << 20;
 ReadResult read_file(std::string_view path, std::size_t max_bytes = kDefaultMaxRead);
+// The first max_bytes of the file (all of it when it is shorter), and in size the file's whole size.
+ReadResult read_head(std::string_view path, std::size_t max_bytes, std::uint64_t& size);
 
 // Creates path or replaces its whole content, atomically (see above).
 Status replace_file(std::string_view path, std::string_view data);

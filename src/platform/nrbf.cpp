@@ -251,7 +251,9 @@ void NrbfCursor::skip_primitive(PrimitiveType t) {
 
 class NrbfParser {
 public:
-    explicit NrbfParser(std::span<const std::uint8_t> data) : c_(data, 0) { g_.data_ = data; }
+    NrbfParser(std::span<const std::uint8_t> data, const NrbfLimits& limits) : c_(data, 0), limits_(limits) {
+        g_.data_ = data;
+    }
 
     NrbfGraph run() {
         if (c_.left() > 0x7FFFFFFFu) throw NrbfError("the stream is larger than 2 GB");
@@ -297,7 +299,6 @@ private:
     enum class Want : std::uint8_t { Any, String, Object };  // what a value position accepts
 
     static constexpr int kMaxDepth = 64;
-    static constexpr std::uint64_t kSlotBudget = 256u << 20;  // bytes the arrays' slots may take once read
 
     struct PendingRef {
         std::int32_t id;
@@ -368,6 +369,7 @@ private:
 
     std::uint32_t add_object(const Object& o) {
         const auto idx = static_cast<std::uint32_t>(g_.objects_.size());
+        charge(sizeof(Object) + sizeof(std::uint32_t));  // the object and its place in the id lookup
         g_.objects_.push_back(o);
         // Ids below this bound take a flat table, which a stream cannot make larger than a fraction of
         // its own size.
@@ -375,7 +377,11 @@ private:
         if (o.id >= 0 && static_cast<std::size_t>(o.id) < flat_limit) {
             auto& flat = g_.flat_;
             const auto k = static_cast<std::size_t>(o.id);
-            if (k >= flat.size()) flat.resize(std::min(flat_limit, std::max(k + 1, flat.size() * 2)), NrbfGraph::kNone);
+            if (k >= flat.size()) {
+                const std::size_t grown = std::min(flat_limit, std::max(k + 1, flat.size() * 2));
+                charge((grown - flat.size()) * sizeof(std::uint32_t));
+                flat.resize(grown, NrbfGraph::kNone);
+            }
             if (flat[k] != NrbfGraph::kNone) duplicate(o.id);
             flat[k] = idx;
         } else if (!g_.sparse_.emplace(o.id, idx).second) {
@@ -390,9 +396,10 @@ private:
     // otherwise.
     void reference(std::int32_t id, Want want, std::size_t at) {
         const std::uint32_t idx = g_.find(id);
-        if (idx == NrbfGraph::kNone)
+        if (idx == NrbfGraph::kNone) {
+            charge(sizeof(PendingRef));
             refs_.push_back({id, want, static_cast<std::uint32_t>(at)});
-        else
+        } else
             resolve(idx, id, want, at);
     }
 
@@ -408,9 +415,24 @@ private:
             ++o.refs;
     }
 
-    void budget(std::uint64_t bytes) {
-        slot_bytes_ += bytes;
-        if (slot_bytes_ > kSlotBudget) c_.fail("the arrays of the stream would take more than 256 MB");
+    void charge(std::uint64_t bytes) {
+        g_.charged_ += bytes;
+        if (g_.charged_ > limits_.max_bytes) [[unlikely]]
+            over_budget();
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void over_budget() const {
+        c_.fail("reading the stream would take more than " + num(static_cast<std::int64_t>(limits_.max_bytes >> 20)) +
+                " MB");
+    }
+
+    // An array's length, refused when it is over the limit before anything is made for it.
+    void check_length(std::uint64_t length, std::size_t at) const {
+        if (length > limits_.max_array_length) [[unlikely]]
+            too_long(length, at);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void too_long(std::uint64_t length, std::size_t at) const {
+        c_.fail_at(at, "an array of " + num(static_cast<std::int64_t>(length)) + " entries, more than the " +
+                           num(limits_.max_array_length) + " an array may hold");
     }
 
     std::uint32_t string() {
@@ -423,6 +445,7 @@ private:
         o.end = static_cast<std::uint32_t>(c_.pos());
         o.info = static_cast<std::uint32_t>(g_.strings_.size());
         const std::uint32_t idx = add_object(o);
+        charge(sizeof(std::uint32_t));
         g_.strings_.push_back(idx);
         return idx;
     }
@@ -452,6 +475,7 @@ private:
                                    " runs past the end of the data");
             k.first_member = static_cast<std::uint32_t>(g_.members_.size());
             k.member_count = static_cast<std::uint32_t>(count);
+            charge(sizeof(NrbfGraph::Class) + static_cast<std::uint64_t>(count) * sizeof(NrbfGraph::Member));
             for (std::int32_t m = 0; m < count; ++m) g_.members_.push_back({c_.lps("a member name"), {}});
             k.typed = type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes;
             k.system = type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
@@ -478,6 +502,7 @@ private:
         o.info = cls;
         const NrbfGraph::Class k = g_.classes_[cls];
         o.data = static_cast<std::uint32_t>(g_.value_offsets_.size());
+        charge(static_cast<std::uint64_t>(k.member_count) * sizeof(std::uint32_t));
         g_.value_offsets_.resize(g_.value_offsets_.size() + k.member_count);
         const std::uint32_t idx = add_object(o);
         for (std::uint32_t m = 0; m < k.member_count; ++m) {
@@ -559,7 +584,9 @@ private:
         switch (type) {
             case RecordType::ArraySinglePrimitive: {
                 o.kind = Kind::PrimitiveArray;
+                const std::size_t length_at = c_.pos();
                 o.length = static_cast<std::uint32_t>(array_length("an array length"));
+                check_length(o.length, length_at);
                 const PrimitiveType p = value_primitive("the array's primitive type");
                 o.info = static_cast<std::uint32_t>(p);
                 o.data = static_cast<std::uint32_t>(c_.pos());
@@ -571,9 +598,10 @@ private:
             case RecordType::ArraySingleObject: {
                 const bool strings = type == RecordType::ArraySingleString;
                 o.kind = strings ? Kind::StringArray : Kind::ObjectArray;
+                const std::size_t length_at = c_.pos();
                 o.length = static_cast<std::uint32_t>(array_length("an array length"));
+                check_length(o.length, length_at);
                 o.data = static_cast<std::uint32_t>(c_.pos());
-                budget(static_cast<std::uint64_t>(o.length) * (strings ? 1 : 16));
                 idx = add_object(o);
                 slots(strings ? Want::String : Want::Any, o.length, depth);
                 break;
@@ -592,6 +620,7 @@ private:
                     total *= static_cast<std::uint64_t>(array_length("an array length"));
                     if (total > 0x7FFFFFFFu) c_.fail_at(rank_at, "the array has more than 2^31 elements");
                 }
+                check_length(total, rank_at);
                 std::int32_t lower = 0;
                 if (at == BinaryArrayType::SingleOffset || at == BinaryArrayType::JaggedOffset ||
                     at == BinaryArrayType::RectangularOffset) {
@@ -607,13 +636,13 @@ private:
                                      (at == BinaryArrayType::Single || at == BinaryArrayType::SingleOffset);
                 o.length = static_cast<std::uint32_t>(total);
                 o.info = static_cast<std::uint32_t>(g_.types_.size());
+                charge(sizeof(nrbf::Type));
                 g_.types_.push_back(elem);
                 o.data = static_cast<std::uint32_t>(c_.pos());
                 idx = add_object(o);
                 if (elem.type == BinaryType::Primitive) {
                     raw_values(elem.primitive, o.length);
                 } else {
-                    budget(total * (elem.type == BinaryType::String ? 1 : 16));
                     slots(want_for(elem), o.length, depth);
                 }
                 break;
@@ -719,12 +748,14 @@ private:
     std::unordered_map<std::int32_t, std::uint32_t> class_by_id_;
     std::vector<PendingRef> refs_;
     std::vector<PendingLibrary> type_libraries_;
-    std::uint64_t slot_bytes_ = 0;
+    NrbfLimits limits_;
     std::int32_t root_id_ = 0;
     std::uint64_t known_strings_[256] = {};  // id | 1 << 32, by string_slot(id)
 };
 
-NrbfGraph NrbfGraph::parse(std::span<const std::uint8_t> data) { return NrbfParser(data).run(); }
+NrbfGraph NrbfGraph::parse(std::span<const std::uint8_t> data, const NrbfLimits& limits) {
+    return NrbfParser(data, limits).run();
+}
 
 const std::string_view* NrbfGraph::library_name(std::int32_t library_id) const {
     auto it = libraries_.find(library_id);

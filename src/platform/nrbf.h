@@ -218,6 +218,15 @@ private:
     std::size_t pos_;
 };
 
+// Bounds of what reading a stream may take. A stream that needs more is refused, before what it would
+// need is allocated.
+struct NrbfLimits {
+    std::uint32_t max_array_length = 0x7FFFFFFFu;  // entries of one array, all its dimensions together
+    // Bytes that reading may allocate: the parse's index of the stream and, for a reader of records,
+    // the records themselves, each at what it really takes.
+    std::uint64_t max_bytes = std::uint64_t{256} << 20;
+};
+
 // A parsed stream: every object with where its record lies, the class metadata, the libraries, and the
 // root. Byte offsets point into the parsed data, which must outlive the graph.
 class NrbfGraph {
@@ -253,8 +262,10 @@ public:
 
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-    // Parses and checks a whole stream. Throws NrbfError.
-    static NrbfGraph parse(std::span<const std::uint8_t> data);
+    // Parses and checks a whole stream. Throws NrbfError (also when the stream is over the limits).
+    static NrbfGraph parse(std::span<const std::uint8_t> data, const NrbfLimits& limits = {});
+    // Bytes the graph's index was counted at, against limits.max_bytes.
+    std::uint64_t charged() const { return charged_; }
 
     std::span<const std::uint8_t> data() const { return data_; }
     const std::vector<Object>& objects() const { return objects_; }
@@ -296,6 +307,7 @@ private:
     std::unordered_map<std::int32_t, std::string_view> libraries_;
     std::uint32_t root_ = kNone;
     std::vector<std::uint32_t> strings_;
+    std::uint64_t charged_ = 0;
 
     // Object id lookup: a flat table for small ids (writers number their objects from 1), a hash for
     // the others.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <utility>
 
 namespace tabula {
 
@@ -324,14 +325,19 @@ private:
 
 class RecordReader {
 public:
-    RecordReader(const NrbfGraph& g, std::string_view library)
-        : g_(g),
-          library_(library),
-          strings_(g.string_count()),
-          string_done_(g.string_count(), 0),
-          code_stamp_(g.string_count(), 0),
-          code_(g.string_count(), 0),
-          plans_(g.classes().size()) {}
+    RecordReader(const NrbfGraph& g, std::string_view library, StrPool* texts, const NrbfReadLimits& limits)
+        : g_(g), library_(library), texts_(texts), limits_(limits), charged_(g.charged()) {
+        // Per string record and per class of the stream.
+        charge(static_cast<std::uint64_t>(g.string_count()) * (sizeof(Str) + 2 + sizeof(std::uint32_t)) +
+               g.classes().size() * sizeof(Plan));
+        strings_.resize(g.string_count());
+        string_done_.resize(g.string_count(), 0);
+        code_stamp_.resize(g.string_count(), 0);
+        code_.resize(g.string_count(), 0);
+        plans_.resize(g.classes().size());
+    }
+
+    std::uint64_t charged() const { return charged_; }
 
     void read_root(const RecordInfo& info, void* root) {
         const NrbfGraph::Object& o = g_.objects()[g_.root()];
@@ -370,6 +376,27 @@ private:
         return name && *name == library_;
     }
 
+    // Counts bytes about to be allocated against the limit, refusing the stream before they would go
+    // over it.
+    void charge(std::uint64_t bytes) {
+        charged_ += bytes;
+        if (charged_ > limits_.max_bytes) [[unlikely]]
+            over_budget();
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void over_budget() const {
+        fail("reading the stream would take more than " + std::to_string(limits_.max_bytes >> 20) + " MB");
+    }
+
+    // What a record of the class takes when made: the record and what its creation values hold.
+    std::uint64_t made_cost(const RecordArrayOps& ops) {
+        for (const auto& [info, cost] : made_costs_)
+            if (info == &ops.element()) return cost;
+        const std::shared_ptr<void> fresh = ops.create();
+        const std::uint64_t cost = ops.element_size + record_heap_bytes(ops.element(), fresh.get());
+        made_costs_.emplace_back(&ops.element(), cost);
+        return cost;
+    }
+
     bool is_class(const NrbfGraph::Class& k, const RecordInfo& info) const {
         return !k.system && k.name == info.name && in_library(k.library_id);
     }
@@ -394,13 +421,25 @@ private:
         }
     }
 
-    // The text of string object idx, interned once per string record.
+    // The text of string object idx, made once per string record.
     Str text_of(std::uint32_t idx) { return text_of_string(g_.objects()[idx].info); }
     Str text_of_string(std::uint32_t ord) {
-        if (!string_done_[ord]) {
-            strings_[ord] = Str(g_.text(g_.objects()[g_.strings()[ord]]));
-            string_done_[ord] = 1;
+        if (string_done_[ord]) return strings_[ord];
+        return make_text(ord);
+    }
+    [[gnu::noinline]] Str make_text(std::uint32_t ord) {
+        const std::string_view text = g_.text(g_.objects()[g_.strings()[ord]]);
+        if (text.size() > limits_.max_text_bytes)
+            fail("a text of " + std::to_string(text.size()) + " bytes, longer than the " +
+                 std::to_string(limits_.max_text_bytes) + " a record text may hold");
+        if (texts_) {
+            const std::size_t before = texts_->bytes();
+            strings_[ord] = texts_->get(text);
+            charge(texts_->bytes() - before);
+        } else {
+            strings_[ord] = Str(text);
         }
+        string_done_[ord] = 1;
         return strings_[ord];
     }
 
@@ -470,6 +509,7 @@ private:
         const bool ok = (o.kind == Kind::PrimitiveArray && o.info == static_cast<std::uint32_t>(PrimitiveType::Int32)) ||
                         (e && e->type == BinaryType::Primitive && e->primitive == PrimitiveType::Int32);
         if (!ok) fail("an Int32 array is expected, the stream holds " + describe_array(o));
+        charge(static_cast<std::uint64_t>(o.length) * sizeof(int));
         v.resize(o.length);
         if (o.length == 0) return;
         const std::uint8_t* p = g_.data().data() + o.data;
@@ -554,7 +594,7 @@ private:
             fail("a string array is expected, the stream holds " + describe_array(o));
         // The slots as codes of a palette of the array's texts, handed to the array whole; the code of
         // each string record is found by its ordinal, stamped with the array it was coded for.
-        codes_.assign(o.length, 0);
+        codes_.assign(o.length, 0);  // scratch of at most the longest array, counted with the array below
         std::size_t palette_size = 0;
         const std::uint32_t stamp = ++stamp_;
         bool narrow = true;
@@ -574,10 +614,12 @@ private:
             return true;
         });
         if (narrow) {
+            charge(2 * static_cast<std::uint64_t>(o.length) + palette_size * sizeof(Str));
             a.assign(std::span<const Str>(palette_, palette_size), codes_, arena_);
             return;
         }
         // More distinct texts than one-byte codes name: entry by entry.
+        charge(static_cast<std::uint64_t>(o.length) * (1 + sizeof(Str)));
         a.assign(o.length, Str());
         text_slots(o, [&](std::uint32_t i, std::uint32_t ord) {
             a.set(i, text_of_string(ord));
@@ -596,6 +638,7 @@ private:
         const nrbf::Type* e = element_type(o);
         if (!(e && e->type == BinaryType::Class && e->class_name == element.name && in_library(e->library_id)))
             fail("an array of " + std::string(element.name) + " is expected, the stream holds " + describe_array(o));
+        charge(static_cast<std::uint64_t>(o.length) * sizeof(std::shared_ptr<void>));
         ops.reset(vec, o.length);
         // Where the records are, up to a slot that holds none (refused below, after the entries before it).
         const std::size_t base = entry_stack_.size();
@@ -628,6 +671,7 @@ private:
         }
         // The records made together, then checked and filled in entry order.
         const std::size_t count = entry_stack_.size() - base;
+        charge(count * (made_cost(ops) + 2 * sizeof(std::uint32_t)));
         StrArrayArena* const outer_arena = arena_;
         arena_ = ops.make_many(vec, std::span<const std::uint32_t>(entry_stack_.data() + base, count));
         const std::size_t frame = path_.size() - 1;  // bind() below grows path_
@@ -752,7 +796,11 @@ private:
 
     const NrbfGraph& g_;
     std::string_view library_;
-    // By string ordinal: the interned text, and the code it has in the string array being read.
+    StrPool* texts_;
+    NrbfReadLimits limits_;
+    std::uint64_t charged_;
+    std::vector<std::pair<const RecordInfo*, std::uint64_t>> made_costs_;
+    // By string ordinal: the text, and the code it has in the string array being read.
     std::vector<Str> strings_;
     std::vector<std::uint8_t> string_done_;
     std::vector<std::uint32_t> code_stamp_;
@@ -792,10 +840,43 @@ std::vector<std::uint8_t> nrbf_write_records(const RecordInfo& info, const void*
     return out;
 }
 
-void nrbf_read_records(std::span<const std::uint8_t> data, const RecordInfo& info, std::string_view library_name,
-                       void* root) {
-    const NrbfGraph g = NrbfGraph::parse(data);
-    RecordReader(g, library_name).read_root(info, root);
+std::uint64_t nrbf_read_records(std::span<const std::uint8_t> data, const RecordInfo& info, std::string_view library_name,
+                                void* root, StrPool* texts, const NrbfReadLimits& limits) {
+    const NrbfGraph g = NrbfGraph::parse(data, limits);
+    RecordReader reader(g, library_name, texts, limits);
+    reader.read_root(info, root);
+    return reader.charged();
+}
+
+namespace {
+
+void keep_texts(const RecordInfo& info, void* rec, StrPool& texts) {
+    for (const FieldInfo& f : info.fields) {
+        switch (f.kind) {
+            case FieldKind::Int:
+            case FieldKind::Float:
+            case FieldKind::IntArray: break;
+            case FieldKind::Text: {
+                Str& s = f.of<Str>(rec);
+                s = texts.keep(s);
+                break;
+            }
+            case FieldKind::TextArray: f.of<StrArray>(rec).map_texts([&texts](Str s) { return texts.keep(s); }); break;
+            case FieldKind::RecordArray: {
+                const RecordArrayOps& ops = *f.records;
+                void* vec = f.member(rec);
+                for (std::size_t i = 0, n = ops.size(vec); i < n; ++i)
+                    if (const void* r = ops.get(vec, i)) keep_texts(ops.element(), const_cast<void*>(r), texts);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void nrbf_keep_texts(const RecordInfo& info, void* root, StrPool& texts) {
+    if (!texts.empty()) keep_texts(info, root, texts);
 }
 
 }  // namespace tabula

@@ -34,11 +34,23 @@ std::vector<std::uint8_t> nrbf_write_records(const RecordInfo& info, const void*
 void nrbf_write_records(const RecordInfo& info, const void* root, std::string_view library_name,
                         std::vector<std::uint8_t>& out);
 
+// Bounds of reading records: those of the stream (NrbfLimits, whose max_bytes counts the records made
+// as well, each at what it takes with its arrays and texts) and the longest text a record keeps.
+struct NrbfReadLimits : NrbfLimits {
+    std::uint32_t max_text_bytes = 0xFFFFFFFFu;
+};
+
 // Reads a stream whose root is a record of info's class in the named library into root, a record the
 // caller made with its constructor. Members are matched by name: a member the stream lacks keeps its
 // creation value, a member the class does not have is skipped, a member of another type refuses the
-// stream. Throws NrbfError; root may then hold part of the stream and is to be dropped.
-void nrbf_read_records(std::span<const std::uint8_t> data, const RecordInfo& info, std::string_view library_name,
-                       void* root);
+// stream. Texts come from texts when given (to be kept with nrbf_keep_texts once the records are
+// accepted), else they are interned as read. Returns the bytes reading took by the count of the limits.
+// Throws NrbfError, also when the stream is over the limits (then before the allocation that would go
+// over them); root may then hold part of the stream and is to be dropped.
+std::uint64_t nrbf_read_records(std::span<const std::uint8_t> data, const RecordInfo& info, std::string_view library_name,
+                                void* root, StrPool* texts = nullptr, const NrbfReadLimits& limits = {});
+
+// Interns the texts that records read with a pool hold, so that they outlive the pool.
+void nrbf_keep_texts(const RecordInfo& info, void* root, StrPool& texts);
 
 }  // namespace tabula

@@ -83,4 +83,27 @@ std::string record_difference(const RecordInfo& info, const void* a, const void*
     return difference(info, a, b, "");
 }
 
+std::size_t record_heap_bytes(const RecordInfo& info, const void* record) {
+    std::size_t n = 0;
+    for (const FieldInfo& f : info.fields) {
+        switch (f.kind) {
+            case FieldKind::Int:
+            case FieldKind::Float:
+            case FieldKind::Text: break;
+            case FieldKind::IntArray: n += f.of<std::vector<int>>(record).capacity() * sizeof(int); break;
+            case FieldKind::TextArray: n += f.of<StrArray>(record).heap_bytes(); break;
+            case FieldKind::RecordArray: {
+                const RecordArrayOps& ops = *f.records;
+                const void* vec = f.member(const_cast<void*>(record));
+                const std::size_t size = ops.size(vec);
+                n += size * sizeof(std::shared_ptr<void>);
+                for (std::size_t i = 0; i < size; ++i)
+                    if (const void* r = ops.get(vec, i)) n += ops.element_size + record_heap_bytes(ops.element(), r);
+                break;
+            }
+        }
+    }
+    return n;
+}
+
 }  // namespace tabula

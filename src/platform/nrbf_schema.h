@@ -50,6 +50,7 @@ struct RecordArrayOps {
     StrArrayArena* (*make_many)(void* vec, std::span<const std::uint32_t> entries);
     // A newly constructed record on its own.
     std::shared_ptr<void> (*create)();
+    std::size_t element_size;  // sizeof the record class
 };
 
 struct FieldInfo {
@@ -131,6 +132,7 @@ inline const RecordArrayOps kRecordArrayOps = {
         return &batch->arena;
     },
     []() -> std::shared_ptr<void> { return std::make_shared<R>(); },
+    sizeof(R),
 };
 
 template <class>
@@ -181,5 +183,9 @@ template <class R>
 bool records_equal(const R& a, const R& b) {
     return record_difference(a, b).empty();
 }
+
+// Heap bytes the members of a record hold (its arrays and the records they reach), not counting the
+// record itself.
+std::size_t record_heap_bytes(const RecordInfo& info, const void* record);
 
 }  // namespace tabula

@@ -7,18 +7,12 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/hash.h"
+
 namespace tabula {
 namespace {
 
-std::size_t hash_text(std::string_view s) {
-    // FNV-1a, 64 bit.
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return static_cast<std::size_t>(h);
-}
+std::size_t hash_text(std::string_view s) { return static_cast<std::size_t>(fnv1a64(s)); }
 
 // Open-addressing set of interned entries; entries are carved out of large blocks that are never freed.
 class InternTable {
@@ -36,6 +30,19 @@ public:
                 ++count_;
                 return e;
             }
+            if (e->hash == h && e->size == text.size() && std::memcmp(e->data, text.data(), text.size()) == 0)
+                return e;
+        }
+    }
+
+    // The entry of an interned text, or null when the text was never interned.
+    const Str::Entry* find(std::string_view text, std::size_t h) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (slots_.empty()) return nullptr;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+            const Str::Entry* e = slots_[i];
+            if (!e) return nullptr;
             if (e->hash == h && e->size == text.size() && std::memcmp(e->data, text.data(), text.size()) == 0)
                 return e;
         }
@@ -100,6 +107,70 @@ InternTable& table() {
 }  // namespace
 
 Str::Str(std::string_view text) : entry_(table().intern(text)) {}
+
+// --- pool -----------------------------------------------------------------------------------------
+
+// A pool text: the entry its Str points at, after the interned entry it was kept as (null until then).
+struct StrPool::Item {
+    const Str::Entry* kept;
+    Str::Entry entry;
+};
+
+StrPool::~StrPool() {
+    for (Item* it : slots_) ::operator delete(it);
+}
+
+void StrPool::grow() {
+    std::vector<Item*> old(slots_.empty() ? 64 : slots_.size() * 2, nullptr);
+    bytes_ += (old.size() - slots_.size()) * sizeof(Item*);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (Item* it : old) {
+        if (!it) continue;
+        std::size_t i = it->entry.hash & mask;
+        while (slots_[i]) i = (i + 1) & mask;
+        slots_[i] = it;
+    }
+}
+
+StrPool::Item* StrPool::find(const Str::Entry& e) const noexcept {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = e.hash & mask; slots_[i]; i = (i + 1) & mask)
+        if (&slots_[i]->entry == &e) return slots_[i];
+    return nullptr;
+}
+
+Str StrPool::get(std::string_view text) {
+    const std::size_t h = hash_text(text);
+    if (const Str::Entry* interned = table().find(text, h)) return Str(interned);
+    if ((count_ + 1) * 2 > slots_.size()) grow();
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = h & mask;
+    for (; slots_[i]; i = (i + 1) & mask) {
+        const Str::Entry& e = slots_[i]->entry;
+        if (e.hash == h && e.size == text.size() && std::memcmp(e.data, text.data(), text.size()) == 0) return Str(&e);
+    }
+    const std::size_t bytes = offsetof(Item, entry) + offsetof(Str::Entry, data) + text.size() + 1;
+    auto* it = static_cast<Item*>(::operator new(bytes));
+    it->kept = nullptr;
+    it->entry.size = text.size();
+    it->entry.hash = h;
+    if (!text.empty()) std::memcpy(it->entry.data, text.data(), text.size());
+    it->entry.data[text.size()] = '\0';
+    slots_[i] = it;
+    ++count_;
+    bytes_ += bytes;
+    return Str(&it->entry);
+}
+
+Str StrPool::keep(Str s) {
+    if (s.is_unset() || count_ == 0) return s;
+    Item* it = find(*s.entry_);
+    if (!it) return s;
+    if (!it->kept) it->kept = table().intern(s.view());
+    return Str(it->kept);
+}
 
 std::size_t str_interned_count() { return table().count(); }
 

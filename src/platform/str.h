@@ -5,6 +5,7 @@
 // an immutable entry of a process-wide table, so copying is a pointer copy and comparing two Str is a
 // pointer compare. Interned entries live for the whole process; the set of distinct texts a game uses
 // is small (keywords, keys, country and scenario names), while a game holds millions of references.
+// Texts read from outside before it is known whether they are kept go through a StrPool instead.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tabula {
 
@@ -50,7 +52,37 @@ public:
     };
 
 private:
+    friend class StrPool;
+    explicit Str(const Entry* entry) noexcept : entry_(entry) {}
     const Entry* entry_ = nullptr;
+};
+
+// Texts read from outside (a save file) before it is known whether they are kept. A text the process
+// has interned already is given as that interned Str; any other is a Str of the pool's own, equal (by
+// pointer) to every other Str the pool gives for that text and to no interned one. keep() interns a
+// pool text; what is not kept goes with the pool. Main thread only (the interned table stays shared).
+class StrPool {
+public:
+    StrPool() = default;
+    ~StrPool();
+    StrPool(const StrPool&) = delete;
+    StrPool& operator=(const StrPool&) = delete;
+
+    Str get(std::string_view text);
+    // Whether the pool holds no text of its own (every text it gave was interned already).
+    bool empty() const noexcept { return count_ == 0; }
+    // Heap bytes the pool's texts take.
+    std::size_t bytes() const noexcept { return bytes_; }
+    // s interned: s itself unless it is a text of this pool (whose interned Str is then kept for it).
+    Str keep(Str s);
+
+private:
+    struct Item;
+    Item* find(const Str::Entry& e) const noexcept;  // the item whose entry e is, if any
+    void grow();
+    std::vector<Item*> slots_;  // the pool's texts, open addressing by hash
+    std::size_t count_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 // The keywords that the rules compare most.

@@ -171,6 +171,15 @@ public:
     std::span<const Str> palette() const noexcept { return std::span<const Str>(block_, wide_ ? 0 : palette_size_); }
     std::span<const Str> wide_entries() const noexcept { return std::span<const Str>(block_, wide_ ? size_ : 0); }
 
+    // Replaces each text the array keeps by f(text): every palette entry of a narrow array, every entry
+    // of a wide one. f must give equal texts for equal texts and keep unset unset (for a reader that
+    // interns the texts of a file once it is accepted).
+    template <class F>
+    void map_texts(F&& f) {
+        const std::size_t n = wide_ ? size_ : palette_size_;
+        for (std::size_t i = 0; i < n; ++i) block_[i] = f(block_[i]);
+    }
+
     // For decoders filling a narrow array: the code of a set text (added to the palette when new), or 0
     // when the palette is full (then set() the entry, which widens the array); and storing a code.
     std::uint8_t code_of(Str s) { return code_for(s); }

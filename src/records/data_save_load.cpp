@@ -1,5 +1,6 @@
 // Saving and loading a slot, and the game record a scene holds before any load.
 #include <algorithm>
+#include <new>
 #include <span>
 #include <string>
 
@@ -30,48 +31,6 @@ void show(tabula::Node* o, bool on) {
     if (o) o->set_active(on);
 }
 
-// The five summary keys of a slot as they stand, to put back when a save fails.
-struct SlotKeys {
-    struct Key {
-        std::string name;
-        bool text = false;  // a string key; else an int key
-        bool present = false;
-        std::string s;
-        int i = 0;
-    };
-    std::vector<Key> keys;
-
-    SlotKeys(tabula::Prefs& prefs, int slot) {
-        const std::string n = std::to_string(slot);
-        for (const char* name : {"Save_Slot_IsOn_", "Save_Slot_CountryID_", "Save_Slot_TurnsAmt_", "Save_Slot_GameMap_",
-                                 "Save_Slot_GameVersion_"}) {
-            Key& k = keys.emplace_back();
-            k.name = name + n;
-            k.text = k.name.starts_with("Save_Slot_IsOn_") || k.name.starts_with("Save_Slot_GameVersion_");
-        }
-        for (Key& k : keys) {
-            k.present = prefs.has_key(k.name);
-            if (!k.present) continue;
-            if (k.text) {
-                k.s = prefs.get_string(k.name);
-            } else {
-                k.i = prefs.get_int(k.name);
-            }
-        }
-    }
-    void restore(tabula::Prefs& prefs) const {
-        for (const Key& k : keys) {
-            if (!k.present) {
-                prefs.delete_key(k.name);
-            } else if (k.text) {
-                prefs.set_string(k.name, k.s);
-            } else {
-                prefs.set_int(k.name, k.i);
-            }
-        }
-    }
-};
-
 // Why a loaded game cannot be bound to this scene, or empty when it can: every object needs a record,
 // and every id that the game uses to index an array must lie within it.
 std::string misfit(const DataClass_Game& g, std::size_t countries, std::size_t regions, std::size_t seas, std::size_t flags) {
@@ -99,17 +58,18 @@ std::string misfit(const DataClass_Game& g, std::size_t countries, std::size_t r
     if (!country_or_none(g.Game_TheWinner)) return bad("Game_TheWinner", g.Game_TheWinner);
     for (std::size_t i = 0; i < m; ++i) {
         const DataClass_Ctr* c = g.Datas_Countries[i].get();
-        const std::string where = "the record of country " + std::to_string(i);
+        // Named only when something is wrong (this runs for every country of every load).
+        const auto where = [i] { return "the record of country " + std::to_string(i); };
         if (!c) return "The save file has no record for country " + std::to_string(i);
         for (int id : {c->Ctr_IsVassalOf, c->Ctr_Potential_Threat, c->Ctr_Potential_Opponent, c->Ctr_Potential_BestAlly})
-            if (!country_or_none(id)) return bad(where, id);
+            if (!country_or_none(id)) return bad(where(), id);
         // Every inbox slot that holds a message names its two parties.
         for (std::size_t k = 0; k < c->Eve_Issue_1.size(); ++k) {
             if (c->Eve_Issue_1[k] == kNull) continue;
             if (k >= c->Eve_A_Ctr.size() || k >= c->Eve_P_Ctr.size())
                 return "The save file's inbox of country " + std::to_string(i) + " is shorter than its messages";
-            if (!country(c->Eve_A_Ctr[k])) return bad(where + ", inbox slot " + std::to_string(k), c->Eve_A_Ctr[k]);
-            if (!country(c->Eve_P_Ctr[k])) return bad(where + ", inbox slot " + std::to_string(k), c->Eve_P_Ctr[k]);
+            if (!country(c->Eve_A_Ctr[k])) return bad(where() + ", inbox slot " + std::to_string(k), c->Eve_A_Ctr[k]);
+            if (!country(c->Eve_P_Ctr[k])) return bad(where() + ", inbox slot " + std::to_string(k), c->Eve_P_Ctr[k]);
         }
     }
     for (std::size_t r = 0; r < regions; ++r) {
@@ -275,13 +235,9 @@ bool RecordsHub::Data_Save(int _Slot) {
     DataClass_Game& g = *MyData;
     const int slot_before = g.Game_Save_Slot;
 
-    // The slot, and its summary keys (the keys as they stood are kept, for a failed write).
+    // The slot. Its summary keys are written with the file, after it (SaveSlot_Save), so that a save
+    // stopped at any point leaves keys that describe the file.
     g.Game_Save_Slot = _Slot;
-    std::optional<SlotKeys> before;
-    if (prefs) {
-        before.emplace(*prefs, _Slot);
-        SaveSlot_WriteKeys(*prefs, _Slot, {g.Game_Player_Currenting, g.Game_Turn_Currenting, Game_MapID, Game_GameVersion});
-    }
 
     // The live records into their places in the game record.
     const std::size_t countries = std::min(h.Ctrs_Flags_and_Colors.size(), h.Ctrs_Scrs.size());
@@ -300,12 +256,13 @@ bool RecordsHub::Data_Save(int _Slot) {
 
     // The slot's file, replaced whole (the folder made when missing).
     Data_SaveLoadFileName = SaveSlot_FileName(_Slot);
+    // Its summary keys go with it, written after the file.
+    const SaveSlotSummary summary{g.Game_Player_Currenting, g.Game_Turn_Currenting, Game_MapID, Game_GameVersion};
     const tabula::files::Status written =
-        Data_SaveLoadPath.is_set() ? SaveSlot_WriteFile(Data_SaveLoadPath.view(), _Slot, g, Data_SaveBytes)
+        Data_SaveLoadPath.is_set() ? SaveSlot_Save(prefs, Data_SaveLoadPath.view(), _Slot, g, summary, Data_SaveBytes)
                                    : tabula::files::Status::failure("the scene has no save folder");
     if (!written) {
         g.Game_Save_Slot = slot_before;
-        if (prefs && before) before->restore(*prefs);
         tabula::log_error("The game could not be saved into slot " + std::to_string(_Slot) + ": " + written.error);
         return false;
     }
@@ -345,19 +302,30 @@ void RecordsHub::Data_Load() {
         return;
     }
 
-    // The game the file holds, refused whole when it cannot be read or does not fit the scene.
+    // The game the file holds, refused whole when it cannot be read or does not fit the scene. Every
+    // failure is a refusal, running out of memory included, and the texts of a refused file go with it.
     std::shared_ptr<DataClass_Game> loaded;
     std::string refused;
-    const tabula::files::ReadResult file = tabula::files::read_file(path);
-    if (!file) {
-        refused = file.error;
-    } else {
-        try {
-            loaded = SaveGame_FromBytes(std::span(reinterpret_cast<const std::uint8_t*>(file.data.data()), file.data.size()));
-            refused = misfit(*loaded, h.Ctrs_Scrs.size(), h.Regs_Scrs.size(), h.Seas_Scrs.size(), h.Ctrs_Flags_and_Colors.size());
-        } catch (const SaveFileError& e) {
-            refused = e.what();
+    try {
+        const tabula::files::ReadResult file = tabula::files::read_file(path);
+        if (!file) {
+            refused = file.error;
+        } else {
+            DecodedGame decoded =
+                SaveGame_Decode(std::span(reinterpret_cast<const std::uint8_t*>(file.data.data()), file.data.size()));
+            const std::size_t N = h.Ctrs_Scrs.size();
+            refused = misfit(*decoded.game, N, h.Regs_Scrs.size(), h.Seas_Scrs.size(), h.Ctrs_Flags_and_Colors.size());
+            if (refused.empty()) {
+                // What binding would allocate for the records, before they are accepted.
+                for (std::size_t i = 0; i < decoded.game->Datas_Countries.size() && i < N; ++i)
+                    fit_per_country_arrays(*decoded.game->Datas_Countries[i], N);
+                loaded = decoded.keep();
+            }
         }
+    } catch (const SaveFileError& e) {
+        refused = e.what();
+    } catch (const std::bad_alloc&) {
+        refused = "The save file cannot be read: there is not enough memory to load it";
     }
     if (!refused.empty()) {
         tabula::log_error(refused);
@@ -369,6 +337,8 @@ void RecordsHub::Data_Load() {
     if (loaded) {
         MyData = std::move(loaded);
         const std::string key = std::to_string(n);
+        // The keys are made to describe the file first: a save stopped half way may have left them behind.
+        if (prefs) SaveSlot_CheckKeys(*prefs, Data_SaveLoadPath.view(), n);
         if (prefs && prefs->has_key("Save_Slot_GameMap_" + key)) Game_MapID = prefs->get_int("Save_Slot_GameMap_" + key);
         if (prefs && prefs->has_key("Save_Slot_GameVersion_" + key)) Game_GameVersion = prefs->get_string("Save_Slot_GameVersion_" + key);
     }

@@ -167,9 +167,10 @@ struct RecordsHub : HubPart<RecordsHub> {
     void Game_Do_Set_StartRecord();
 
     // --- Saves.
-    // Saves the running game into slot _Slot: the record's slot, the slot's summary keys, the live
-    // records gathered into the game record, the slot's file replaced whole. A failed write leaves the
-    // slot's previous file and summary keys as they were and logs why; false then.
+    // Saves the running game into slot _Slot: the record's slot, the live records gathered into the
+    // game record, the slot's file replaced whole, then the slot's summary keys (save_slots.h). A
+    // failed write leaves the slot's previous file and summary keys as they were and logs why; false
+    // then.
     bool Data_Save(int _Slot);
     // Loads the slot named by "Save_Slot_ForLoad" and binds every country, region and sea object to its
     // records. A missing file is logged and changes nothing. A file that cannot be read, whose root is

@@ -72,3 +72,22 @@ TEST(Str, ManyDistinctTextsStayDistinct) {
     EXPECT_GE(tabula::str_interned_count(), before + 5000 - 0);
     for (int i = 0; i < 5000; ++i) ASSERT_EQ(Str("k" + std::to_string(i)).str(), "k" + std::to_string(i));
 }
+
+TEST(Str, APoolGivesInternedTextsAsTheyAreAndKeepsItsOwnApartUntilKept) {
+    tabula::StrPool pool;
+    EXPECT_EQ(pool.get("YES"), tabula::kYES) << "a text interned already is that text";
+    EXPECT_TRUE(pool.empty());
+    const std::string fresh = "a text no one interned: pool test";
+    const Str a = pool.get(fresh), b = pool.get(std::string(fresh));
+    EXPECT_FALSE(pool.empty());
+    EXPECT_EQ(a.id(), b.id()) << "one pool text per text";
+    EXPECT_EQ(a.view(), fresh);
+    EXPECT_TRUE(pool.get("").is_set());
+    EXPECT_TRUE(pool.keep(Str()).is_unset());
+    const Str kept = pool.keep(a);
+    EXPECT_NE(kept.id(), a.id());
+    EXPECT_EQ(kept, Str(fresh)) << "kept: the interned text";
+    EXPECT_EQ(pool.keep(b), kept);
+    EXPECT_EQ(pool.keep(tabula::kNO), tabula::kNO);
+    EXPECT_EQ(pool.get(fresh), kept) << "once interned, the text is given as the interned one";
+}

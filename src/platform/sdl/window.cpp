@@ -29,6 +29,39 @@ std::string SdlRuntime::video_driver() {
     return d ? d : "";
 }
 
+namespace {
+
+// The OpenGL renderer string of the current context (an OpenGL renderer of SDL has just made it
+// current), or "" when there is none.
+std::string gl_renderer_name() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+bool is_software_gl(std::string_view gl_renderer) {
+    std::string lower(gl_renderer);
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader", "gdi generic"})
+        if (lower.find(name) != std::string::npos) return true;
+    return false;
+}
+
+RendererChoice choose_renderer(std::string_view environment_driver, std::string_view renderer_name,
+                               std::string_view gl_renderer) {
+    if (!environment_driver.empty())
+        return {false, "chosen by SDL_RENDER_DRIVER=" + std::string(environment_driver)};
+    if (is_software_gl(gl_renderer))
+        return {true, std::string(renderer_name) + " runs on the software rasteriser " + std::string(gl_renderer) +
+                          ", slower than our own software path"};
+    if (!gl_renderer.empty()) return {false, "OpenGL on " + std::string(gl_renderer)};
+    return {false, "a hardware renderer"};
+}
+
 SdlWindow::SdlWindow(const WindowOptions& o) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -39,19 +72,27 @@ SdlWindow::SdlWindow(const WindowOptions& o) {
         return;
     }
     SDL_SetWindowMinimumSize(window_.get(), 320, 200);
+    const char* environment = SDL_getenv("SDL_RENDER_DRIVER");
+    std::string reason;
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer_) {
-        log_info(std::string("No hardware renderer (") + SDL_GetError() + "); drawing in software");
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+        const RendererChoice choice =
+            choose_renderer(environment ? environment : "", info.name, std::string_view(info.name).starts_with("opengl") ? gl_renderer_name() : "");
+        reason = choice.reason;
+        if (choice.software && !(info.flags & SDL_RENDERER_SOFTWARE)) renderer_.reset();
+    } else if (!renderer_) {
+        reason = std::string("no hardware renderer: ") + SDL_GetError();
     }
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) {
         error_ = std::string("no renderer could start: ") + SDL_GetError();
         return;
     }
-    SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        log_info(std::string("Renderer: ") + info.name + ", video driver: " + SdlRuntime::video_driver());
+        log_info(std::string("Renderer: ") + info.name + (software_ ? ", our software path" : "") + " (" + reason +
+                 "), video driver: " + SdlRuntime::video_driver());
     }
 }
 

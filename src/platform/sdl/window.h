@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/scene.h"
 #include "platform/sdl/handles.h"
@@ -29,6 +30,19 @@ private:
     std::string error_;
 };
 
+// Which renderer the window keeps, and why (the window logs it). Without a choice in the environment
+// (SDL_RENDER_DRIVER), a hardware renderer is kept unless it is OpenGL on a software rasteriser (a
+// machine without a GPU), where our own software path draws a frame several times faster with less
+// memory; with one, the environment's choice stands.
+struct RendererChoice {
+    bool software = false;
+    std::string reason;
+};
+RendererChoice choose_renderer(std::string_view environment_driver, std::string_view renderer_name,
+                               std::string_view gl_renderer);
+// Whether an OpenGL renderer string names a software rasteriser ("llvmpipe (LLVM 15.0.6, 256 bits)").
+bool is_software_gl(std::string_view gl_renderer);
+
 struct WindowOptions {
     std::string title = "Tabula";
     int width = 1280;   // points
@@ -36,7 +50,8 @@ struct WindowOptions {
     bool hidden = false;
 };
 
-// A resizable, high-DPI aware window with a hardware renderer when one starts, else the software one.
+// A resizable, high-DPI aware window with a hardware renderer when one starts (and choose_renderer
+// keeps it), else the software one.
 class SdlWindow {
 public:
     explicit SdlWindow(const WindowOptions& options = {});
