@@ -90,6 +90,7 @@ TEST(RouteMap, EveryModeOnTheSharedWorld) {
         int country;
         const char* mode;
         RouteMap want;
+        int enemy_map_before = -1;  // a country whose "Enemy" map is built first, to be replaced
     };
     const Case cases[] = {
         // Seeds of the North Sea fleet: kMainPort (port) 1 with the fleet's owner, kMainCoast and
@@ -103,10 +104,12 @@ TEST(RouteMap, EveryModeOnTheSharedWorld) {
           {0, 0, 9, 9, 0, 0, 0, 0, 0, 9, 0, 0},
           {1, 1, 2, 1},
           {0, 9, 9, 9}}},
-        // kHuman's war is with kEnemy only: kEnemyAlly's units are nothing to it. kHumanPort gets 3
-        // from the East Sea (2, from the North Sea at 1 next to kEnemyCoast).
+        // Built over kMain's map above: kHuman's war is with kEnemy only, and kEnemyAlly's units are
+        // nothing to it. kHumanPort gets 3 from the East Sea (2, from the North Sea at 1 next to
+        // kEnemyCoast).
         {"Enemy of another country", enemy_units, kHuman, "Enemy",
-         {{1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 3}, kNoRegions, kNoRegions, {1, 2, 3, 3}, kNoSeas}},
+         {{1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 3}, kNoRegions, kNoRegions, {1, 2, 3, 3}, kNoSeas},
+         kMain},
         {"Enemy of a country at war with nobody", enemy_units, kOneRegion, "Enemy",
          {kNoRegions, kNoRegions, kNoRegions, kNoSeas, kNoSeas}},
         // Passage from kTrader, kNeutral and kHuman: kTraderCoast and kNeutralInland 1 next to
@@ -140,13 +143,15 @@ TEST(RouteMap, EveryModeOnTheSharedWorld) {
              w.country(kMain).Ctr_Potential_Opponent = -1;
          },
          kMain, "DangerousBorder", {kNoRegions, kNoRegions, kNoRegions, kNoSeas, kNoSeas}},
-        {"Annul", enemy_units, kMain, "Annul", {kNoRegions, kNoRegions, kNoRegions, kNoSeas, kNoSeas}},
-        {"another mode text", enemy_units, kMain, "Nowhere", {kNoRegions, kNoRegions, kNoRegions, kNoSeas, kNoSeas}},
+        {"Annul", enemy_units, kMain, "Annul", {kNoRegions, kNoRegions, kNoRegions, kNoSeas, kNoSeas}, kMain},
+        {"another mode text", enemy_units, kMain, "Nowhere", {kNoRegions, kNoRegions, kNoRegions, kNoSeas, kNoSeas},
+         kMain},
     };
     for (const Case& c : cases) {
         World w;
         c.set_up(w);
         const DataClass_Game before = w.snapshot();
+        if (c.enemy_map_before >= 0) w.hub().Regs_Do_Build_Route(c.enemy_map_before, "Enemy");
         expect_map(build(w, c.country, c.mode), c.want, c.what);
         EXPECT_TRUE(w.hub()._WhatWasBuiltLastRouteFor_HS == c.mode) << c.what;
         EXPECT_EQ(w.changes_since(before), "") << c.what << ": the build changes no record";
