@@ -84,15 +84,36 @@ struct MilitaryHub : HubPart<MilitaryHub> {
     // relations and the flag circles are left to the callers.
     void Reg_Do_ChangeOwner(int _RegID, int _NewOwnerID, bool _ByTreaty = false);
 
-    // --- Route distance map of the mode built last: per region (and per sea, in the first entries of
-    // the sea arrays, which are as long as the region arrays) the steps to the nearest target, 0
-    // unreached, 1 next to a target.
+    // --- Route distance map of the mode built last (military/routes.cpp): per region (and per sea, in
+    // the first entries of the sea arrays, which are as long as the region arrays) the steps to the
+    // nearest target, 0 unreached, 1 next to a target. One map at a time: every build overwrites the
+    // last, whatever country it was built for.
     std::vector<int> Regs_Route_Distance;
-    std::vector<int> Regs_PortLess_Route_Distance;
-    std::vector<int> Regs_Route_Enemy_ID;
+    std::vector<int> Regs_PortLess_Route_Distance;  // coasts without a port, reached from the sea
+    std::vector<int> Regs_Route_Enemy_ID;           // the enemy a distance leads to ("Enemy" only)
     std::vector<int> Seas_Route_Distance;
     std::vector<int> Seas_Route_Enemy_ID;
-    tabula::Str _WhatWasBuiltLastRouteFor_HS;
+    // The mode of the last build; "Null" before the first.
+    tabula::Str _WhatWasBuiltLastRouteFor_HS = tabula::kNull;
+    // Rebuilds the whole map for country _WhatCountryFor_ID and mode _WhereToGo:
+    //   "Enemy": targets are the regions of countries at war with it, regions holding their armies and
+    //     seas holding their ships; land distances run through its own, passage and enemy regions;
+    //   "Home": its own regions (which keep 0), reached through passage regions and the seas;
+    //   "DangerousBorder": its own regions facing its potential opponent or threat that hold no army
+    //     (they keep 0), reached through its regions that face neither;
+    //   "Annul" and any other text: everything 0.
+    // Up to 31 passes per sweep in id order, so a cell farther than that against the order can stay 0;
+    // a target region itself can get 2 from a neighbour at 1. Writes entries 0 to regions - 1 and 0 to
+    // seas - 1; the game record is not touched.
+    void Regs_Do_Build_Route(int _WhatCountryFor_ID, tabula::Str _WhereToGo);
+    // "YES" when _Range_From <= _The_Int <= _Range_To, else "NO".
+    tabula::Str Int_Equals_The_Range(int _The_Int, int _Range_From, int _Range_To) const;
+    // How many entries of region _Reg_ID's land-neighbour list name a region owned by country
+    // _Country_ID's potential opponent or potential threat (-1 names none); 0 for an id outside the
+    // map or the roster.
+    int Reg_Do_Check_HowMany_OpponentOrThreat_Regions_Has(int _Reg_ID, int _Country_ID) const;
+    // A random whole number r with _From <= r < _To from the scene's source (_From when _From >= _To).
+    int Int_Do_Return_Random(int _From, int _To);
 
     // --- Trial hires and forced unit actions.
     int Army_Or_Ship_Troops_HowMany_CanHire = 0;

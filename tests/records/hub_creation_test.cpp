@@ -42,7 +42,7 @@ TEST(HubCreation, EveryGroupStartsAtTheZeroOfItsType) {
     // Route distance maps.
     EXPECT_TRUE(h.Regs_Route_Distance.empty());
     EXPECT_TRUE(h.Seas_Route_Distance.empty());
-    EXPECT_TRUE(h._WhatWasBuiltLastRouteFor_HS.is_unset());
+    EXPECT_TRUE(h._WhatWasBuiltLastRouteFor_HS == "Null") << "no build has run";
     // Balance tables.
     EXPECT_TRUE(h.Profit_Buildings_1_Types_Gold.empty());
     EXPECT_TRUE(h.Price_Up_Region_Lvls.empty());
