@@ -11,13 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/platform/temp_dir.h"
 #include "diplomacy/country_scr.h"
-#include "menu/quick_start.h"
-#include "platform/app.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/scene_loader.h"
+#include "fixtures/started_game.h"
 #include "records/gameplay_scene.h"
 #include "ui/map_hud/reg_scr.h"
 
@@ -29,19 +24,9 @@ const char* const kModes[] = {"Enemy", "Home", "DangerousBorder", "Annul"};
 // player, made once per process.
 class Map0Game {
 public:
-    explicit Map0Game(bool at_war_with_neighbours) : app_(dir_.path()) {
-        tabula::LogCapture quiet;
-        app_.attach_scene_loader(&loader_);
-        register_quick_start_scene(loader_, app_, prefs_);
-        register_gameplay_scenes(loader_, {&app_, &prefs_, nullptr});
-        if (!loader_.load_now(kQuickStartSceneIndex)) return;
-        for (int frame = 0; frame < 100 && loader_.current_index() != 1; ++frame) {
-            loader_.frame(1.0 / 120);
-            loader_.end_frame();
-        }
-        scene_ = dynamic_cast<GameplayScene*>(loader_.current());
-        if (!scene_) return;
-        scene_->tasks().run_until_idle();
+    explicit Map0Game(bool at_war_with_neighbours) : game_(0, 0) {
+        if (!game_) return;
+        scene_ = &game_.scene();
         GamePlayScr& h = scene_->hub;
         std::vector<bool> holds(h.Ctrs_Scrs.size());
         for (const RegScr* r : h.Regs_Scrs) holds.at(static_cast<std::size_t>(r->MyData->Reg_CurrentOwner)) = true;
@@ -71,10 +56,7 @@ private:
         }
     }
 
-    tabula::testing::TempDir dir_;
-    tabula::HeadlessApp app_;
-    tabula::Prefs prefs_;
-    tabula::SceneLoader loader_;
+    fixture::StartedGame game_;
     GameplayScene* scene_ = nullptr;
     std::vector<int> countries_;
 };
