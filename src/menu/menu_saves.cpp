@@ -21,8 +21,11 @@ struct SaveRow {
     int turns = 0;
 };
 
-SaveRow read_save_row(tabula::Prefs& prefs, int slot) {
+SaveRow read_save_row(tabula::Prefs& prefs, std::string_view folder, int slot) {
     const std::string n = std::to_string(slot);
+    // Keys that a save stopped half-way left behind are mended from the file first, so the row shows
+    // what the file holds.
+    if (prefs.has_key("Save_Slot_IsOn_" + n)) SaveSlot_CheckKeys(prefs, folder, slot);
     SaveRow row;
     row.used = prefs.has_key("Save_Slot_IsOn_" + n) && prefs.get_string("Save_Slot_IsOn_" + n) == "YES";
     if (row.used) {
@@ -41,7 +44,7 @@ void MenuShell::SAV_P_DoOpen() {
         const int slot = static_cast<int>(i);
         tabula::Image* background = SAV_P_Slots_GOBs[i];
         tabula::Image* flag = at(SAV_P_Slots_Flags, slot);
-        const SaveRow row = m.prefs != nullptr ? read_save_row(*m.prefs, slot) : SaveRow{};
+        const SaveRow row = m.prefs != nullptr ? read_save_row(*m.prefs, m.Data_SaveLoadPath.view(), slot) : SaveRow{};
         if (row.used) {
             // A country id the roster does not have shows the placeholder flag; the file decides
             // whether the game loads.

@@ -226,12 +226,8 @@ void MenuWorldData::Game_Do_Start(std::string_view mode) {
     g.Game_AI_Mark_2 = m.NG_B_AI_Setted_2;
     g.Game_AI_Mark_3 = m.NG_B_AI_Setted_3;
 
-    // 3. The summary keys of the new-game slot, and the slot to load.
-    if (m.prefs != nullptr) {
-        m.prefs->set_int(kSaveSlotForLoadKey, kNewGameSlot);
-        SaveSlot_WriteKeys(*m.prefs, kNewGameSlot,
-                           {g.Game_Player_Currenting, g.Game_Turn_Currenting, m.NG_M_Map_Selected, Game_GameVersion});
-    }
+    // 3. The summary keys of the new-game slot and the slot to load are written with its file (step 7),
+    // so that a start stopped half-way leaves keys that describe the file.
 
     // 4. Countries.
     for (std::size_t i = 0; i < n_flags; ++i) {
@@ -310,12 +306,15 @@ void MenuWorldData::Game_Do_Start(std::string_view mode) {
 
     // 7. The new-game slot's file, then the gameplay scene of the map. A slot that cannot be written
     // would open a scene with no game: the menu stays instead.
-    const tabula::files::Status written = SaveSlot_WriteFile(Data_SaveLoadPath.view(), kNewGameSlot, g, Data_SaveBytes);
+    const SaveSlotSummary summary{g.Game_Player_Currenting, g.Game_Turn_Currenting, m.NG_M_Map_Selected, Game_GameVersion};
+    const tabula::files::Status written =
+        SaveSlot_Save(m.prefs, Data_SaveLoadPath.view(), kNewGameSlot, g, summary, Data_SaveBytes);
     if (!written) {
         tabula::log_error("New game not started: " + written.error);
         if (m.LOA_P_Main != nullptr) m.LOA_P_Main->set_active(false);
         if (m.NG_P_Main != nullptr) m.NG_P_Main->set_active(true);
         return;
     }
+    if (m.prefs != nullptr) m.prefs->set_int(kSaveSlotForLoadKey, kNewGameSlot);
     if (m.NG_M_Map_Selected >= 0 && m.NG_M_Map_Selected <= 2) m.LOA_P_DoStart(m.NG_M_Map_Selected + 1);
 }

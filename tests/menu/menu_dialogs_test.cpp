@@ -9,6 +9,8 @@
 #include "menu_test_menu.h"
 #include "platform/scene_loader.h"
 #include "platform/world.h"
+#include "records/save_slots.h"
+#include "records/start_record.h"
 #include "ui/panels/loading_task.h"
 
 using menutest::shown;
@@ -47,6 +49,26 @@ TEST(MenuSaves, RowsShowWhatTheSummaryKeysSay) {
     }
     EXPECT_EQ(m.T_LG_Slots_BTs[0]->text, "Autosave");
     EXPECT_EQ(m.T_LG_Slots_BTs[3]->text, "Slot 3");
+}
+
+// A save stopped after its file was replaced but before its keys were written: the keys still
+// describe the old file, and the row shows what the new file holds.
+TEST(MenuSaves, ARowShowsTheFileAfterASaveStoppedBeforeItsKeys) {
+    TestMenu t;
+    t.start();
+    MainMenuScr& m = t.menu();
+    std::vector<std::uint8_t> bytes;
+    auto game = clean_game_record(4, 2, 2);
+    game->Game_Player_Currenting = 1;
+    game->Game_Turn_Currenting = 3;
+    ASSERT_TRUE(SaveSlot_Save(&t.prefs, t.saves(), 2, *game, {1, 3, 0, "test"}, bytes));
+    game->Game_Player_Currenting = 2;
+    game->Game_Turn_Currenting = 7;
+    ASSERT_TRUE(SaveSlot_WriteFile(t.saves(), 2, *game, bytes));
+    m.SAV_P_DoOpen();
+    EXPECT_EQ(m.SAV_P_Slots_Turns_Txts[2]->text, "7");
+    EXPECT_EQ(m.SAV_P_Slots_Flags[2]->sprite, m.Ctrs_Flags_and_Colors[2]->sprite);
+    EXPECT_EQ(t.prefs.get_int("Save_Slot_TurnsAmt_2"), 7) << "the keys are mended too";
 }
 
 TEST(MenuSaves, TapsOnSlotsAskOrWarnAndWarningsGoFiveSecondsAfterTheFirst) {

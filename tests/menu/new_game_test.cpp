@@ -465,8 +465,10 @@ TEST(NewGame, FailedWriteStaysInTheMenuAndARetryIsAFirstStart) {
         EXPECT_FALSE(m.LOA_P_Main->active()) << attempt;
         EXPECT_TRUE(m.NG_P_Main->active()) << attempt;
     }
-    EXPECT_EQ(retried.prefs.get_int("Save_Slot_ForLoad", -1), 999);
-    EXPECT_EQ(retried.prefs.get_string("Save_Slot_IsOn_999"), "YES");
+    // The keys go with the file: a start whose file could not be written names no slot to load and
+    // leaves the new-game slot's keys as they were.
+    EXPECT_EQ(retried.prefs.get_int("Save_Slot_ForLoad", -1), -1);
+    EXPECT_FALSE(retried.prefs.has_key("Save_Slot_IsOn_999"));
     EXPECT_EQ(log.count("New game not started"), 2u);
     EXPECT_TRUE(retried.app.scene_requests().empty());
     EXPECT_EQ(retried.attitude(3, 4), -50);  // each start begins afresh: war from both ends once
