@@ -365,8 +365,6 @@ TEST(MenuQuestions, ClosingReturnsToThePanelOfTheKey) {
         TestMenu t;
         t.start();
         MainMenuScr& m = t.menu();
-        m.DNS_P_Main = tabula::ui_fill(t.graph(), "DNS_P_Main", nullptr);  // a stand-in for the news panel
-        m.DNS_P_Main->set_active(false);
         const int bg = m.BG_Currenting_ID;
         m.SUR_P_WhatIssue = c.key;
         m.SUR_P_WhatUrl = "https://video.test/tabula";
