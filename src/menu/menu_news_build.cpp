@@ -161,7 +161,7 @@ void build_news_panel(MenuSceneBuild& b) {
     m.T_DNS_P_NotLoaded_Description_T =
         b.label_at("Description", not_loaded, {kView.x - 160, 380}, {0.5f, 1}, {0, -60}, looks.font_body);
     m.DNS_P_NotLoaded_TryAgain_Butt =
-        b.button("DNS_P_NotLoaded_TryAgain_Butt", not_loaded, {520, 96}, {0.5f, 0}, {0, 70}, [&m] { m.DNS_P_TabOn_Butons(-2); }, true);
+        b.button("DNS_P_NotLoaded_TryAgain_Butt", not_loaded, {520, 96}, {0.5f, 0}, {0, 70}, [&m] { m.DNS_P_TabOn_Butons(-2); });
     m.DNS_P_NotLoaded_Connection_Butt =
         b.button("DNS_P_NotLoaded_Connection_Butt", not_loaded, {520, 96}, {0.5f, 0}, {0, 70}, nullptr);
     if (auto* button = m.DNS_P_NotLoaded_Connection_Butt->get<tabula::Button>()) button->interactable = false;
