@@ -150,7 +150,7 @@ TEST(VersionCheck, EveryAnswerEndsWithOneButtonAndTheNewsDownload) {
         const char* name;
         Route route;
         const char* state;
-        const char* link;  // with the switch off; on, a found version links to the alternative store
+        const char* link;  // with the switch off (on: the alternative store); a failed check sets none
     } rows[] = {
         {"equals the current version", Route::ok(current), "installed", "https://store.test/new"},
         {"equals the second version", Route::ok(version_document("1.5.0", mine, "https://store.test/new")), "installed",
@@ -162,49 +162,49 @@ TEST(VersionCheck, EveryAnswerEndsWithOneButtonAndTheNewsDownload) {
          "https://store.test/new"},
         {"holds a number", Route::ok(R"({"CurrentVersionOnStore_Corvel":1.42,"GameLink_Corvel":"https://store.test/new"})"),
          "new version", "https://store.test/new"},
-        {"returns 404", Route::not_found(), "try again", ""},
-        {"is refused", Route::not_found(), "try again", ""},
-        {"is malformed", Route::ok(R"({"CurrentVersionOnStore_Corvel":"1.4.2")"), "try again", ""},
-        {"is no object", Route::ok(R"(["1.4.2"])"), "try again", ""},
-        {"stalls", Route::stall(), "try again", ""},
-        {"is too large", Route::oversized(kMenuDownloadMaxBytes + 1), "try again", ""},
-        {"closes the connection", Route::closed(), "try again", ""},
+        {"returns 404", Route::not_found(), "try again", nullptr},
+        {"is refused", Route::not_found(), "try again", nullptr},
+        {"is malformed", Route::ok(R"({"CurrentVersionOnStore_Corvel":"1.4.2")"), "try again", nullptr},
+        {"is no object", Route::ok(R"(["1.4.2"])"), "try again", nullptr},
+        {"stalls", Route::stall(), "try again", nullptr},
+        {"is too large", Route::oversized(kMenuDownloadMaxBytes + 1), "try again", nullptr},
+        {"closes the connection", Route::closed(), "try again", nullptr},
         {"arrives after a redirect", Route::redirect("/current"), "installed", "https://store.test/new"},
     };
+    // One menu checks again for every row, as its try-again button does.
+    TestMenu t(Language::English, [&](MenuValues& v) { v.game_version = mine; }, &http);
+    MainMenuScr& m = t.menu();
+    t.start();
+    ASSERT_TRUE(run_until_idle({&t}, 5.0));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
         SCOPED_TRACE(row.name);
-        const std::string n = std::to_string(i);
-        server.set("/version-" + n, row.route);
-        server.set("/news-" + n, Route::ok(news_document("EN")));
+        const std::string version = "/version-" + std::to_string(i);
         const bool refused = std::string(row.name) == "is refused";
-        std::vector<std::unique_ptr<TestMenu>> menus;
-        for (bool alt_store : {false, true}) {
-            menus.push_back(std::make_unique<TestMenu>(
-                Language::English,
-                [&](MenuValues& v) {
-                    v.game_version = mine;
-                    v.links.alt_store_build = alt_store;
-                    v.downloads.version = refused ? "http://127.0.0.1:" + std::to_string(LoopbackServer::closed_port()) + "/v"
-                                                  : server.url("/version-" + n);
-                    v.downloads.news_en = server.url("/news-" + n);
-                },
-                &http));
-            menus.back()->start();
-            EXPECT_EQ(version_state(menus.back()->menu()), "checking");
-        }
-        ASSERT_TRUE(run_until_idle({menus[0].get(), menus[1].get()}, 5.0));
+        server.set(version, row.route);
         for (bool alt_store : {false, true}) {
             SCOPED_TRACE(alt_store ? "alternative store" : "store");
-            MainMenuScr& m = menus[alt_store ? 1 : 0]->menu();
+            const std::string news = "/news-" + std::to_string(i) + (alt_store ? "-alt" : "");
+            const std::string tag = "EN" + std::to_string(i) + (alt_store ? "alt" : "");
+            server.set(news, Route::ok(news_document(tag)));
+            m.Game_Is_Rustore = alt_store;
+            m.Game_VersionDocument_Link =
+                refused ? "http://127.0.0.1:" + std::to_string(LoopbackServer::closed_port()) + "/v" : server.url(version);
+            m.DNS_P_EN_Document_Link = server.url(news);
+            m.Game_GameVersion_NewVersionIsAvailable_Butt_Link = "(before)";
+            m.MB_TabOn_TryAgain();
+            EXPECT_EQ(version_state(m), "checking");
+            ASSERT_TRUE(run_until_idle({&t}, 5.0));
+
             EXPECT_EQ(version_state(m), row.state);
             const bool found = std::string(row.state) != "try again";
-            EXPECT_EQ(m.Game_GameVersion_NewVersionIsAvailable_Butt_Link, alt_store && found ? kAltStore : row.link);
-            EXPECT_TRUE(m.DNS_P_EN_IsLoaded) << "the news follow in every case";
-            EXPECT_EQ(m.DNS_P_EN_Notes_Texts[0], "EN note 1");
+            EXPECT_EQ(m.Game_GameVersion_NewVersionIsAvailable_Butt_Link,
+                      !found ? "(before)" : (alt_store ? kAltStore : row.link));
+            EXPECT_EQ(server.requests(news), 1) << "the news follow in every case, once";
+            EXPECT_TRUE(m.DNS_P_EN_IsLoaded);
+            EXPECT_EQ(m.DNS_P_EN_Notes_Texts[0], tag + " note 1");
         }
-        EXPECT_EQ(server.requests("/version-" + n), refused ? 0 : 2);
-        EXPECT_EQ(server.requests("/news-" + n), 2) << "one news download per menu";
+        EXPECT_EQ(server.requests(version), refused ? 0 : 2);
     }
 }
 
@@ -349,7 +349,7 @@ TEST(NewsPanel, NoteLinksAreAskedAboutAndOpenedOnlyOnYes) {
         std::string link;        // note 1's link in the document (empty: no key)
         bool has_store_link;     // the document's "GameLink_Corvel"
         bool button;
-        std::string asked;       // the link the question shows
+        std::string asked;       // the link the question shows (a long one shortened)
         bool openable;
     } rows[] = {
         {"Null", true, false, "", false},
@@ -361,7 +361,7 @@ TEST(NewsPanel, NoteLinksAreAskedAboutAndOpenedOnlyOnYes) {
         {"file:///etc/passwd", true, true, "file:///etc/passwd", false},
         {"data:text/html,<b>hi</b>", true, true, "data:text/html,<b>hi</b>", false},
         {"https://news.test/two words", true, true, "https://news.test/two words", false},
-        {long_link, true, true, long_link, false},
+        {long_link, true, true, "https://news.test/" + std::string(142, 'x') + "\xE2\x80\xA6" + std::string(30, 'x'), false},
     };
     TestMenu t;
     serve_everything(t);
@@ -391,6 +391,7 @@ TEST(NewsPanel, NoteLinksAreAskedAboutAndOpenedOnlyOnYes) {
         EXPECT_EQ(m.SUR_P_Main_Txt->text, "Open the link:\n\n" + row.asked);
         EXPECT_FALSE(m.SUR_P_Main_Txt->markup) << "the link reads as it stands";
         EXPECT_EQ(shown(m.SUR_P_Butt_Yes), row.openable);
+        EXPECT_EQ(m.SUR_P_WhatUrl.view(), row.link == "GameLink" ? std::string(kStoreFromNews) : row.link);
         m.SUR_P_TabOn_Buttons("No");
         EXPECT_TRUE(shown(m.DNS_P_Main) && !shown(m.SUR_P_Main)) << "No returns to the news";
         EXPECT_EQ(t.app.links().size(), links_before);

@@ -39,7 +39,7 @@ std::string version_document(const char* current) {
 }
 
 // News as the developer writes them: colour markup, a long note that needs the scroll, a broken tag
-// (drawn as typed), links to a page, to the store and one the game does not open.
+// (drawn as typed), links to a page, to the store and a long one the game does not open.
 std::string english_news() {
     tabula::Json j = tabula::Json::object();
     j["GameLink_Corvel"] = "https://store.test/tabula";
@@ -56,7 +56,7 @@ std::string english_news() {
     j["News_3_Txt"] = "Known problem: on some phones the music stops after a call. A fix is on its way.";
     j["News_3_Button_Link"] = "Null";
     j["News_4_Txt"] = "<color=#zz>Broken colour</color> and <color=red>an unclosed tag stay readable";
-    j["News_4_Button_Link"] = "javascript:alert('<color=red>hi</color>')";
+    j["News_4_Button_Link"] = "javascript:alert('<color=red>hi</color>')//" + std::string(3000, 'x');
     j["News_5_Txt"] = "";
     return j.dump();
 }
@@ -160,6 +160,13 @@ TEST_P(NewsReview, VersionButtonsAndTheNewsPanelByMouse) {
     ASSERT_TRUE(s.click(m.SUR_P_Butt_Yes));
     ASSERT_EQ(app.links().size(), 1u);
     EXPECT_EQ(app.links()[0].url, "https://news.test/devlog/42");
+    // The fourth note's link is not one the game opens: No alone, and the link shortened to fit.
+    s.wheel_at(tabula::screen_rect(*view->get<tabula::Layout>(), s.window().pixel_size()).center(), -4);
+    s.frames(2);
+    ASSERT_TRUE(s.click(m.DNS_P_Buttons_GOBs[3]));
+    EXPECT_FALSE(m.SUR_P_Butt_Yes->active());
+    s.shot("menu", "question-news-link-refused");
+    ASSERT_TRUE(s.click(m.SUR_P_Butt_No));
     ASSERT_TRUE(s.click(m.DNS_P_Main->find_child("Panel")->find_child("Inside")->find_child("Close")));
     ASSERT_TRUE(m.P_MainButtons->active());
 
