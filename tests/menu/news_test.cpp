@@ -295,8 +295,8 @@ TEST(NewsPanel, NewsAreDownloadedOncePerLanguageAndKeptForTheMenu) {
     EXPECT_EQ(requests_of(t, d.news_en), 1);
 }
 
-// A download that fails, or a document that cannot be read, leaves the language not loaded; try
-// again shows the connection under way, then the notes.
+// A download that fails, or a document that cannot be read, leaves the language not loaded (also
+// after it had been loaded); try again shows the connection under way, then the notes.
 TEST(NewsPanel, AFailedOrUnreadableDownloadOffersToTryAgain) {
     const struct {
         const char* name;
@@ -308,27 +308,32 @@ TEST(NewsPanel, AFailedOrUnreadableDownloadOffersToTryAgain) {
         {"an array", HttpState::Success, "[1, 2]"},        {"a text", HttpState::Success, "\"News\""},
         {"null", HttpState::Success, "null"},
     };
+    TestMenu t;
+    serve_everything(t);
+    const std::string en = menutest::test_downloads().news_en;
+    t.fake_http.set_failure(en, HttpState::ConnectionError);
+    t.start();
+    run(t, 1);
+    MainMenuScr& m = t.menu();
+    EXPECT_FALSE(m.DNS_P_EN_IsLoaded);
+    EXPECT_EQ(version_state(m), "installed");
+    m.MB_TabOn_DevNews();
+    EXPECT_EQ(panel_state(m), "connecting") << "opening downloads again";
+    run(t, 1);
+    EXPECT_EQ(panel_state(m), "try again");
+    EXPECT_EQ(requests_of(t, en), 2);
+
     for (const auto& f : failures) {
         SCOPED_TRACE(f.name);
-        TestMenu t;
-        serve_everything(t);
-        const std::string en = menutest::test_downloads().news_en;
         if (f.state == HttpState::Success) {
             t.fake_http.set_body(en, f.body);
         } else {
             t.fake_http.set_failure(en, f.state, 404);
         }
-        t.start();
+        m.DNS_P_DoLoadDataFromServer();
         run(t, 1);
-        MainMenuScr& m = t.menu();
         EXPECT_FALSE(m.DNS_P_EN_IsLoaded);
-        EXPECT_EQ(version_state(m), "installed");
-
-        m.MB_TabOn_DevNews();
-        EXPECT_EQ(panel_state(m), "connecting") << "opening downloads again";
-        run(t, 1);
         EXPECT_EQ(panel_state(m), "try again");
-        EXPECT_EQ(requests_of(t, en), 2);
 
         t.fake_http.set_body(en, news_document("EN"));
         m.DNS_P_TabOn_Butons(-2);
