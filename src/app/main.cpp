@@ -4,6 +4,7 @@
 
 #ifdef TABULA_HAVE_SDL
 #include "menu/menu_scene.h"
+#include "platform/http.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/scene_loader.h"
@@ -36,9 +37,11 @@ int main() {
     // The preference store in the data folder; when its file cannot be opened it works in memory (and
     // says so in the log), so the game still plays but remembers nothing.
     Prefs prefs(app.persistent_data_path() + "/" + std::string(Prefs::kFileName));
+    // The downloads of the menu (the version check, the news) on a worker thread of their own.
+    CurlHttpClient http(menu_download_options());
     SceneLoader loader;  // declared last: its scenes end before the services they use
     app.attach_scene_loader(&loader);
-    register_menu_scene(loader, {&app, &prefs});
+    register_menu_scene(loader, {&app, &prefs, &http});
     register_gameplay_scenes(loader, {&app, &prefs, nullptr});
     if (!loader.load_now(kMenuSceneIndex)) {
         std::fprintf(stderr, "Tabula cannot start: the first scene could not be built (see the log above)\n");

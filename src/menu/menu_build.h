@@ -51,10 +51,12 @@ struct MenuSceneBuild {
 // The groups of panels, in build order.
 void build_menu_backdrop(MenuSceneBuild& b);
 void build_main_buttons(MenuSceneBuild& b);
+void build_version_buttons(MenuSceneBuild& b);  // with the news button, over the main buttons' corner
 void build_shadow_background(MenuSceneBuild& b);
 void build_settings_panel(MenuSceneBuild& b);
 void build_save_list(MenuSceneBuild& b);
 void build_new_game_panel(MenuSceneBuild& b);
+void build_news_panel(MenuSceneBuild& b);
 void build_information_dialog(MenuSceneBuild& b);
 void build_question_dialog(MenuSceneBuild& b);
 void build_warning_line(MenuSceneBuild& b);

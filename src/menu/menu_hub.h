@@ -9,8 +9,8 @@
 // values and the widgets. A null widget is one the scene does not have: every operation skips it.
 //
 // Operations that later parts of the menu complete stand here in a least form, each marked "Least
-// form" where it is declared: the balance defaults, the map and scenario set-up, the version check,
-// the new-game panel's Map tab, the tutorial launch and the news panel's close.
+// form" where it is declared: the balance defaults, the map and scenario set-up, the new-game panel's
+// Map tab and the tutorial launch.
 #pragma once
 
 #include <vector>
@@ -102,7 +102,7 @@ struct MenuHub : MenuPart<MenuHub> {
     // both progress images with the load's progress / 0.9 and writes that fraction as a whole percent.
     tabula::Task LOA_P_DoStart_IE(int _SceneForLoad);
 
-    // ===== Least forms of the operations of the new-game panel, the version check and the tutorial =====
+    // ===== Least forms of the operations of the new-game panel and the tutorial =====
     // Least form: difficulty "Easy" (its marks come with the Balance tab).
     void NG_B_TabOn_Difficult_Easy();
     // Least form: the AI field's text read as a whole number; empty, "-", not a number or 0 and less
@@ -117,10 +117,6 @@ struct MenuHub : MenuPart<MenuHub> {
     void NG_M_DoSet_Scenario();
     // Least form: shows the new-game panel on its Map tab root.
     void NG_TabOn_Map();
-    // Least form: hides the four version buttons (the version check and the news come later).
-    void DoWarmAboutUnactualVersion();
-    // Least form: -1 closes the news panel back to the main buttons; other codes do nothing yet.
-    void DNS_P_TabOn_Butons(int _WhatButton);
     // Least form: the launch does nothing further; the dialog has returned to the main buttons.
     tabula::Task MB_Start_Tutorial_IE();
 

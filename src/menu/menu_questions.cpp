@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "platform/utf8.h"
 #include "records/save_slots.h"
 
 using menu_widgets::show;
@@ -57,6 +58,18 @@ const Question* question(const tabula::Str& key) {
     return nullptr;
 }
 
+// A link as the question shows it: whole up to kShownLinkCharacters characters; a longer one keeps its
+// start (where it leads) and its end around an ellipsis, so that the question stays on the screen
+// whatever a downloaded document holds.
+constexpr int kShownLinkCharacters = 200;
+std::string shown_link(std::string_view url) {
+    constexpr int kHead = 160, kTail = 30;
+    const int n = tabula::utf8_length(url);
+    if (n <= kShownLinkCharacters) return std::string(url);
+    return std::string(url.substr(0, tabula::utf8_offset(url, kHead))) + "\xE2\x80\xA6" +
+           std::string(url.substr(tabula::utf8_offset(url, n - kTail)));
+}
+
 bool is_link_key(const tabula::Str& key) { return key == "MB_Open_Url" || key == "MB_P_Open_Url" || key == "DNS_P_Open_Url"; }
 
 }  // namespace
@@ -87,7 +100,7 @@ void MenuQuestions::SUR_P_DoOpen() {
     if (SUR_P_Main_Txt != nullptr) {
         if (text < 0) {
             // The link reads exactly as it is: its markup is not drawn.
-            SUR_P_Main_Txt->text = entry(kLinkText) + SUR_P_WhatUrl.str();
+            SUR_P_Main_Txt->text = entry(kLinkText) + shown_link(SUR_P_WhatUrl.view());
             SUR_P_Main_Txt->markup = false;
         } else {
             SUR_P_Main_Txt->text = entry(text);

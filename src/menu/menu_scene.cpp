@@ -74,9 +74,10 @@ void build_world_data(MenuSceneBuild& b) {
 }
 
 void (*const kMenuBuilders[])(MenuSceneBuild&) = {
-    build_menu_backdrop,     build_main_buttons,  build_shadow_background, build_settings_panel,
-    build_save_list,         build_new_game_panel, build_information_dialog, build_question_dialog,
-    build_warning_line,      build_loading_panel, build_wait_panel,
+    build_menu_backdrop,      build_main_buttons,      build_version_buttons, build_shadow_background,
+    build_settings_panel,     build_save_list,         build_new_game_panel,  build_news_panel,
+    build_information_dialog, build_question_dialog,   build_warning_line,    build_loading_panel,
+    build_wait_panel,
 };
 
 }  // namespace
@@ -89,6 +90,7 @@ MenuScene::MenuScene(MenuValues values, MenuServices services) : values_(std::mo
     }
     m.app = services.app;
     m.prefs = services.prefs;
+    m.http = services.http;
     m.tasks = &tasks();
 
     // The scene values the menu reads.
@@ -102,6 +104,10 @@ MenuScene::MenuScene(MenuValues values, MenuServices services) : values_(std::mo
     m.MB_Link_Chat = values_.links.chat;
     m.MB_Link_Chat_RU = values_.links.chat_ru;
     m.MB_Link_Messenger = values_.links.messenger;
+    m.Game_VersionDocument_Link = values_.downloads.version;
+    m.DNS_P_EN_Document_Link = values_.downloads.news_en;
+    m.DNS_P_RU_Document_Link = values_.downloads.news_ru;
+    m.DNS_P_ES_Document_Link = values_.downloads.news_es;
     m.Col_SaveSlot_Empty = values_.looks.save_slot_empty;
     m.SAV_P_UnknownFlag = scene.sprites().add("Unknown flag", unknown_flag_picture());
 

@@ -23,15 +23,18 @@
 
 namespace tabula {
 class App;
+class HttpClient;
 }
 
 inline constexpr int kMenuSceneIndex = 0;
 
 // The services a menu scene uses; they outlive it. Without a preference store the scene keeps one of
-// its own in memory; without an app it has no save folder and loads no scene.
+// its own in memory; without an app it has no save folder and loads no scene; without an HTTP client
+// every download fails.
 struct MenuServices {
     tabula::App* app = nullptr;
     tabula::Prefs* prefs = nullptr;
+    tabula::HttpClient* http = nullptr;
 };
 
 class MenuScene : public tabula::SceneBase {

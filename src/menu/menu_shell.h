@@ -49,12 +49,8 @@ struct MenuShell : MenuPart<MenuShell> {
     tabula::Node* MB_NewGame_Button = nullptr;
     Objects MB_Social_Buttons;
 
-    // --- The version label and the four version buttons of the version check.
+    // --- The version label (the version check's buttons: menu/menu_news.h).
     tabula::Text* Game_GameVersion_Txt = nullptr;
-    tabula::Node* Game_GameVersion_CheckingForUpdate_Butt = nullptr;
-    tabula::Node* Game_GameVersion_TryAgain_Butt = nullptr;
-    tabula::Node* Game_GameVersion_LastUpdfateInstalled_Butt = nullptr;
-    tabula::Node* Game_GameVersion_NewVersionIsAvailable_Butt = nullptr;
 
     // --- Settings: the values in force ("YES"/"NO", the language code) and the marks that show them.
     tabula::Str SP_LanguageSet;

@@ -1,5 +1,5 @@
-// The menu start, and the least forms of the operations of the new-game panel, the version check and
-// the tutorial launch that the start and the questions call.
+// The menu start, and the least forms of the operations of the new-game panel and the tutorial
+// launch that the start and the questions call.
 #include <charconv>
 #include <string>
 
@@ -122,22 +122,6 @@ void MenuHub::NG_TabOn_Map() {
     show(P_MainButtons, false);
     show(P_NewGame, true);
     for (tabula::Node* tab : {NG_M_Main, NG_R_Main, NG_T_Main, NG_B_Main, NG_P_Main}) show(tab, tab == NG_M_Main);
-}
-
-void MenuHub::DoWarmAboutUnactualVersion() {
-    MainMenuScr& m = hub();
-    for (tabula::Node* b : {m.Game_GameVersion_CheckingForUpdate_Butt, m.Game_GameVersion_TryAgain_Butt,
-                            m.Game_GameVersion_LastUpdfateInstalled_Butt, m.Game_GameVersion_NewVersionIsAvailable_Butt})
-        show(b, false);
-}
-
-void MenuHub::DNS_P_TabOn_Butons(int _WhatButton) {
-    MainMenuScr& m = hub();
-    if (_WhatButton != -1) return;
-    show(P_ShadowBG, false);
-    show(DNS_P_Main, false);
-    show(P_MainButtons, true);
-    m.UI_Change_BG();
 }
 
 tabula::Task MenuHub::MB_Start_Tutorial_IE() {

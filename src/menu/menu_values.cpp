@@ -1,9 +1,11 @@
 #include "menu/menu_values.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 
+#include "menu/news_documents.h"
 #include "platform/flag_raster.h"
 
 // Build settings of the desktop build (CMake cache variables of the same names); empty when unset.
@@ -32,7 +34,28 @@
 #define TABULA_LINK_MESSENGER ""
 #endif
 
+#ifndef TABULA_LINK_VERSION_DOC
+#define TABULA_LINK_VERSION_DOC ""
+#endif
+#ifndef TABULA_LINK_NEWS_EN
+#define TABULA_LINK_NEWS_EN ""
+#endif
+#ifndef TABULA_LINK_NEWS_RU
+#define TABULA_LINK_NEWS_RU ""
+#endif
+#ifndef TABULA_LINK_NEWS_ES
+#define TABULA_LINK_NEWS_ES ""
+#endif
+
 using tabula::Color;
+
+tabula::HttpOptions menu_download_options() {
+    tabula::HttpOptions o;
+    o.connect_timeout = std::chrono::seconds(5);
+    o.total_timeout = std::chrono::seconds(10);
+    o.max_body_bytes = kMenuDownloadMaxBytes;
+    return o;
+}
 
 MenuValues menu_scene_values() {
     MenuValues v;
@@ -45,6 +68,10 @@ MenuValues menu_scene_values() {
     v.links.chat = TABULA_LINK_CHAT;
     v.links.chat_ru = TABULA_LINK_CHAT_RU;
     v.links.messenger = TABULA_LINK_MESSENGER;
+    v.downloads.version = TABULA_LINK_VERSION_DOC;
+    v.downloads.news_en = TABULA_LINK_NEWS_EN;
+    v.downloads.news_ru = TABULA_LINK_NEWS_RU;
+    v.downloads.news_es = TABULA_LINK_NEWS_ES;
     // Deep, quiet colours under light text: sea, plum, forest, umber, slate, wine.
     v.BG_Colors = {Color::rgb(0x163447), Color::rgb(0x33284A), Color::rgb(0x1F3D30),
                    Color::rgb(0x45341F), Color::rgb(0x22324A), Color::rgb(0x43222F)};

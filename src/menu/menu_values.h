@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/http.h"
 #include "platform/sprite.h"
 #include "platform/vec.h"
 #include "records/scene_values.h"
@@ -31,6 +32,21 @@ struct MenuLinks {
     std::string chat_ru;      // -302 while the language is "RU"
     std::string messenger;    // -301
 };
+
+// The links of the documents the menu downloads: the version document and the news of each language.
+// The desktop build takes them from its build settings (CMake: TABULA_LINK_VERSION_DOC,
+// TABULA_LINK_NEWS_EN, TABULA_LINK_NEWS_RU, TABULA_LINK_NEWS_ES); an empty link fetches nothing and
+// counts as a failed download.
+struct MenuDownloads {
+    std::string version;
+    std::string news_en;
+    std::string news_ru;
+    std::string news_es;
+};
+
+// The limits of the app's HTTP client for the menu's downloads: 5 s to connect, 10 s in all (a
+// stalled server ends as a failed download), at most kMenuDownloadMaxBytes of body.
+tabula::HttpOptions menu_download_options();
 
 // Colours and sizes of the menu's panels (canvas units of the 1920 x 1080 design).
 struct MenuLooks {
@@ -69,6 +85,7 @@ struct MenuValues {
 
     std::string game_version = kGameVersion;
     MenuLinks links;
+    MenuDownloads downloads;
     // At least two, so that every return to the main buttons shows another colour.
     std::vector<tabula::Color> BG_Colors;
     // The language buttons 0..6, each labelled in its own language.

@@ -307,16 +307,23 @@ TEST(MenuQuestions, EachKeyAsksItsTextWithItsButtons) {
 }
 
 // Only an absolute http or https link without spaces or control characters, at most 2,048 bytes, may be
-// said Yes to; it is opened through the app's opener on Yes and never on No.
+// said Yes to; it is opened through the app's opener on Yes and never on No. A link is shown as it is,
+// a link of more than 200 characters by its first 160 and last 30 around an ellipsis.
 TEST(MenuQuestions, LinksAreShownAsTheyAreAndOpenedOnlyOnYes) {
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::string long_path(2000, 'x');
     const struct {
         std::string url;
         bool openable;
+        std::string shown;  // empty: the link itself
     } cases[] = {
-        {"https://video.test/tabula", true},     {"http://chat.test/x?a=<color=red>b</color>", true},
-        {"javascript:alert(1)", false},          {"file:///etc/passwd", false},
-        {"data:text/html,hi", false},            {"https://a.test/two words", false},
-        {"https://a.test/" + std::string(3000, 'x'), false}, {"", false},
+        {"https://video.test/tabula", true, ""},     {"http://chat.test/x?a=<color=red>b</color>", true, ""},
+        {"javascript:alert(1)", false, ""},          {"file:///etc/passwd", false, ""},
+        {"data:text/html,hi", false, ""},            {"https://a.test/two words", false, ""},
+        {"https://a.test/" + std::string(185, 'x'), true, ""},  // 200 characters: whole
+        {"https://a.test/" + long_path + "/end", true, "https://a.test/" + std::string(145, 'x') + ellipsis + std::string(26, 'x') + "/end"},
+        {"https://a.test/" + std::string(3000, 'x'), false, "https://a.test/" + std::string(145, 'x') + ellipsis + std::string(30, 'x')},
+        {"", false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url.substr(0, 40));
@@ -326,7 +333,7 @@ TEST(MenuQuestions, LinksAreShownAsTheyAreAndOpenedOnlyOnYes) {
         m.SUR_P_WhatIssue = "MB_P_Open_Url";
         m.SUR_P_WhatUrl = c.url;
         m.SUR_P_DoOpen();
-        EXPECT_EQ(m.SUR_P_Main_Txt->text, "Open the link:\n\n" + c.url);
+        EXPECT_EQ(m.SUR_P_Main_Txt->text, "Open the link:\n\n" + (c.shown.empty() ? c.url : c.shown));
         EXPECT_FALSE(m.SUR_P_Main_Txt->markup);
         EXPECT_EQ(buttons_shown(m), c.openable ? "YN" : "N");
         m.SUR_P_TabOn_Buttons("No");
@@ -387,8 +394,6 @@ TEST(MenuQuestions, ClosingReturnsToThePanelOfTheKey) {
         TestMenu t;
         t.start();
         MainMenuScr& m = t.menu();
-        m.DNS_P_Main = tabula::ui_fill(t.graph(), "DNS_P_Main", nullptr);  // a stand-in for the news panel
-        m.DNS_P_Main->set_active(false);
         const int bg = m.BG_Currenting_ID;
         m.SUR_P_WhatIssue = c.key;
         m.SUR_P_WhatUrl = "https://video.test/tabula";

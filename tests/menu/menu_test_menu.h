@@ -1,6 +1,7 @@
 // The menu scene of the menu tests: the game's menu with its services (a headless app on a fresh data
-// folder, a preference store in memory, a seeded draw), test links, and a music clip so that the music
-// switch is heard by the headless audio.
+// folder, a preference store in memory, a seeded draw, an HTTP client: a table of answers unless the
+// test brings its own), test links, and a music clip so that the music switch is heard by the headless
+// audio.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "menu/menu_scene.h"
 #include "platform/app.h"
 #include "platform/audio.h"
+#include "platform/http.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/temp_dir.h"
@@ -32,21 +34,34 @@ inline MenuLinks test_links() {
     return l;
 }
 
+// Links of the downloaded documents in the tests (answered by a FakeHttpClient's table).
+inline MenuDownloads test_downloads() {
+    MenuDownloads d;
+    d.version = "https://files.test/version.json";
+    d.news_en = "https://files.test/news_EN.json";
+    d.news_ru = "https://files.test/news_RU.json";
+    d.news_es = "https://files.test/news_ES.json";
+    return d;
+}
+
 struct TestMenu {
     tabula::testing::TempDir dir;
     tabula::HeadlessApp app;
     tabula::Prefs prefs;
     tabula::Random random{41};
+    tabula::FakeHttpClient fake_http;  // answers nothing until the test fills its table
     std::unique_ptr<MenuScene> scene;
 
-    // The menu built (not started) from the game's values with `change` applied to them.
+    // The menu built (not started) from the game's values with `change` applied to them, downloading
+    // through `http` (null: fake_http).
     explicit TestMenu(tabula::Language device = tabula::Language::English,
-                      const std::function<void(MenuValues&)>& change = nullptr)
+                      const std::function<void(MenuValues&)>& change = nullptr, tabula::HttpClient* http = nullptr)
         : app(dir.path(), device) {
         MenuValues v = menu_scene_values();
         v.links = test_links();
+        v.downloads = test_downloads();
         if (change) change(v);
-        scene = std::make_unique<MenuScene>(std::move(v), MenuServices{&app, &prefs});
+        scene = std::make_unique<MenuScene>(std::move(v), MenuServices{&app, &prefs, http != nullptr ? http : &fake_http});
         menu().random = &random;
         menu().MUS_Maintrack->clip = scene->scene.audio().load("test music");
     }
