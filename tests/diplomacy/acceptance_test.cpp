@@ -23,14 +23,6 @@ std::size_t at(int id) {
     return static_cast<std::size_t>(id);
 }
 
-// Nobody has a potential threat, opponent or best ally (a record's creation value 0 would name kEnemy).
-void no_targets(World& w) {
-    for (int k = 0; k < kCountries; ++k) {
-        DataClass_Ctr& c = w.country(k);
-        c.Ctr_Potential_Threat = c.Ctr_Potential_Opponent = c.Ctr_Potential_BestAlly = -1;
-    }
-}
-
 void border(World& w, int a, int b) {
     w.country(a).Octrs_IsMyNeighbor[at(b)] = kYES;
     w.country(b).Octrs_IsMyNeighbor[at(a)] = kYES;
@@ -59,7 +51,6 @@ bool judge(World& w, int sender, const Items& items, const char* threat = "NO") 
 TEST(Acceptance, ReadsMyCountersAtTheCounterpart) {
     // "trade" from kNeutral passes rule 9 at t >= 2 (Rc 1 >= R / 2 = 1), and nothing else without threat.
     World w;
-    no_targets(w);
     DataClass_Ctr& me = w.country(kMain);
     DataClass_Ctr& neutral = w.country(kNeutral);
     const Items trade = {{"trade", 0}};
@@ -79,7 +70,6 @@ TEST(Acceptance, ReadsMyCountersAtTheCounterpart) {
 
 TEST(Acceptance, PeaceReadsTheWarCounterTheLossesAndTheOverlordsWar) {
     World w;
-    no_targets(w);
     DataClass_Ctr& me = w.country(kMain);
     const Items peace = {{"peace", 0}};
     // w = 0 refuses whatever else holds; at w = 10 a counterpart that borders neither me nor a country
@@ -112,7 +102,6 @@ TEST(Acceptance, PeaceReadsTheWarCounterTheLossesAndTheOverlordsWar) {
 
 TEST(Acceptance, JoinWarItemsReadTheCountryToBeFought) {
     World w;
-    no_targets(w);
     // kAlly, my ally, at war with kNeutral, asks me to join (rule 3: attitude 70, my attitude to
     // kNeutral at most 85, RX / 1.25 <= R + Rc = 4, fewer than 4 enemies).
     w.attitudes(kMain, kAlly, 70);
@@ -156,7 +145,6 @@ TEST(Acceptance, VassalageAfterLossesInAWar) {
     // kEnemy holds 4 regions against my 1 after I lost 3 in our war, asks at v = 2 under threat:
     // rule 6. With 5 regions it is beyond rule 6, and I (allied, with a vassal) meet no other rule.
     World w;
-    no_targets(w);
     w.give(kMainPort, kEnemy);
     w.give(kMainInland, kEnemy);
     DataClass_Ctr& me = w.country(kMain);
@@ -190,7 +178,6 @@ World::Layout chain() {
 
 TEST(Acceptance, RegionDemandsAreJudgedRegionByRegion) {
     World w(chain());
-    no_targets(w);
     CountryScr& me = w.country_scr(kMain);
     ASSERT_EQ(w.country(kMain).Ctr_Regions_Amt, 4);
     ASSERT_EQ(w.country(kAlly).Ctr_Regions_Amt, 12);
@@ -230,7 +217,6 @@ TEST(Acceptance, RegionDemandsAreJudgedRegionByRegion) {
 
 TEST(Acceptance, DemandsWeighWhatTheSameBundleGives) {
     World w;
-    no_targets(w);
     // Gold: a pact offered buys up to 1000 (rule 12), a passage up to 1400 when an enemy of mine
     // borders the counterpart (rule 13); my 5000 gold keep both within their shares.
     EXPECT_TRUE(judge(w, kNeutral, {{"goldAsk", 1000}, {"pact", 0}}));
@@ -263,7 +249,6 @@ TEST(Acceptance, DemandsWeighWhatTheSameBundleGives) {
 
 TEST(Acceptance, TheItemsTextAndThreatFlagAndNothingChanged) {
     World w;
-    no_targets(w);
     w.vassal(kMain, kNeutral);
     w.country(kMain).Octrs_Pact_Changed[kNeutral] = 0;
     EXPECT_INVARIANTS(w.hub());
