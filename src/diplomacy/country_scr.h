@@ -131,4 +131,15 @@ public:
     // --- The counterpart context (Dip_C_Context, which this object is).
     // Computes it afresh for counterpart c and the bundle pending in this object.
     void Dip_C_Do_Check(int c);
+
+    // --- A computer country's judgement of one item of the pending bundle (diplomacy/acceptance.h).
+    // Whether the item of this kind is acceptable: some rule of its kind holds. The context must have
+    // been computed for the sender immediately before. offer_int is read by "i_JoinWar" and
+    // "you_JoinWar" only: the country to be fought (refused when it is no country of the game); the
+    // other kinds take their amounts from the context. "regionAsk" is judged region by region over the
+    // marks of Offers_P_Regions_Str: every marked region must pass a rule, and a demand that marks no
+    // region is refused. Kinds without rules are refused. Changes nothing.
+    bool Dip_ReceivedOffer_Do_Check_If_Can_Accept(Offer_Kind kind, int offer_int, bool threat) const;
+    // The same from the item's text and the bundle's threat flag ("YES" when sent as a demand).
+    bool Dip_ReceivedOffer_Do_Check_If_Can_Accept(tabula::Str _Offer_Str, int _Offer_Int, tabula::Str IsThreat) const;
 };
