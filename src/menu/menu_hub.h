@@ -9,8 +9,8 @@
 // values and the widgets. A null widget is one the scene does not have: every operation skips it.
 //
 // Operations that later parts of the menu complete stand here in a least form, each marked "Least
-// form" where it is declared: the balance defaults, the map and scenario set-up, the version check,
-// the new-game panel's Map tab, the tutorial launch and the news panel's close.
+// form" where it is declared: the balance defaults, the version check, the tutorial launch and the
+// news panel's close.
 #pragma once
 
 #include <vector>
@@ -110,13 +110,6 @@ struct MenuHub : MenuPart<MenuHub> {
     void NG_B_DoSet_AI_1();
     void NG_B_DoSet_AI_2();
     void NG_B_DoSet_AI_3();
-    // Least form: the map's fresh region records and region arrays, then scenario slot 0 set up.
-    void NG_M_DoSet_Map();
-    // Least form: the working scenario takes the selected slot of the selected map (owners, armies,
-    // teams, counts, age) at once.
-    void NG_M_DoSet_Scenario();
-    // Least form: shows the new-game panel on its Map tab root.
-    void NG_TabOn_Map();
     // Least form: hides the four version buttons (the version check and the news come later).
     void DoWarmAboutUnactualVersion();
     // Least form: -1 closes the news panel back to the main buttons; other codes do nothing yet.

@@ -60,6 +60,7 @@ TEST(MenuPlay, ASavedGameIsLoadedByTapsFromTheMenuStart) {
     ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
     uitest::Player player(g.loader, 1.0 / 120, {1280, 720});
     MainMenuScr& m = g.menu();
+    player.frames(3);  // the menu start sets the first scenario up behind the wait panel
 
     ASSERT_TRUE(player.tap(main_button(m, "Load game")));
     ASSERT_TRUE(m.SAV_P_Main->active());
@@ -94,6 +95,7 @@ TEST(MenuPlay, SettingsAreChangedByTapsAndClosedWithTheBackKey) {
     ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
     uitest::Player player(g.loader, 1.0 / 120, {1280, 720});
     MainMenuScr& m = g.menu();
+    player.frames(3);  // the menu start sets the first scenario up behind the wait panel
     EXPECT_FALSE(player.can_tap(m.SP_SFX_Marks[0]->parent()->parent())) << "the settings panel is closed";
 
     ASSERT_TRUE(player.tap(main_button(m, "Settings")));
@@ -109,8 +111,11 @@ TEST(MenuPlay, SettingsAreChangedByTapsAndClosedWithTheBackKey) {
     EXPECT_FALSE(m.P_Settings->active());
     EXPECT_TRUE(m.P_MainButtons->active());
 
-    // The new-game button is there but cannot be pressed yet.
+    // The new-game panel opens on its Map tab and the back key closes it.
     ASSERT_TRUE(player.tap(main_button(m, "New game")));
+    player.frames(2);
+    EXPECT_TRUE(m.P_NewGame->active() && m.NG_M_Main->active());
+    player.back();
     EXPECT_TRUE(m.P_MainButtons->active());
     EXPECT_FALSE(m.P_NewGame->active());
 
