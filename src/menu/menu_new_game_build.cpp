@@ -283,6 +283,12 @@ void build_new_game_panel(MenuSceneBuild& b) {
         *tabs[i] = tabula::ui_fill(b.scene, names[i], p);
         (*tabs[i])->set_active(false);
     }
+    // The panel covers the menu's backdrop but for thin margins under the shadow: the backdrop's wall of
+    // flags, the dearest part of a frame drawn in software, is left out meanwhile.
+    if (Node* backdrop = b.canvas->find_child("Backdrop")) {
+        Node* panel = m.P_NewGame;
+        b.scene.on_update([backdrop, panel](float) { backdrop->set_active(!panel->active()); });
+    }
     build_tab_bar(b, p);
     build_scenario_list(b, m.NG_M_Main);
     build_map_buttons(b, m.NG_M_Main);

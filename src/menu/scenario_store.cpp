@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "records/menu_world_data.h"
 #include "records/record_json.h"
 
 using tabula::kNO;
@@ -21,17 +22,6 @@ void fit(StrArray& a, std::size_t n, Str fill) {
     const std::size_t old = a.size();
     a.resize(n);
     for (std::size_t i = old; i < n; ++i) a.set(i, fill);
-}
-
-std::shared_ptr<DataClass_Team> no_team(std::size_t teams) {
-    auto t = std::make_shared<DataClass_Team>();
-    for (Str* flag : {&t->Team_Ctrs_Between_War, &t->Team_Ctrs_Between_Alliance, &t->Team_Ctrs_Between_Trade,
-                      &t->Team_Ctrs_Between_Pact, &t->Team_Ctrs_Between_Pass})
-        *flag = kNO;
-    for (StrArray* a : {&t->Team_Teams_IsOn, &t->Team_Teams_Attitude_War, &t->Team_Teams_Attitude_Alliance,
-                        &t->Team_Teams_Attitude_Trade})
-        a->assign(teams, kNO);
-    return t;
 }
 
 }  // namespace
@@ -52,7 +42,7 @@ void Scenario_DoFit(DataClass_Scenario& s, const ScenarioSizes& z) {
     s.Teams_Datas.resize(teams);
     for (std::shared_ptr<DataClass_Team>& team : s.Teams_Datas) {
         if (team == nullptr) {
-            team = no_team(teams);
+            team = default_team(teams);
             continue;
         }
         for (StrArray* a : {&team->Team_Teams_IsOn, &team->Team_Teams_Attitude_War, &team->Team_Teams_Attitude_Alliance,
