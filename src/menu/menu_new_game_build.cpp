@@ -235,7 +235,9 @@ void build_centre_panel(MenuSceneBuild& b, Node* p) {
         auto handler = buttons[i].second;
         Node* o = b.button(buttons[i].first, m.NG_M_Center_P, kButton, {0.5f, 1},
                            {0, -62 - 16 - 68 * static_cast<float>(i)}, [&m, handler] { (m.*handler)(); }, i == 0);
-        m.T_NG_M_Center_BTs.push_back(tabula::button_label(o));
+        Text* label = tabula::button_label(o);
+        label->font_size = 32;  // "Save as new" is long in some languages
+        m.T_NG_M_Center_BTs.push_back(label);
         if (Image* bg = o->get<Image>(); bg != nullptr && i == 4) bg->color = looks.danger;
         auto* pressable = o->get<tabula::Button>();
         if (i == 2) m.NG_M_Buttons_Save_B = pressable;

@@ -105,6 +105,32 @@ TEST_P(NewGameReview, MapTabByMouseAndKeys) {
     loader.unload();
 }
 
+// The tab in Russian, whose labels are the longest.
+TEST_P(NewGameReview, MapTabInRussian) {
+    const Size size = GetParam();
+    review::Session s(size.width, size.height);
+    if (!s.ok()) GTEST_SKIP() << s.why();
+    tabula::testing::TempDir dir;
+    tabula::HeadlessApp app(dir.path(), tabula::Language::Russian);
+    tabula::Prefs prefs;
+    tabula::SceneLoader loader;
+    app.attach_scene_loader(&loader);
+    register_menu_scene(loader, {&app, &prefs});
+    tabula::global_random().seed(42);
+    ASSERT_TRUE(loader.load_now(kMenuSceneIndex));
+    s.attach(app, loader);
+    MainMenuScr& m = dynamic_cast<MenuScene&>(*loader.current()).menu;
+    s.frames(3);
+    ASSERT_TRUE(s.click(m.MB_NewGame_Button));
+    s.frames(2);
+    ASSERT_TRUE(s.click(map_button(m, 1)));
+    s.frames(3);
+    ASSERT_TRUE(s.click(centre_button(m, "SaveAs")));
+    s.frames(3);
+    s.shot("menu", "new-game-ru");
+    loader.unload();
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, NewGameReview, ::testing::Values(Size{1280, 720}, Size{1920, 1080}),
                          [](const ::testing::TestParamInfo<Size>& i) {
                              return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
