@@ -1,8 +1,9 @@
-// The menu scene headless: building it (roster flags, the world data's widgets, every panel) and its
-// start (the world data, the language fill, the settings, the first map, the background), as a return
-// from a game does. The roster's flags are drawn once per process, before the timing.
+// The menu scene headless: building it (roster flags, the world data's widgets, every panel with the
+// new-game panel's three map pictures) and its start (the world data, the language fill, the settings,
+// the first map and the set-up of its first scenario, the background), as a return from a game does.
+// The roster's flags and the maps' region shapes are made once per process, before the timing.
 //
-// Goal: under 60 ms, since it runs at each return from a game.
+// Goal: under 100 ms, since it runs at each return from a game.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,6 +23,7 @@ void BM_MenuSceneBuildAndStart(benchmark::State& state) {
     for (auto _ : state) {
         auto scene = std::make_unique<MenuScene>(values, MenuServices{&app, &prefs});
         scene->start();
+        scene->tasks().run_until_idle(64);
         benchmark::DoNotOptimize(scene->menu.Regs_Owner.data());
         state.PauseTiming();
         scene.reset();

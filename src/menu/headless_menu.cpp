@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/tasks.h"
 #include "platform/ui.h"
 #include "records/scene_values.h"
 
@@ -66,9 +67,16 @@ void fresh_region_records(MainMenuScr& m, std::size_t regions) {
 }
 
 void set_up_scenario(MainMenuScr& m, int map, int slot) {
+    // The set-up runs behind the wait panel as a timed task when the menu has a task runner: its steps
+    // are run here before the next one starts.
+    auto settle = [&m] {
+        if (m.tasks != nullptr) m.tasks->run_until_idle(64);
+    };
     m.NG_M_Map_Selected = map;
     m.NG_M_DoSet_Map();
+    settle();
     m.NG_M_Scenario_Selected_Previous = m.NG_M_Scenario_Selected;
     m.NG_M_Scenario_Selected = slot;
     m.NG_M_DoSet_Scenario();
+    settle();
 }

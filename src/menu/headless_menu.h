@@ -47,5 +47,6 @@ DataClass_Scenario& scenario(MainMenuScr& m, int map, int slot);
 void fresh_region_records(MainMenuScr& m, std::size_t regions);
 
 // The working scenario of a built-in slot, copied as the Map tab sets a scenario up (the map's switch,
-// with fresh region records, then the slot's set-up); the age is the year of the scenario's age id.
+// with fresh region records, then the slot's set-up, each run to its end on the menu's task runner
+// when it has one); the age is the year of the scenario's age id.
 void set_up_scenario(MainMenuScr& m, int map, int slot);

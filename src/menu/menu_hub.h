@@ -9,8 +9,7 @@
 // values and the widgets. A null widget is one the scene does not have: every operation skips it.
 //
 // Operations that later parts of the menu complete stand here in a least form, each marked "Least
-// form" where it is declared: the balance defaults, the map and scenario set-up, the new-game panel's
-// Map tab and the tutorial launch.
+// form" where it is declared: the balance defaults and the tutorial launch.
 #pragma once
 
 #include <vector>
@@ -110,13 +109,6 @@ struct MenuHub : MenuPart<MenuHub> {
     void NG_B_DoSet_AI_1();
     void NG_B_DoSet_AI_2();
     void NG_B_DoSet_AI_3();
-    // Least form: the map's fresh region records and region arrays, then scenario slot 0 set up.
-    void NG_M_DoSet_Map();
-    // Least form: the working scenario takes the selected slot of the selected map (owners, armies,
-    // teams, counts, age) at once.
-    void NG_M_DoSet_Scenario();
-    // Least form: shows the new-game panel on its Map tab root.
-    void NG_TabOn_Map();
     // Least form: the launch does nothing further; the dialog has returned to the main buttons.
     tabula::Task MB_Start_Tutorial_IE();
 

@@ -1,6 +1,7 @@
 // Builders of the menu's screens: the backdrop, the main buttons, the shadow background, the settings
-// panel, the new-game panel's root, the warning line, the loading panel and the wait panel.
+// panel, the warning line, the loading panel and the wait panel.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "menu/main_menu_scr.h"
@@ -69,7 +70,7 @@ void build_main_buttons(MenuSceneBuild& b) {
     constexpr float kX = 160, kTop = 150, kStep = 126;
     const std::array<std::pair<const char*, std::function<void()>>, 5> column{{
         {"Load game", [&m] { m.MB_TabOn_LoadGame(); }},
-        {"New game", nullptr},
+        {"New game", [&m] { m.MB_TabOn_NewGame(); }},
         {"Tutorial", [&m] { m.MB_TabOn_Tutorial(); }},
         {"Settings", [&m] { m.MB_TabOn_Settings(); }},
         {"Quit", [&m] { m.MB_TabOn_Quit(); }},
@@ -78,10 +79,7 @@ void build_main_buttons(MenuSceneBuild& b) {
     for (std::size_t i = 0; i < column.size(); ++i)
         buttons[i] = b.button(column[i].first, parent, kButton, {0, 0.5f}, {kX, kTop - kStep * static_cast<float>(i)},
                               column[i].second, i == 0);
-    // The new-game panel comes with its own issue: its button is shown but cannot be pressed yet.
     m.MB_NewGame_Button = buttons[1];
-    if (auto* button = m.MB_NewGame_Button->get<tabula::Button>()) button->interactable = false;
-    if (Text* label = tabula::button_label(m.MB_NewGame_Button)) label->color = b.looks().dim_text;
 
     // The advertising note and the answers to frequent questions, bottom right.
     constexpr Vec2 kSmall{400, 84};
@@ -181,21 +179,6 @@ void build_settings_panel(MenuSceneBuild& b) {
     m.T_SP_Accept_BT = tabula::button_label(accept);
 }
 
-void build_new_game_panel(MenuSceneBuild& b) {
-    MainMenuScr& m = b.menu;
-    m.P_NewGame = b.root("P_NewGame");
-    Node* p = b.panel("Panel", m.P_NewGame, {1760, 980});
-    // The five tab roots, filled by the new-game panel's builders.
-    Node** tabs[] = {&m.NG_M_Main, &m.NG_R_Main, &m.NG_T_Main, &m.NG_B_Main, &m.NG_P_Main};
-    const char* names[] = {"NG_M_Main", "NG_R_Main", "NG_T_Main", "NG_B_Main", "NG_P_Main"};
-    for (int i = 0; i < 5; ++i) {
-        *tabs[i] = tabula::ui_fill(b.scene, names[i], p);
-        (*tabs[i])->set_active(false);
-    }
-    Node* close = b.button("Close", p, {80, 80}, {1, 1}, {-24, -24}, [&m] { m.NG_TabOn_Close(); });
-    tabula::button_label(close)->text = "\xE2\x9C\x95";  // a cross
-}
-
 void build_warning_line(MenuSceneBuild& b) {
     MainMenuScr& m = b.menu;
     // The line lies at the top of the screen on a dark band that is shown while it holds a warning and
@@ -250,6 +233,18 @@ void build_loading_panel(MenuSceneBuild& b) {
 void build_wait_panel(MenuSceneBuild& b) {
     MainMenuScr& m = b.menu;
     m.WAI_P_Main = b.root("WAI_P_Main");
-    m.WAI_P_Main->add<Image>()->color = tabula::Color{0, 0, 0, 0.6f};
+    Image* veil = m.WAI_P_Main->add<Image>();  // takes every tap while it is shown
     m.WAI_P_Text = b.label("WAI_P_Text", m.WAI_P_Main, b.looks().font_title);
+    // A tab or a scenario is set up within a frame or two: the panel darkens the menu only when it
+    // stays longer, so that switching tabs does not flicker.
+    constexpr float kDelay = 0.25f;
+    Node* panel = m.WAI_P_Main;
+    Text* text = m.WAI_P_Text;
+    auto shown_for = std::make_shared<float>(0);
+    b.scene.on_update([panel, veil, text, shown_for](float dt) {
+        *shown_for = panel->active() ? *shown_for + dt : 0;
+        const bool dark = *shown_for >= kDelay;
+        veil->color = tabula::Color{0, 0, 0, dark ? 0.6f : 0};
+        text->enabled = dark;
+    });
 }

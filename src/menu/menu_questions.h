@@ -32,10 +32,13 @@ struct MenuQuestions : MenuPart<MenuQuestions> {
     // "GoToScenario", "DontSaveScenario"; any other string only closes).
     void SUR_P_TabOn_Buttons(std::string_view _WhatButton);
 
-    // Least forms of the answers "Yes" to deleting a stored scenario, a team, and an attitude pair:
-    // they do nothing yet (the Map and Teams tabs build them).
+    // The answers "Yes" to deleting a stored scenario (its slot of the selected map: the button hidden,
+    // the store's keys switched off and dropped, slot 0 set up) and a team (team SUR_P_WhatID: its name,
+    // flags and attitudes both ways, its members to team 0, team 0 selected; the Teams tab, when shown,
+    // is drawn again). Both live with the new-game panel (menu/menu_new_game.cpp).
     void SUR_P_DoDelete_Scenario();
     void SUR_P_DoDelete_Team();
+    // Least form of the answer "Yes" to removing an attitude pair: it only logs (the Teams tab builds it).
     void SUR_P_DoDelete_TeamFromAttitudes();
 
 };

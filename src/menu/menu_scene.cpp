@@ -58,14 +58,15 @@ void build_sounds(MenuSceneBuild& b) {
     m.MUS_Maintrack->clip = sound_clip(b.scene, b.values.music, true);
 }
 
-// The widgets the world data reads (team and scenario buttons, region images, the country lists'
+// The widgets the world data reads that no tab places yet (the team buttons, the country lists'
 // templates and contents), inactive until the new-game panel's tabs place them.
 void build_world_data(MenuSceneBuild& b) {
     MenuWorldOptions o;
     o.countries = b.menu.Ctrs_Flags_and_Colors.size();
     o.teams = b.values.teams;
-    o.scenarios = b.values.scenarios;
-    o.regions = b.values.regions;
+    // The scenario buttons and the region images are the Map tab's (menu/menu_new_game_build.cpp).
+    o.scenarios = 0;
+    o.regions = {0, 0, 0};
     o.scenarios_folder = b.values.scenarios_folder;
     Node* lists = tabula::ui_fill(b.scene, "Country lists", b.canvas);
     lists->set_active(false);

@@ -25,7 +25,8 @@ struct InfoTopic {
     int entry;
     bool to_main_buttons;
 };
-constexpr std::array<InfoTopic, 8> kInfoTopics{{
+constexpr int kSoonUpdateTopic = -1;  // its title and text are text slots of their own, no extra lines
+constexpr std::array<InfoTopic, 9> kInfoTopics{{
     {"Ads_Note", 0, true},
     {"NG_M", 1, false},
     {"NG_R", 2, false},
@@ -34,6 +35,7 @@ constexpr std::array<InfoTopic, 8> kInfoTopics{{
     {"NG_P", 5, false},
     {"LastUpdate_Note", 7, true},
     {"FAQ", 8, true},
+    {"SoonUpdate", kSoonUpdateTopic, false},  // a map of the new-game panel still to come
 }};
 
 const InfoTopic* info_topic(const tabula::Str& topic) {
@@ -155,8 +157,9 @@ void MenuShell::INF_P_DoOpen() {
     }
     float extra_lines = 0;
     if (const InfoTopic* t = info_topic(INF_P_WhatIssue)) {
-        const tabula::Str* title = entry(m.T_INF_P_Titles_Ss, t->entry);
-        const tabula::Str* text = entry(m.T_INF_P_Texts_Ss, t->entry);
+        const bool soon = t->entry == kSoonUpdateTopic;
+        const tabula::Str* title = soon ? &m.T_OTH_Txt_SoonUpdate_Title_S : entry(m.T_INF_P_Titles_Ss, t->entry);
+        const tabula::Str* text = soon ? &m.T_OTH_Txt_SoonUpdate_Text_S : entry(m.T_INF_P_Texts_Ss, t->entry);
         if (INF_P_Title_Txt != nullptr && title != nullptr) INF_P_Title_Txt->text = title->str();
         if (INF_P_Main_Txt != nullptr && text != nullptr) INF_P_Main_Txt->text = text->str();
         if (const float* lines = entry(m.T_INF_P_Texts_EmptyLineFeeds_Floats, t->entry)) extra_lines = *lines;

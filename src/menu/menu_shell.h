@@ -43,8 +43,8 @@ struct MenuShell : MenuPart<MenuShell> {
     tabula::Sprite SAV_P_UnknownFlag;
 
     // --- Main buttons the shell switches: the advertising note (the menu start shows it), the new-game
-    // button (not interactable until the new-game panel stands) and the link buttons by code -305 ..
-    // -301 (entry 0 is -305; a button whose link is empty is hidden).
+    // button and the link buttons by code -305 .. -301 (entry 0 is -305; a button whose link is empty
+    // is hidden).
     tabula::Node* B_ADS_Note = nullptr;
     tabula::Node* MB_NewGame_Button = nullptr;
     Objects MB_Social_Buttons;
@@ -133,8 +133,9 @@ struct MenuShell : MenuPart<MenuShell> {
     void UI_Change_BG();
 
     // ===== Information dialog =====
-    // Opens the dialog on a topic ("Ads_Note", "NG_M" .. "NG_P", "LastUpdate_Note", "FAQ"; "NG_" is the
-    // topic of the new-game tab shown; "Null" does nothing).
+    // Opens the dialog on a topic ("Ads_Note", "NG_M" .. "NG_P", "LastUpdate_Note", "FAQ", and
+    // "SoonUpdate" for a map of the new-game panel still to come; "NG_" is the topic of the new-game tab
+    // shown; "Null" does nothing).
     void INF_P_TabOn_Buttons(std::string_view _WhatIssue);
     void INF_P_DoOpen();
     void INF_P_TabOn_Accept();

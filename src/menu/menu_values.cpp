@@ -60,6 +60,7 @@ tabula::HttpOptions menu_download_options() {
 MenuValues menu_scene_values() {
     MenuValues v;
     v.countries = game_country_looks();
+    for (int k = 0; k < 3; ++k) v.maps[static_cast<std::size_t>(k)] = game_map_shapes(k);
     v.links.store = TABULA_LINK_STORE;
     v.links.alt_store = TABULA_LINK_ALT_STORE;
     v.links.alt_store_build = TABULA_ALT_STORE != 0;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/menu_map_picture.h"
 #include "platform/http.h"
 #include "platform/sprite.h"
 #include "platform/vec.h"
@@ -65,6 +66,8 @@ struct MenuLooks {
     tabula::Color save_slot_empty = tabula::Color::rgb(0x39434F);
     tabula::Color slot_text_strip = tabula::Color::rgba(0x0B1016B0);
     tabula::Color loading = tabula::Color::rgb(0x121A23);
+    tabula::Color danger = tabula::Color::rgb(0x8A3440);  // a button that deletes
+    tabula::Color sea = tabula::Color::rgb(0x12304A);     // the ground of the map pictures
     int font_button = 40;
     int font_title = 54;
     int font_body = 34;
@@ -75,10 +78,11 @@ struct MenuLooks {
 struct MenuValues {
     // The roster: one flag and map colour per country id.
     std::shared_ptr<const CountryLooks> countries;
-    // Slots of the new-game panel's world data: team slots, scenario slots per map, regions per map.
+    // Slots of the new-game panel's world data: team slots and scenario slots per map; the regions of
+    // maps 0, 1 and 2 (their pictures; a map without shapes has no region).
     std::size_t teams = 16;
     std::size_t scenarios = 32;
-    std::array<std::size_t, 3> regions{238, 162, 180};
+    std::array<std::shared_ptr<const MenuMapShapes>, 3> maps;
     std::string scenarios_folder = std::string(TABULA_DATA_DIR) + "/scenarios";
     // Save rows 0 (the autosave) to save_slots - 1.
     int save_slots = 7;
@@ -97,8 +101,9 @@ struct MenuValues {
     MenuLooks looks;
 };
 
-// The values of the game's menu scene: the game's roster, its version and links, its colours.
-// Throws tabula::CountriesDataError when data/countries.json cannot be used.
+// The values of the game's menu scene: the game's roster and maps, its version and links, its colours.
+// Throws tabula::CountriesDataError when data/countries.json cannot be used, MapDataError when a map of
+// data/maps/ cannot.
 MenuValues menu_scene_values();
 
 // The pictures of the link buttons by code -305 .. -301 (entry 0 is -305): white pictograms on a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/events.h"
 #include "platform/hex.h"
@@ -127,15 +128,49 @@ void collect_from(Node* obj, const Canvas* canvas, Rect parent_rect, const Affin
         if (c->active()) collect_from(c, canvas, local, x, child_clip, out);
 }
 
-bool is_target(const Node* o) {
-    for (const auto& c : o->components()) {
-        if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->enabled && img->hit_target) return true;
+// Whether the point (inside the node's rectangle) hits one of its targets: a text, an image, or the
+// shape of an image with one.
+bool hits_target(const UiNode& n, Vec2 point) {
+    for (const auto& c : n.object->components()) {
+        if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->enabled && img->hit_target) {
+            if (!img->shape) return true;
+            if (n.rect.w > 0 && n.rect.h > 0 &&
+                img->shape->contains({(point.x - n.rect.x) / n.rect.w, (point.y - n.rect.y) / n.rect.h}))
+                return true;
+        }
         if (auto* txt = dynamic_cast<const Text*>(c.get()); txt && txt->enabled && txt->hit_target) return true;
     }
     return false;
 }
 
 }  // namespace
+
+// --- Shape
+
+Shape::Shape(std::vector<Vec2> triangles) : triangles_(std::move(triangles)) {
+    triangles_.resize(triangles_.size() / 3 * 3);
+    if (triangles_.empty()) return;
+    Vec2 lo = triangles_[0], hi = lo;
+    for (Vec2 v : triangles_) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+    }
+    bounds_ = Rect::from_min_max(lo, hi);
+}
+
+bool Shape::contains(Vec2 p) const {
+    if (triangles_.empty() || p.x < bounds_.x || p.x > bounds_.right() || p.y < bounds_.y || p.y > bounds_.top())
+        return false;
+    auto side = [](Vec2 a, Vec2 b, Vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+    for (std::size_t i = 0; i + 2 < triangles_.size(); i += 3) {
+        const Vec2 a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
+        if (side(a, b, c) == 0) continue;  // no area: it covers nothing
+        const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
+        const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+        if (!(negative && positive)) return true;
+    }
+    return false;
+}
 
 // --- Canvas
 
@@ -222,7 +257,7 @@ void collect_ui(Scene& scene, std::vector<UiNode>& out) {
 
 Node* hit_test_ui(const std::vector<UiNode>& nodes, Vec2 point) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if (it->rect.contains(point) && it->clip.contains(point) && is_target(it->object)) return it->object;
+        if (it->rect.contains(point) && it->clip.contains(point) && hits_target(*it, point)) return it->object;
     return nullptr;
 }
 

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,7 +103,25 @@ protected:
     void detached() override { unregister_component(this); }
 };
 
-// A picture or a plain rectangle of colour (no sprite), optionally filled in part.
+// A shape inside an image's rectangle: triangles in the rectangle's units, (0, 0) its bottom-left
+// corner and (1, 1) its top-right one; every three points one triangle. Made once and shared by the
+// images that show it (a region of a map picture).
+class Shape {
+public:
+    Shape() = default;
+    explicit Shape(std::vector<Vec2> triangles);
+    const std::vector<Vec2>& triangles() const { return triangles_; }
+    // Whether a point in the rectangle's units lies inside one of the triangles (edges included).
+    bool contains(Vec2 p) const;
+
+private:
+    std::vector<Vec2> triangles_;
+    Rect bounds_;
+};
+
+// A picture or a plain rectangle of colour (no sprite), optionally filled in part. An image with a
+// shape is that shape filled in its colour instead (its sprite and fill are not drawn), and only a
+// point inside the shape hits it.
 class Image : public ComponentOf<Image> {
 public:
     enum class FillKind { None, Horizontal, Vertical, Radial };
@@ -115,6 +134,7 @@ public:
     // 1 right, 2 top, 3 left.
     int fill_origin = 0;
     bool fill_clockwise = true;  // Radial
+    std::shared_ptr<const Shape> shape;  // null: the whole rectangle
 
     float fill_amount() const { return fill_amount_; }
     // Clamped to 0..1.
@@ -356,7 +376,8 @@ struct UiNode {
 void collect_ui(Scene& scene, std::vector<UiNode>& out);
 
 // The topmost hit target under a screen point: the last node in draw order that holds an enabled
-// Image or Text with hit_target, whose rectangle and clip contain the point. Null when none.
+// Image or Text with hit_target, whose rectangle and clip contain the point (and, for an image with a
+// shape, the shape). Null when none.
 Node* hit_test_ui(const std::vector<UiNode>& nodes, Vec2 point);
 Node* hit_test_ui(Scene& scene, Vec2 point);
 

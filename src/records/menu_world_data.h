@@ -162,6 +162,10 @@ struct MenuWorldData : MenuPart<MenuWorldData> {
     void Ctrs_Lists_DoMake(CountryList list);
 };
 
+// A fresh team record with its five in-team flags "NO" and its four attitude arrays of `teams` "NO":
+// a team slot of the world data, and a team slot a stored scenario lacks.
+std::shared_ptr<DataClass_Team> default_team(std::size_t teams);
+
 // A row template of one country list with the children and components that list takes (a button
 // image and, where the list has one, its outline on the row; the children 0 to 4 as the list names
 // them), rows 32 units high, made inactive under `parent`. For the menu scene builder and tests.

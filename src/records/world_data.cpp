@@ -97,21 +97,6 @@ void store(MenuWorldData& w, Arr<T> member, std::size_t i, const tabula::Node* o
     if (member != nullptr) (w.*member)[i] = object != nullptr ? object->get<T>() : nullptr;
 }
 
-// A fresh team record with its five in-team flags "NO" and its four attitude arrays of `teams` "NO".
-std::shared_ptr<DataClass_Team> default_team(std::size_t teams) {
-    auto t = std::make_shared<DataClass_Team>();
-    t->Team_Ctrs_Between_War = kNO;
-    t->Team_Ctrs_Between_Alliance = kNO;
-    t->Team_Ctrs_Between_Trade = kNO;
-    t->Team_Ctrs_Between_Pact = kNO;
-    t->Team_Ctrs_Between_Pass = kNO;
-    t->Team_Teams_IsOn.assign(teams, kNO);
-    t->Team_Teams_Attitude_War.assign(teams, kNO);
-    t->Team_Teams_Attitude_Alliance.assign(teams, kNO);
-    t->Team_Teams_Attitude_Trade.assign(teams, kNO);
-    return t;
-}
-
 void set_entries(tabula::StrArray& entries, const std::vector<int>& slots) {
     for (int s : slots)
         if (s >= 0 && static_cast<std::size_t>(s) < entries.size()) entries[static_cast<std::size_t>(s)] = kYES;
@@ -155,6 +140,20 @@ void fill_builtin(DataClass_Scenario& sc, const BuiltInSlot& table, const Scenar
 }
 
 }  // namespace
+
+std::shared_ptr<DataClass_Team> default_team(std::size_t teams) {
+    auto t = std::make_shared<DataClass_Team>();
+    t->Team_Ctrs_Between_War = kNO;
+    t->Team_Ctrs_Between_Alliance = kNO;
+    t->Team_Ctrs_Between_Trade = kNO;
+    t->Team_Ctrs_Between_Pact = kNO;
+    t->Team_Ctrs_Between_Pass = kNO;
+    t->Team_Teams_IsOn.assign(teams, kNO);
+    t->Team_Teams_Attitude_War.assign(teams, kNO);
+    t->Team_Teams_Attitude_Alliance.assign(teams, kNO);
+    t->Team_Teams_Attitude_Trade.assign(teams, kNO);
+    return t;
+}
 
 std::vector<std::shared_ptr<DataClass_Scenario>>* MenuWorldData::Map_Scenarios(int map) {
     switch (map) {

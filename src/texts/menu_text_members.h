@@ -24,9 +24,9 @@ MENU_LABELS(T_Search_P_Other_Ts, 3)
 
 // ---- Warnings of the menu's warning line -------------------------------------------------------
 // 0: the tapped save slot is empty; 1: the slot's file is missing (followed by the save folder and a
-// line feed when the fill runs); 2: the slot's summary names no map of the game. Each ends with a line
-// feed once composed.
-MENU_TABLE(T_WRM_P_WarminTexts_Ss, 12, 3)
+// line feed when the fill runs); 2: the slot's summary names no map of the game; 3: a stored scenario
+// of the map chosen cannot be read and is not offered. Each ends with a line feed once composed.
+MENU_TABLE(T_WRM_P_WarminTexts_Ss, 12, 4)
 
 // ---- Main buttons and the new-game tabs ---------------------------------------------------------
 MENU_LABELS(T_MB_BTs, 6)  // load game, new game, tutorial, settings, advertising note, quit

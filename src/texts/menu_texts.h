@@ -75,6 +75,7 @@ inline constexpr int kMenuInfoLastUpdate = 7;      // its text is followed by th
 inline constexpr int kMenuWarningEmptySlot = 0;
 inline constexpr int kMenuWarningFileMissing = 1;  // followed by the save folder and a line feed
 inline constexpr int kMenuWarningUnknownMap = 2;
+inline constexpr int kMenuWarningUnreadableScenario = 3;
 
 // ---- What the fills reach of the rest of the menu ---------------------------------------------------
 

@@ -45,6 +45,7 @@ const MenuTextData kMenuTextsEN{
         /* 0 */ "Empty slot\n",
         /* 1 */ "The save file is not found in:\n",
         /* 2 */ "This saved game is of a map the game does not have\n",
+        /* 3 */ "A saved scenario of this map cannot be read\n",
     },
 
     .T_MB_BTs = {"Load game", "New game", "Tutorial", "Settings", "ADs note", "Quit"},

@@ -45,6 +45,7 @@ const MenuTextData kMenuTextsES{
         /* 0 */ "La ranura del guardado está vacía\n",
         /* 1 */ "Guardar archivo no encontrado en:\n",
         /* 2 */ "Este guardado es de un mapa que el juego no tiene\n",
+        /* 3 */ "No se puede leer un escenario guardado de este mapa\n",
     },
 
     .T_MB_BTs = {"Cargar la partida", "Nueva partida", "Tutorial", "Configuraciones", "Nota de anuncios", "Salir"},

@@ -439,6 +439,7 @@ TEST(MenuQuestions, QuitRecordsAQuitAndTheEditedAnswersGoOnOrToTheScenario) {
         m.NG_HasBeenEdited = true;
         m.MB_TabOn_Quit();
         m.SUR_P_TabOn_Buttons("GoToScenario");
+        t.settle();
         EXPECT_FALSE(t.app.quit_requested());
         EXPECT_TRUE(shown(m.P_NewGame) && shown(m.NG_M_Main) && shown(m.P_ShadowBG) && !shown(m.P_MainButtons));
         EXPECT_TRUE(m.NG_HasBeenEdited) << "the edits are kept";
@@ -475,6 +476,7 @@ TEST(MenuQuestions, SwitchAnswersSetTheSelectionAndSetUpAgain) {
     m.SUR_P_WhatID = 1;
     m.SUR_P_DoOpen();
     m.SUR_P_TabOn_Buttons("DontSaveScenario");
+    t.settle();
     EXPECT_FALSE(m.NG_HasBeenEdited);
     EXPECT_EQ(m.NG_M_Map_Selected_Previous, 0);
     EXPECT_EQ(m.NG_M_Map_Selected, 1);
@@ -484,6 +486,7 @@ TEST(MenuQuestions, SwitchAnswersSetTheSelectionAndSetUpAgain) {
     m.SUR_P_WhatIssue = "NG_M_Switch_Scenario";
     m.SUR_P_WhatID = 2;
     m.SUR_P_TabOn_Buttons("DontSaveScenario");
+    t.settle();
     EXPECT_EQ(m.NG_M_Scenario_Selected_Previous, 0);
     EXPECT_EQ(m.NG_M_Scenario_Selected, 2);
     EXPECT_EQ(m.Regs_Owner, scenario(m, 1, 2).Regs_Owner);

@@ -60,6 +60,7 @@ TEST(MenuPlay, ASavedGameIsLoadedByTapsFromTheMenuStart) {
     ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
     uitest::Player player(g.loader, 1.0 / 120, {1280, 720});
     MainMenuScr& m = g.menu();
+    player.frames(3);  // the menu start sets the first scenario up behind the wait panel
 
     ASSERT_TRUE(player.tap(main_button(m, "Load game")));
     ASSERT_TRUE(m.SAV_P_Main->active());
@@ -94,6 +95,7 @@ TEST(MenuPlay, SettingsAreChangedByTapsAndClosedWithTheBackKey) {
     ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
     uitest::Player player(g.loader, 1.0 / 120, {1280, 720});
     MainMenuScr& m = g.menu();
+    player.frames(3);  // the menu start sets the first scenario up behind the wait panel
     EXPECT_FALSE(player.can_tap(m.SP_SFX_Marks[0]->parent()->parent())) << "the settings panel is closed";
 
     ASSERT_TRUE(player.tap(main_button(m, "Settings")));
@@ -109,8 +111,11 @@ TEST(MenuPlay, SettingsAreChangedByTapsAndClosedWithTheBackKey) {
     EXPECT_FALSE(m.P_Settings->active());
     EXPECT_TRUE(m.P_MainButtons->active());
 
-    // The new-game button is there but cannot be pressed yet.
+    // The new-game panel opens on its Map tab and the back key closes it.
     ASSERT_TRUE(player.tap(main_button(m, "New game")));
+    player.frames(2);
+    EXPECT_TRUE(m.P_NewGame->active() && m.NG_M_Main->active());
+    player.back();
     EXPECT_TRUE(m.P_MainButtons->active());
     EXPECT_FALSE(m.P_NewGame->active());
 
@@ -124,4 +129,53 @@ TEST(MenuPlay, SettingsAreChangedByTapsAndClosedWithTheBackKey) {
     ASSERT_TRUE(player.tap(main_button(m, "Quit")));
     ASSERT_TRUE(player.tap(m.SUR_P_Butt_Yes));
     EXPECT_TRUE(g.app.quit_requested());
+}
+
+// The Map tab as a player uses it: map 1 and a scenario, Save as new, a name typed into the rename
+// field, Save, then Delete with its question.
+TEST(MenuPlay, AScenarioOfOnesOwnIsSavedRenamedAndDeletedByTaps) {
+    Game g;
+    ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
+    uitest::Player player(g.loader, 1.0 / 120, {1280, 720});
+    MainMenuScr& m = g.menu();
+    player.frames(3);
+    auto settle = [&player] { player.frames(3); };
+    auto centre = [&m](const char* name) { return m.NG_M_Center_P->find_child(name); };
+
+    ASSERT_TRUE(player.tap(main_button(m, "New game")));
+    settle();
+    ASSERT_TRUE(player.tap(m.NG_M_Main->find_child("Map 1")));
+    settle();
+    EXPECT_EQ(m.NG_M_Map_Selected, 1);
+    ASSERT_TRUE(player.tap(m.NG_M_Scenario_Buttons_BGs[2]->node()));  // "1846"
+    settle();
+    EXPECT_EQ(m.NG_M_Scenario_Selected, 2);
+    EXPECT_EQ(m.Regs_Owner, m.Map_2_Scenarios[2]->Regs_Owner);
+
+    ASSERT_TRUE(player.tap(centre("SaveAs")));
+    settle();
+    EXPECT_EQ(m.NG_M_Scenario_Selected, 10);
+    EXPECT_EQ(g.prefs.get_string("Map_2_Scenario_IsOn_10"), "YES");
+
+    ASSERT_TRUE(player.tap(m.NG_M_Buttons_Rename_IF->node()));
+    for (int i = 0; i < 13; ++i) player.key(tabula::Key::Backspace);  // "My scenario 1"
+    player.type("Texas and the Republic of the Rio Grande");
+    player.key(tabula::Key::Enter);
+    EXPECT_EQ(m.NG_M_Scenario_Buttons_Names[10]->text, "Texas and the Republic of the Ri") << "32 characters at most";
+    EXPECT_TRUE(m.NG_HasBeenEdited);
+    ASSERT_TRUE(player.tap(centre("Save")));
+    EXPECT_FALSE(m.NG_HasBeenEdited);
+    EXPECT_NE(g.prefs.get_string("Map_2_Scenario_10").find("\"Scenario_Name\":\"Texas and the Republic of the Ri\""), std::string::npos);
+
+    ASSERT_TRUE(player.tap(centre("Delete")));
+    ASSERT_TRUE(m.SUR_P_Main->active());
+    ASSERT_TRUE(player.tap(m.SUR_P_Butt_Yes));
+    settle();
+    EXPECT_TRUE(m.P_NewGame->active() && m.NG_M_Main->active());
+    EXPECT_FALSE(m.NG_M_Scenario_Buttons_BGs[10]->node()->active());
+    EXPECT_EQ(m.NG_M_Scenario_Selected, 0);
+    EXPECT_EQ(g.prefs.get_string("Map_2_Scenario_IsOn_10"), "NO");
+    EXPECT_FALSE(g.prefs.has_key("Map_2_Scenario_10"));
+    ASSERT_TRUE(player.tap(centre("Delete")));
+    EXPECT_FALSE(m.SUR_P_Main->active()) << "slot 0 cannot be deleted";
 }

@@ -272,15 +272,6 @@ TEST(MenuShell, PanelsOpenOverTheShadowAndCloseBackToTheMainButtons) {
     EXPECT_TRUE(shown(m.P_Settings));
 }
 
-TEST(MenuShell, NewGameButtonCannotBePressedYet) {
-    TestMenu t;
-    t.start();
-    EXPECT_TRUE(shown(t.menu().MB_NewGame_Button));
-    const tabula::Button* button = t.menu().MB_NewGame_Button->get<tabula::Button>();
-    ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->interactable);
-}
-
 TEST(MenuShell, AuthoringAidsListTheWorkingScenario) {
     TestMenu t;
     t.start();

@@ -69,7 +69,16 @@ struct TestMenu {
     MainMenuScr& menu() { return scene->menu; }
     tabula::Scene& graph() { return scene->scene; }
     tabula::TaskRunner& tasks() { return scene->tasks(); }
-    void start() { scene->start(); }
+    // The menu start, and the set-up of the first scenario it starts behind the wait panel.
+    // Starts the menu and, unless told not to, settles its tasks (a test that follows the first frames,
+    // such as the downloads', starts without).
+    void start(bool settle_tasks = true) {
+        scene->start();
+        if (settle_tasks) settle();
+    }
+    // Runs the menu's timed tasks until none waits (the tab tasks and scenario set-ups of the new-game
+    // panel end within a few ticks).
+    void settle() { tasks().run_until_idle(256); }
 
     std::string saves() const { return dir.path() + "/saves/"; }
     // A save slot's summary keys, and its file unless `file` is false (any bytes: the list reads only

@@ -174,7 +174,7 @@ TEST(VersionCheck, EveryAnswerEndsWithOneButtonAndTheNewsDownload) {
     // One menu checks again for every row, as its try-again button does.
     TestMenu t(Language::English, [&](MenuValues& v) { v.game_version = mine; }, &http);
     MainMenuScr& m = t.menu();
-    t.start();
+    t.start(false);
     ASSERT_TRUE(run_until_idle({&t}, 5.0));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
@@ -213,7 +213,7 @@ TEST(VersionCheck, EveryAnswerEndsWithOneButtonAndTheNewsDownload) {
 TEST(VersionCheck, ItsButtonsCheckAgainInformOrAskToOpenTheStore) {
     TestMenu t;
     t.fake_http.set_failure(menutest::test_downloads().version, HttpState::ConnectionError);
-    t.start();
+    t.start(false);
     run(t, 1);
     ASSERT_EQ(version_state(t.menu()), "try again");
     MainMenuScr& m = t.menu();
@@ -244,7 +244,7 @@ TEST(VersionCheck, ItsButtonsCheckAgainInformOrAskToOpenTheStore) {
 TEST(NewsPanel, NewsAreDownloadedOncePerLanguageAndKeptForTheMenu) {
     TestMenu t;
     serve_everything(t);
-    t.start();
+    t.start(false);
     MainMenuScr& m = t.menu();
     const MenuDownloads d = menutest::test_downloads();
     EXPECT_TRUE(t.fake_http.requested().empty()) << "the downloads wait for the first frames";
@@ -312,7 +312,7 @@ TEST(NewsPanel, AFailedOrUnreadableDownloadOffersToTryAgain) {
     serve_everything(t);
     const std::string en = menutest::test_downloads().news_en;
     t.fake_http.set_failure(en, HttpState::ConnectionError);
-    t.start();
+    t.start(false);
     run(t, 1);
     MainMenuScr& m = t.menu();
     EXPECT_FALSE(m.DNS_P_EN_IsLoaded);
@@ -370,7 +370,7 @@ TEST(NewsPanel, NoteLinksAreAskedAboutAndOpenedOnlyOnYes) {
     };
     TestMenu t;
     serve_everything(t);
-    t.start();
+    t.start(false);
     run(t, 1);
     MainMenuScr& m = t.menu();
     const std::string en = menutest::test_downloads().news_en;
@@ -425,7 +425,7 @@ TEST(NewsPanel, NoteLinksAreAskedAboutAndOpenedOnlyOnYes) {
 TEST(NewsPanel, TheLaterAnswerWinsAndIsFiledUnderItsLanguage) {
     TestMenu t;
     serve_everything(t);
-    t.start();
+    t.start(false);
     run(t, 1);
     MainMenuScr& m = t.menu();
     const MenuDownloads d = menutest::test_downloads();
@@ -485,7 +485,7 @@ TEST(NewsPanel, AnAnswerAfterTheMenuWasLeftIsDropped) {
     };
     {
         TestMenu t(Language::English, values, &http);
-        t.start();
+        t.start(false);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (server.requests("/version") == 0 && std::chrono::steady_clock::now() < deadline) {
             t.tasks().tick(kFrame);
@@ -498,7 +498,7 @@ TEST(NewsPanel, AnAnswerAfterTheMenuWasLeftIsDropped) {
     EXPECT_EQ(server.requests("/news"), 0) << "nothing went on after the menu ended";
 
     TestMenu next(Language::English, values, &http);
-    next.start();
+    next.start(false);
     ASSERT_TRUE(run_until_idle({&next}, 5.0));
     EXPECT_EQ(version_state(next.menu()), "installed");
     EXPECT_TRUE(next.menu().DNS_P_EN_IsLoaded);

@@ -145,6 +145,39 @@ TEST(CanvasLayout, GridGroupFillsRowsLeftToRight) {
     expect_rect(u.rect(cells[3]), {810, 555, 90, 40});
 }
 
+// An image with a shape is hit only inside the shape, in its rectangle's units, at any scale and
+// within its clip.
+TEST(HitTest, AShapedImageIsHitInsideItsShape) {
+    UiScene u;
+    Node* back = u.box("back", nullptr, {.5f, .5f}, {.5f, .5f}, {400, 400});  // (760,340)-(1160,740)
+    Node* front = u.box("front", back, {.5f, .5f}, {.5f, .5f}, {200, 200});   // (860,440)-(1060,640)
+    // The lower-left half of its rectangle.
+    must(front->get<Image>()).shape = std::make_shared<const Shape>(std::vector<Vec2>{{0, 0}, {1, 0}, {0, 1}});
+    EXPECT_EQ(hit_test_ui(u.s, {900, 480}), front);   // (0.2, 0.2)
+    EXPECT_EQ(hit_test_ui(u.s, {955, 535}), front);   // (0.475, 0.475): just inside the long edge
+    EXPECT_EQ(hit_test_ui(u.s, {970, 550}), back);    // (0.55, 0.55): in the rectangle, past the edge
+    EXPECT_EQ(hit_test_ui(u.s, {1040, 620}), back);
+
+    // Scaled twice about its centre: (760,340)-(1160,740).
+    front->local_scale = {2, 2, 1};
+    EXPECT_EQ(hit_test_ui(u.s, {800, 380}), front);   // (0.1, 0.1)
+    EXPECT_EQ(hit_test_ui(u.s, {1100, 700}), back);   // (0.85, 0.85)
+    // A clip over the left half of the window leaves only that part of it.
+    front->local_scale = {1, 1, 1};
+    Node* clip = u.box("clip", nullptr, {0, 0}, {0, 0}, {880, 1080});
+    must(clip->get<Image>()).hit_target = false;
+    clip->add<ClipMask>();
+    front->set_parent(clip);
+    must(front->get<Layout>()).set_anchor({0, 0}, {0, 0});
+    must(front->get<Layout>()).offset = {860, 440};
+    EXPECT_EQ(hit_test_ui(u.s, {870, 450}), front);
+    EXPECT_EQ(hit_test_ui(u.s, {890, 450}), back) << "inside the shape, outside the clip";
+
+    // A triangle without area covers nothing.
+    must(front->get<Image>()).shape = std::make_shared<const Shape>(std::vector<Vec2>{{0, 0}, {0.5f, 0.5f}, {1, 1}});
+    EXPECT_EQ(hit_test_ui(u.s, {870, 450}), back);
+}
+
 TEST(HitTest, TopmostActiveHitTarget) {
     UiScene u;
     Node* back = u.box("back", nullptr, {.5f, .5f}, {.5f, .5f}, {400, 400});

@@ -89,6 +89,9 @@ public:
     virtual void radial(const SpriteSet& set, Sprite s, const Bitmap* b, const SDL_FRect& dst, Color tint, float start,
                         float dir, float sweep) = 0;
     virtual void triangles(const std::vector<Vec2>& points, Color c) = 0;
+    // A triangulation with its outline (pairs of point indexes, see raster.h): what the outline
+    // encloses, which is what its triangles cover.
+    virtual void shape(const std::vector<Vec2>& points, const std::vector<std::uint32_t>& edges, Color c) = 0;
     virtual void label(const TextCache::Entry& e, int x, int y) = 0;
 };
 
@@ -149,6 +152,7 @@ public:
         for (Vec2 p : points) v_.push_back({{p.x, p.y}, k, {0, 0}});
         SDL_RenderGeometry(r_, nullptr, v_.data(), static_cast<int>(v_.size()), nullptr, 0);
     }
+    void shape(const std::vector<Vec2>& points, const std::vector<std::uint32_t>&, Color c) override { triangles(points, c); }
     void label(const TextCache::Entry& e, int x, int y) override {
         if (!e.texture) return;
         const SDL_Rect dst{x, y, e.width, e.height};
@@ -181,6 +185,10 @@ public:
     }
     void triangles(const std::vector<Vec2>& points, Color c) override {
         fill_triangles(t_, points.data(), points.size(), pack_argb(c));
+    }
+    void shape(const std::vector<Vec2>& points, const std::vector<std::uint32_t>& edges, Color c) override {
+        // One run per row of what the outline encloses, instead of one per triangle.
+        fill_outline(t_, points.data(), edges.data(), edges.size() / 2, pack_argb(c));
     }
     void label(const TextCache::Entry& e, int x, int y) override {
         if (!e.pixels.empty()) blit_argb(t_, e.pixels.data(), e.width, e.height, x, y);
@@ -228,6 +236,7 @@ void SceneRenderer::draw(Scene& scene) {
         // Another scene: its pictures are other pictures.
         pictures_.clear();
         outlines_.clear();
+        shape_outlines_.clear();
         tinted_.clear();
         layer_fingerprint_ = last_fingerprint_ = 0;
         last_scene_ = &scene;
@@ -478,8 +487,31 @@ void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
     if (f.clipped) f.painter->clip(nullptr);
 }
 
+const std::vector<std::uint32_t>& SceneRenderer::outline_of(const std::shared_ptr<const Shape>& shape) {
+    if (shape_outlines_.size() > 8192 && !shape_outlines_.count(shape.get())) shape_outlines_.clear();
+    ShapeOutline& o = shape_outlines_[shape.get()];
+    if (o.shape.lock() != shape) {
+        const std::vector<Vec2>& tris = shape->triangles();
+        o.edges = mesh_outline(tris.data(), tris.size());
+        o.shape = shape;
+    }
+    return o.edges;
+}
+
 void SceneRenderer::draw_image(Frame& f, const Image& image, SDL_FRect r, Color color) {
     if (color.a <= 0 || r.w <= 0 || r.h <= 0) return;
+    if (image.shape) {
+        // The shape in the rectangle's units, the rectangle's bottom-left corner at (0, 0).
+        const std::vector<Vec2>& tris = image.shape->triangles();
+        if (tris.empty()) return;
+        points_.clear();
+        for (Vec2 v : tris) points_.push_back({r.x + v.x * r.w, r.y + r.h - v.y * r.h});
+        if (f.pixels)
+            f.painter->shape(points_, outline_of(image.shape), color);
+        else
+            f.painter->triangles(points_, color);
+        return;
+    }
     const SpriteSet& set = f.scene->sprites();
     const Picture* pic = set.get(image.sprite);
     if (pic && pic->kind == Picture::Kind::Mesh) {

@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -79,6 +80,12 @@ private:
         std::vector<std::uint32_t> edges;
     };
     std::unordered_map<std::uint32_t, MeshOutline> outlines_;  // of mesh pictures, by sprite id
+    struct ShapeOutline {
+        std::weak_ptr<const Shape> shape;  // the shape the edges are of (a freed shape's address may return)
+        std::vector<std::uint32_t> edges;
+    };
+    std::unordered_map<const Shape*, ShapeOutline> shape_outlines_;  // of the images' shapes
+    const std::vector<std::uint32_t>& outline_of(const std::shared_ptr<const Shape>& shape);
     struct Tinted {
         std::uint32_t version = 0;
         std::vector<std::uint32_t> argb;

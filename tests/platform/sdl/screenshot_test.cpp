@@ -410,18 +410,28 @@ TEST(LoopOptions, ScreenshotVariables) {
     EXPECT_EQ(LoopOptions::from_environment().frames, 1);
 }
 
+// A 640 x 360 canvas (one canvas unit a pixel) covered by a panel of one colour.
+struct PanelScene {
+    Scene scene;
+    Node* canvas = nullptr;
+    PanelScene() {
+        scene.set_screen({640, 360});
+        scene.set_main_camera(scene.create("Camera")->add<Camera>());
+        canvas = scene.create("Canvas");
+        canvas->add<Canvas>()->design_size = {640, 360};
+        canvas->add<Layout>();
+        widget(scene, canvas, {0, 0, 640, 360}, kPanel);
+    }
+};
+
 // A label with its markup off shows its colour tags as typed, in its own colour: no glyph takes the
 // tag's colour, and the line is wider by the tags' letters.
 TEST_F(BackendTest, LabelWithMarkupOffShowsItsTagsAsTyped) {
     for (bool markup : {true, false}) {
         SCOPED_TRACE(markup ? "markup on" : "markup off");
-        Scene scene;
-        scene.set_screen({640, 360});
-        scene.set_main_camera(scene.create("Camera")->add<Camera>());
-        Node* canvas = scene.create("Canvas");
-        canvas->add<Canvas>()->design_size = {640, 360};
-        canvas->add<Layout>();
-        widget(scene, canvas, {0, 0, 640, 360}, kPanel);
+        PanelScene p;
+        Scene& scene = p.scene;
+        Node* canvas = p.canvas;
         Text* t = text_in(scene, canvas, "<color=#FFB600>Gold</color>", 24, Color::white(), TextAlign::TopLeft);
         t->markup = markup;
         SurfacePtr shot = drawn(scene);
@@ -440,5 +450,30 @@ TEST_F(BackendTest, LabelWithMarkupOffShowsItsTagsAsTyped) {
             EXPECT_EQ(gold, 0);
             EXPECT_GT(rightmost, 200) << "the tags stand in the line";
         }
+    }
+}
+
+// An image with a shape fills the shape, in its rectangle's units, in its colour, in both draw paths;
+// the rest of its rectangle shows what lies under it.
+TEST_F(BackendTest, AShapedImageFillsItsShape) {
+    for (auto path : {SceneRenderer::DrawPath::Renderer, SceneRenderer::DrawPath::Software}) {
+        SCOPED_TRACE(path == SceneRenderer::DrawPath::Renderer ? "renderer" : "software");
+        renderer->set_draw_path(path);
+        PanelScene p;
+        Scene& scene = p.scene;
+        Node* canvas = p.canvas;
+        // The lower-left half of the rectangle (100,100)-(300,200), y up.
+        Node* shaped = widget(scene, canvas, {100, 100, 200, 100}, kGold);
+        Image* image = shaped->get<Image>();
+        ASSERT_NE(image, nullptr);
+        image->shape = std::make_shared<const Shape>(std::vector<Vec2>{{0, 0}, {1, 0}, {0, 1}});
+        SurfacePtr shot = drawn(scene);
+        ASSERT_NE(shot, nullptr);
+        // Window rows count from the top: y up 110 is row 250.
+        EXPECT_TRUE(near(pixel(shot.get(), 120, 250), rgb(kGold)));
+        EXPECT_TRUE(near(pixel(shot.get(), 280, 255), rgb(kGold)));   // near the bottom-right corner
+        EXPECT_TRUE(near(pixel(shot.get(), 280, 170), rgb(kPanel)));  // the upper-right half is not filled
+        EXPECT_TRUE(near(pixel(shot.get(), 105, 170), rgb(kGold)));   // near the top-left corner
+        EXPECT_TRUE(near(pixel(shot.get(), 320, 250), rgb(kPanel)));  // outside the rectangle
     }
 }

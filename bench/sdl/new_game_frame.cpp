@@ -1,0 +1,64 @@
+// Drawing one frame of the new-game panel's Map tab at 1920 x 1080 in the software path: the menu's
+// background, the panel with its tab bar, the scenario list, the map buttons, the centre panel and the
+// picture of map 0 (238 shaped regions in their owners' colours). The goal is under 4 ms, so that a
+// target of 120 frames per second leaves room. Read the median of the repetitions.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "menu/menu_scene.h"
+#include "platform/app.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/text.h"
+
+using namespace tabula;
+using namespace tabula::sdl;
+
+namespace {
+
+void BM_DrawFrame_MapTab(benchmark::State& state) {
+    LogCapture quiet;
+    SDL_Init(0);
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+        HeadlessApp app("/tmp/tabula-bench-new-game-frame");
+        Prefs prefs;
+        MenuScene menu(menu_scene_values(), MenuServices{&app, &prefs});
+        menu.start();
+        menu.menu.MB_TabOn_NewGame();
+        menu.tasks().run_until_idle(64);
+        menu.scene.set_screen({1920, 1080});
+        Fonts fonts;
+        {
+            SceneRenderer r(target, fonts);
+            r.set_draw_path(SceneRenderer::DrawPath::Software);
+            // The frames after the first ones: labels composed, outlines of the shapes made.
+            const Input still;
+            for (int i = 0; i < 2; ++i) {
+                menu.scene.step(still, 1.0f / 120);
+                r.draw(menu.scene);
+            }
+            for (auto _ : state) {
+                // A frame of the loop: the scene's step (input, updates), then the drawing.
+                menu.scene.step(still, 1.0f / 120);
+                r.draw(menu.scene);
+                SDL_RenderFlush(target);
+            }
+        }
+        SDL_DestroyRenderer(target);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Quit();
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawFrame_MapTab)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();
