@@ -229,11 +229,11 @@ void show_result(GamePlayScr& h, const Fight& f, bool victory) {
     show(h.ATK_P_Countries, false);
     show(h.ATK_P_Button_Attack_Butt, false);
     show(h.ATK_P_Button_Cancel_Butt, false);
+    // The confirmation of a vassal makes the attacking country its overlord.
+    h.ATK_P_AS_Owner = f.attacker;
     if (victory) {
         show(h.ATK_P_Victory, true);
         show(f.to_kind == kinds::kRegion ? h.ATK_P_Button_Conquer_Butt : h.ATK_P_Button_Accept_Butt, true);
-        // The confirmation of a vassal makes the attacking country its overlord.
-        h.ATK_P_AS_Owner = f.attacker;
         if (f.at_war && f.to.reg) offer_vassals(h, f.attacker, *f.to.reg);
     } else {
         show(h.ATK_P_Defeat, true);

@@ -264,23 +264,29 @@ TEST(ForcedAttack, ALostAttackEndsTheUnit) {
     struct Case {
         const char* what;
         const char* action;
-        Slots attacker, defender;
+        Slots attacker;
+        std::vector<int> ranks;
+        Slots defender;
         bool threaten;  // kEnemy's army in kEnemyCoast threatens kMainCoast
         Slots survivor; // the defender's slots afterwards, each of rank 1
     } cases[] = {
         // 100 + type 3 strong 160 against 300: support fire leaves D 140; rounds of 1 and 1 until A
         // = 80, D = 120. Cover 3 and kill 6 count one each: the T30 survives, the T10 not. The
         // defender keeps one T10. The attacker still stands after the battle and is disbanded.
-        {"disbanded after the battle", "AttackAndDisband", {T10, T30}, {T10, T10, T10}, false, {T10}},
+        {"disbanded after the battle", "AttackAndDisband", {T10, T30}, {}, {T10, T10, T10}, false, {T10}},
         // 100 against 200: the defender's 2 and 1 by turns bring A to 80 after 13 rounds, D 187. The
         // attacker loses its one squad and the battle disbands it; the defender keeps one T10.
-        {"disbanded by the battle", "AttackAndDisband", {T10}, {T10, T10}, false, {T10}},
+        {"disbanded by the battle", "AttackAndDisband", {T10}, {}, {T10, T10}, false, {T10}},
         // Its only free neighbour, kMainCoast, is threatened: it attacks kEnemyInland instead.
-        {"an army with only threatened places attacks", "RetreatOrAttackAndDisband", {T10}, {T10, T10}, true, {T10}},
+        {"an army with only threatened places attacks", "RetreatOrAttackAndDisband", {T10}, {}, {T10, T10}, true, {T10}},
+        // Sorted, the target's T30 pairs first (medium 40) and its T20 is weak (15): 55 against the
+        // attacker's medium T30 of rank 2 (52); unsorted it would have 30 + 20 = 50 and lose. Kill 1,
+        // kill 6 and cover 7 count one each: the target keeps its T30, the attacker loses its own.
+        {"the target is sorted before the test", "AttackAndDisband", {T30}, {2}, {T30, T20}, false, {T30}},
     };
     for (const Case& c : cases) {
         World w;
-        w.army(kMainInland, kMain, c.attacker);
+        w.army(kMainInland, kMain, c.attacker, 1, c.ranks);
         w.army(kEnemyInland, kEnemy, c.defender);
         if (c.threaten) w.army(kEnemyCoast, kEnemy);
         penniless_turn(w);
