@@ -129,9 +129,27 @@ struct MilitaryHub : HubPart<MilitaryHub> {
     // Two scratch army records through which a swap exchanges the units of two positions.
     std::shared_ptr<DataClass_Army> ActiveArmy_Reserved;
     std::shared_ptr<DataClass_Army> PassiveArmy_Reserved;
+    // Where the army of a region would retreat to, as the last "SetRegionFree_Check" found it.
     bool Army_Or_Ship_Action_Army_Can_Retreat = false;
-    tabula::Str Army_Or_Ship_Action_Army_Can_Retreat_To_Type;
+    tabula::Str Army_Or_Ship_Action_Army_Can_Retreat_To_Type;  // "Region" or "Sea"
     int Army_Or_Ship_Action_Army_Can_Retreat_To_ID = 0;
+
+    // --- Forced unit actions (military/unit_actions.cpp): the unit of _Type_From "Region" (an army) or
+    // "Sea" (a ship) at _ID_From does what its player did not order; it must stand there, and any other
+    // action does nothing.
+    //   "RetreatOrDisband": retreats (Battle_Defender_Retreated true) or, with nowhere to go, is disbanded;
+    //   "SetRegionOrSeaFree": retreats or stays; with the confirmation dialog shown its text reports
+    //     which (DIO_P_Result_Accepted_S or DIO_P_Result_Rejected_S);
+    //   "SetRegionFree_Check": records in the three fields above where a region's army would retreat to,
+    //     moving nothing ("Sea" only clears the flag);
+    //   "RetreatOrAttackAndDisband": an army takes only a safe place or an unthreatened sea, a ship any
+    //     retreat; with none it does "AttackAndDisband";
+    //   "AttackAndDisband": attacks the first unit next to it at war with the current country (an army
+    //     hires first, without the squad cap) and is disbanded when it loses; Battle_BattleResult tells.
+    // The retreat goes to the first of: a free neighbour region that is safe (its own, or granting
+    // passage and friendly, or granting passage, each unthreatened), a free adjacent sea (an army only
+    // from a port; unthreatened first), a free neighbour region of its own or granting passage.
+    void Army_Or_Ship_Do_Action(tabula::Str _Action, int _ID_From, tabula::Str _Type_From);
 
     // --- Squad hiring by template (military/hiring.cpp) and battle strength (military/strength.cpp).
     // Hires ("Hire") or disbands ("Disband") squads of the army of region _What_ID (_WhatType "Army")
@@ -210,4 +228,39 @@ struct MilitaryHub : HubPart<MilitaryHub> {
     tabula::Str Battle_BattleResult;
     bool Battle_Defender_Retreated = false;
     bool Battle_AI_CanAttack = false;
+
+    // --- Battles and ranks (military/battle.cpp).
+    // Fights the unit at (_Type_From, _ID_From) against the army, garrison or ship at (_Type_To,
+    // _ID_To) (kinds "Region"/"Army" or "Sea"/"Ship"). During a human player's turn, and whenever the
+    // scratch holds no "Hundred_Set" of this pair, it evaluates the strength first; during a computer
+    // turn it fights on the caller's test. Support fire, infantry rounds and support losses lower the
+    // hundreds, "Hundred_Cancel" removes the squads they no longer cover, and the attacker wins when its
+    // total is at least the defender's (always in the tutorial). The winner's ranks rise. A beaten
+    // defender unit retreats on the chance of its Army line 3 or is disbanded, and the attacker moves
+    // in, conquering the region when at war with its owner; a beaten attacker loses its move point. A
+    // unit left without squads is disbanded (an emptied garrison stays). During a human player's turn
+    // the attack dialog shows the result, a country that lost its last region to the conquest is
+    // annulled, and the HUD and the flag circles are refreshed. Battle_BattleResult ends "Victory" or
+    // "Defeat"; it stays "Null" and nothing changes when no unit stands at the attacker's place or the
+    // defender's place does not exist.
+    void Battle_Do_Start_Battle(int _ID_From, int _ID_To, tabula::Str _Type_From, tabula::Str _Type_To);
+    // Every squad of the army of region _ID_For ("Region" or "Army") or the ship of sea _ID_For ("Sea"
+    // or "Ship") gains (loses) a rank, within 0 and the highest rank, one below the number of rank
+    // icons (0 with none); a rank found outside that range is brought back inside. Empty slots keep
+    // their ranks; other kinds do nothing.
+    void Battle_Do_Up_Rangs(int _ID_For, tabula::Str _Type_For);
+    void Battle_Do_Down_Rangs(int _ID_For, tabula::Str _Type_For);
+
+    // --- The attack dialog's buttons (military/attack_dialog.cpp).
+    // Closes the region panel and, unless the turn report is shown, fights from the previous selection
+    // to the current one.
+    void ATK_P_TabOn_Attack();
+    // Close the dialog: the HUD back, the dimmed background and the dialog hidden.
+    void ATK_P_TabOn_Accept();
+    void ATK_P_TabOn_Conquer();
+    // Puts the previous selection back, then closes the dialog.
+    void ATK_P_TabOn_Cancel();
+    // With one vassal candidate (its flag circle shown) asks "ATK_P_Region_Vassalise" about it; with
+    // several (the generic icon shown) opens the vassal chooser for the attacked region; else nothing.
+    void ATK_P_TabOn_Vassalise();
 };

@@ -1,8 +1,11 @@
 #include "ui/map_hud/map_hud_build.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/ui.h"
+#include "platform/ui_build.h"
 #include "records/gameplay_scene.h"
 
 using tabula::Node;
@@ -76,16 +79,66 @@ void build_game_notes(GameplaySceneBuild& b) {
 void build_attack_dialog(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.ATK_P_Main = ui_panel(b, "ATK_P_Main");
+    Node* card = ui_image(b, "Card", h.ATK_P_Main, {1400, 900}, h.Col_UI_S_Buton_Main)->node();
+    h.ATK_P_Countries = ui_box(b, "ATK_P_Countries", card, {1300, 200}, {0.5f, 1}, {0, -140});
+    auto title = [&b, card](const char* name, tabula::Text*& label) {
+        Node* t = ui_box(b, name, card, {1000, 100}, {0.5f, 1}, {0, -140});
+        label = ui_label(b, "Title", t);
+        t->set_active(false);
+        return t;
+    };
+    h.ATK_P_Victory = title("ATK_P_Victory", b.texts.ATK_P_TitleVictory_T);
+    h.ATK_P_Defeat = title("ATK_P_Defeat", b.texts.ATK_P_TitleDefeat_T);
+
     struct Side {
         const char* name;
+        float y;
         std::vector<tabula::Node*>& slots;
-    } sides[2] = {{"Attacker", h.ATK_P_AS_TroopSlots_GOB}, {"Defender", h.ATK_P_DS_TroopSlots_GOB}};
+        std::vector<tabula::Image*>& ranks;
+        std::vector<tabula::Node*>& lost;
+    } sides[2] = {{"Attacker", 80, h.ATK_P_AS_TroopSlots_GOB, h.ATK_P_AS_TroopSlots_Rangs, h.ATK_P_AS_TroopSlots_Lost},
+                  {"Defender", -80, h.ATK_P_DS_TroopSlots_GOB, h.ATK_P_DS_TroopSlots_Rangs, h.ATK_P_DS_TroopSlots_Lost}};
     for (Side& side : sides) {
-        tabula::Node* row = ui_list_content(b, side.name, h.ATK_P_Main, false);
+        Node* row = ui_list_content(b, side.name, ui_box(b, side.name, card, {1300, 110}, {0.5f, 0.5f}, {0, side.y}), false);
         side.slots.clear();
-        for (int i = 0; i < b.values.attack_dialog_slots; ++i)
-            side.slots.push_back(ui_object(b, "Slot " + std::to_string(i + 1), row));
+        side.ranks.clear();
+        side.lost.clear();
+        for (int i = 0; i < b.values.attack_dialog_slots; ++i) {
+            Node* slot = ui_object(b, "Slot " + std::to_string(i + 1), row);
+            // The rank icon in the slot's corner and the lost marker over it, both hidden until a battle.
+            tabula::Image* rank = ui_image(b, "Rank", slot, {36, 36}, tabula::Color::white(), {1, 1}, {-6, -6});
+            rank->node()->set_active(false);
+            Node* lost = ui_image(b, "Lost", slot, {90, 90}, h.Col_My_Red)->node();
+            lost->set_active(false);
+            side.slots.push_back(slot);
+            side.ranks.push_back(rank);
+            side.lost.push_back(lost);
+        }
     }
+
+    // The buttons: Attack and Cancel before the battle, Conquer or Accept and perhaps Vassalise after.
+    const tabula::Vec2 button{300, 90};
+    auto add = [&](const char* name, float x, tabula::Text** label, std::function<void()> on_click, bool shown) {
+        Node* n = ui_button(b, name, card, button, {0.5f, 0}, {x, 80}, std::move(on_click));
+        if (label) *label = tabula::button_label(n);
+        n->set_active(shown);
+        return n;
+    };
+    h.ATK_P_Button_Attack_Butt = add("ATK_P_Button_Attack_Butt", -180, &b.texts.ATK_P_Attack_BT, [&h] { h.ATK_P_TabOn_Attack(); }, true);
+    h.ATK_P_Button_Cancel_Butt = add("ATK_P_Button_Cancel_Butt", 180, &b.texts.ATK_P_Cancel_BT, [&h] { h.ATK_P_TabOn_Cancel(); }, true);
+    h.ATK_P_Button_Accept_Butt = add("ATK_P_Button_Accept_Butt", 180, &b.texts.ATK_P_Accept_BT, [&h] { h.ATK_P_TabOn_Accept(); }, false);
+    h.ATK_P_Button_Conquer_Butt = add("ATK_P_Button_Conquer_Butt", 180, &b.texts.ATK_P_Conquer_BT, [&h] { h.ATK_P_TabOn_Conquer(); }, false);
+    Node* vassalise = add("ATK_P_Button_Vassalise_Butt", -180, nullptr, [&h] { h.ATK_P_TabOn_Vassalise(); }, false);
+    h.ATK_P_Button_Vassalise_Butt = vassalise;
+    h.ATK_P_Button_Vassalise_Butt_Name_txt = tabula::button_label(vassalise);
+    h.ATK_P_Button_Vassalise_Butt_Flag_circle = ui_image(b, "Flag circle", vassalise, {70, 70}, tabula::Color::white(), {0, 0.5f}, {45, 0});
+    h.ATK_P_Button_Vassalise_Butt_Flag_circle->sprite = b.disc;
+    h.ATK_P_Button_Vassalise_Butt_Flag_ico =
+        ui_image(b, "Flag", h.ATK_P_Button_Vassalise_Butt_Flag_circle->node(), {56, 38}, tabula::Color::white());
+    h.ATK_P_Button_Vassalise_Butt_vassalize_BG_ico = ui_image(b, "Several", vassalise, {70, 70}, tabula::Color::white(), {0, 0.5f}, {45, 0});
+    h.ATK_P_Button_Vassalise_Butt_vassalize_BG_ico->sprite = b.disc;
+    h.ATK_P_Button_Vassalise_Butt_Flag_circle->node()->set_active(false);
+    h.ATK_P_Button_Vassalise_Butt_vassalize_BG_ico->node()->set_active(false);
 }
 
 void build_confirmation_dialog(GameplaySceneBuild& b) {

@@ -64,14 +64,34 @@ struct MapHudHub : HubPart<MapHudHub> {
     tabula::Node* SUR_P_Main = nullptr;
     tabula::Text* SUR_P_Main_Txt = nullptr;
 
-    // --- Attack dialog: its root and one troop slot object per slot of each side (their numbers size
-    // the battle slot arrays).
+    // --- Attack dialog: the attacking country, the defender index of the last battle (the vassal
+    // chooser opens for it) and the first vassal candidate after a conquest (-1 when the search found
+    // none); its root, the pair of country cards, the victory and defeat titles, the five buttons, the
+    // vassalise button's flag circle and flag (one candidate), generic icon (several) and label; per
+    // troop slot of each side (AS the attacker, DS the defender) the slot object (their numbers size the
+    // battle slot arrays), its rank icon and its lost marker. The battle fills only what exists.
     int ATK_P_AS_Owner = 0;
     int ATK_P_AttackedRegion = 0;
     int ATK_P_Button_Vassalise_Butt_CountryID = 0;
     tabula::Node* ATK_P_Main = nullptr;
+    tabula::Node* ATK_P_Countries = nullptr;
+    tabula::Node* ATK_P_Victory = nullptr;
+    tabula::Node* ATK_P_Defeat = nullptr;
+    tabula::Node* ATK_P_Button_Attack_Butt = nullptr;
+    tabula::Node* ATK_P_Button_Cancel_Butt = nullptr;
+    tabula::Node* ATK_P_Button_Accept_Butt = nullptr;
+    tabula::Node* ATK_P_Button_Conquer_Butt = nullptr;
+    tabula::Node* ATK_P_Button_Vassalise_Butt = nullptr;
+    tabula::Image* ATK_P_Button_Vassalise_Butt_Flag_circle = nullptr;
+    tabula::Image* ATK_P_Button_Vassalise_Butt_Flag_ico = nullptr;
+    tabula::Image* ATK_P_Button_Vassalise_Butt_vassalize_BG_ico = nullptr;
+    tabula::Text* ATK_P_Button_Vassalise_Butt_Name_txt = nullptr;
     std::vector<tabula::Node*> ATK_P_AS_TroopSlots_GOB;
+    std::vector<tabula::Image*> ATK_P_AS_TroopSlots_Rangs;
+    std::vector<tabula::Node*> ATK_P_AS_TroopSlots_Lost;
     std::vector<tabula::Node*> ATK_P_DS_TroopSlots_GOB;
+    std::vector<tabula::Image*> ATK_P_DS_TroopSlots_Rangs;
+    std::vector<tabula::Node*> ATK_P_DS_TroopSlots_Lost;
 
     // --- Vassal chooser, information dialog, game notes.
     tabula::Node* VSL_P_Main = nullptr;
