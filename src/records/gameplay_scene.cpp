@@ -166,6 +166,10 @@ tabula::Text* ui_button_label(Node* button, int font_size) {
     return label;
 }
 
+void ui_button_colour(Node* button, tabula::Color colour) {
+    if (tabula::Image* background = button ? button->get<tabula::Image>() : nullptr) background->color = colour;
+}
+
 std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, Node* parent, int n) {
     constexpr float kMark = 24, kStep = 40;
     std::vector<tabula::Image*> marks;
