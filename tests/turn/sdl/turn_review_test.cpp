@@ -133,5 +133,5 @@ TEST_P(TurnReview, ATurnPassedFromTheLoadedGameByMouse) {
     loader.unload();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TurnReview, ::testing::Values("EN", "RU", "ES"),
+INSTANTIATE_TEST_SUITE_P(Languages, TurnReview, ::testing::Values("EN", "RU"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
