@@ -129,8 +129,8 @@ void (*const kPanelBuilders[])(GameplaySceneBuild&) = {
     build_hud,           build_corner_panel,    build_region_panel, build_diplomacy_list, build_offer_panel,
     build_world_map,     build_inbox_dialog,    build_country_panel, build_technology_tree, build_arcade_mode,
     build_attack_dialog, build_pause_panel,     build_settings_panel, build_save_slots,    build_advert_panel,
-    build_vassal_chooser, build_confirmation_dialog, build_game_notes, build_turn_report, build_your_turn_card,
-    build_tutorial_layer, build_wait_panel,
+    build_vassal_chooser, build_turn_report, build_end_of_game_dialog, build_confirmation_dialog, build_game_notes,
+    build_your_turn_card, build_tutorial_layer, build_wait_panel,
 };
 
 }  // namespace
@@ -158,6 +158,16 @@ Node* ui_button(GameplaySceneBuild& b, std::string name, Node* parent, tabula::V
                       tabula::Vec2 pos, std::function<void()> on_click) {
     return tabula::ui_button(b.scene, std::move(name), parent ? parent : b.canvas, size, anchor, pos,
                              b.hub.Col_UI_S_Buton_Main, b.hub.Col_UI_Texts, tabula::Text().font_size, std::move(on_click));
+}
+
+tabula::Text* ui_button_label(Node* button, int font_size) {
+    tabula::Text* label = tabula::button_label(button);
+    if (label) label->font_size = font_size;
+    return label;
+}
+
+void ui_button_colour(Node* button, tabula::Color colour) {
+    if (tabula::Image* background = button ? button->get<tabula::Image>() : nullptr) background->color = colour;
 }
 
 std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, Node* parent, int n) {

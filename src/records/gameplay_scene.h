@@ -115,6 +115,10 @@ tabula::Text* ui_label(GameplaySceneBuild& b, std::string name, tabula::Node* pa
 // A button with its background image and its label, running on_click when tapped.
 tabula::Node* ui_button(GameplaySceneBuild& b, std::string name, tabula::Node* parent, tabula::Vec2 size,
                               tabula::Vec2 anchor, tabula::Vec2 pos, std::function<void()> on_click);
+// The label of a button made by ui_button, its text set to that size (null for another object).
+tabula::Text* ui_button_label(tabula::Node* button, int font_size);
+// The background colour of a button made by ui_button.
+void ui_button_colour(tabula::Node* button, tabula::Color colour);
 // n marks in a row under parent: small images, hidden until their option is in force.
 std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, tabula::Node* parent, int n);
 

@@ -42,6 +42,18 @@ Str read_switch(tabula::Prefs& prefs, const char* key, Str& mirror, tabula::Imag
     return settings::read_switch(prefs, key, mirror, mark ? mark->node() : nullptr);
 }
 
+// A yes-no setting that is stored: "YES" or "NO". A stored text that is neither counts as no stored
+// setting, so the key goes and the caller completes it with its default, as for an absent key
+// (otherwise the setting could never be switched again, and a turn button that asks by it would do
+// nothing).
+bool stored_switch(tabula::Prefs& prefs, const char* key) {
+    if (!prefs.has_key(key)) return false;
+    const std::string v = prefs.get_string(key);
+    if (v == "YES" || v == "NO") return true;
+    prefs.delete_key(key);
+    return false;
+}
+
 // A stored option number, or the default when the key is absent or the number names no option of the
 // scene's list.
 int stored_option(tabula::Prefs& prefs, const std::string& key, int default_value, std::size_t options) {
@@ -103,7 +115,7 @@ tabula::Task RecordsHub::Start_ie() {
     Str* confirms[6] = {&h.SP_Confirm_TurnComplete_OnOff, &h.SP_Confirm_ArmyHire_OnOff, &h.SP_Confirm_ArmyDisband_OnOff,
                         &h.SP_Confirm_TroopDisband_OnOff, &h.SP_Confirm_BuildingDestroy_OnOff, &h.SP_Confirm_RegionUpgrade_OnOff};
     for (std::size_t k = 0; k < kConfirmKeys.size(); ++k) {
-        if (p.has_key(kConfirmKeys[k])) {
+        if (stored_switch(p, kConfirmKeys[k])) {
             read_switch(p, kConfirmKeys[k], *confirms[k], at(h.SP_Confirms_Marks, k));
         } else {
             h.SP_TabOn_ButtonSwitch_Confirms(static_cast<int>(k));
@@ -111,13 +123,13 @@ tabula::Task RecordsHub::Start_ie() {
     }
 
     // Sounds and music.
-    if (p.has_key("SP_Sounds")) {
+    if (stored_switch(p, "SP_Sounds")) {
         if (read_switch(p, "SP_Sounds", h.SP_Sounds_OnOff, at(h.SP_SFX_Marks, 0)) == kNO)
             settings::set_sound_volumes(h.AUD_AllSounds, false);
     } else {
         h.SP_TabOn_ButtonSwitch_SFX(0);
     }
-    if (p.has_key("SP_Music")) {
+    if (stored_switch(p, "SP_Music")) {
         const Str music = read_switch(p, "SP_Music", h.SP_Music_OnOff, at(h.SP_SFX_Marks, 1));
         if (music == kYES || music == kNO) settings::set_music(h.MUS_Maintrack, music == kYES);
     } else {
@@ -125,12 +137,12 @@ tabula::Task RecordsHub::Start_ie() {
     }
 
     // Autosave and the close-up slider.
-    if (p.has_key("SP_Other_Autosave")) {
+    if (stored_switch(p, "SP_Other_Autosave")) {
         read_switch(p, "SP_Other_Autosave", h.SP_Other_Autosave_OnOff, at(h.SP_Other_Marks, 0));
     } else {
         h.SP_TabOn_ButtonSwitch_Other(0);
     }
-    if (p.has_key("SP_Other_SliderCloseUp")) {
+    if (stored_switch(p, "SP_Other_SliderCloseUp")) {
         const Str slider = read_switch(p, "SP_Other_SliderCloseUp", h.SP_Other_SliderCloseUp_OnOff, at(h.SP_Other_Marks, 1));
         if (h.M_UI_MapCloseUpSlider && (slider == kYES || slider == kNO))
             show(h.M_UI_MapCloseUpSlider->node(), slider == kYES);

@@ -27,6 +27,12 @@ inline constexpr int kRosterCountries = 278;
 // Regions of maps 0, 1 and 2; a map file must hold exactly these.
 inline constexpr std::array<int, 3> kMapRegionCounts = {238, 162, 180};
 
+// Text sizes of the gameplay interface in canvas units (laid out for 1920 x 1080 and scaled to the
+// window, so they stay readable at 1280 x 720): titles, body text and button labels.
+inline constexpr int kFontTitle = 46;
+inline constexpr int kFontBody = 36;
+inline constexpr int kFontButton = 40;
+
 // One country as the scene shows it.
 struct CountryLook {
     tabula::Color map_color;      // the colour of the country's flag renderer: its regions on the map

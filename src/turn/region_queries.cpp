@@ -30,6 +30,46 @@ bool any_enemy(const GamePlayScr& h, const std::vector<int>& lands, const std::v
 
 }  // namespace
 
+Str TurnHub::Reg_Do_Check_If_Is_NeighborOfCountry(int _WhatRegion, int _WhatCountry) const {
+    const GamePlayScr& h = hub();
+    const RegScr* r = hub_objects::at(h.Regs_Scrs, _WhatRegion);
+    if (!r) return tabula::kNO;
+    for (int n : r->Neighbors_Ints)
+        if (const RegScr* o = hub_objects::region_of_number(h, n); o && o->MyData->Reg_CurrentOwner == _WhatCountry) return kYES;
+    return tabula::kNO;
+}
+
+int TurnHub::Reg_Do_Check_HowMany_NonFriend_Regions_Has(int _WhatRegion, int _WhatCountryFor) const {
+    const GamePlayScr& h = hub();
+    const RegScr* r = hub_objects::at(h.Regs_Scrs, _WhatRegion);
+    const DataClass_Ctr* me = hub_objects::country_data(h, _WhatCountryFor);
+    if (!r) return 0;
+    auto yes = [](const tabula::StrArray& flags, int o) { return o >= 0 && static_cast<std::size_t>(o) < flags.size() && flags[static_cast<std::size_t>(o)] == kYES; };
+    int count = 0;
+    for (int n : r->Neighbors_Ints) {
+        const RegScr* neighbour = hub_objects::region_of_number(h, n);
+        if (!neighbour) continue;
+        const int o = neighbour->MyData->Reg_CurrentOwner;
+        if (o == _WhatCountryFor) continue;
+        // Only the asking country's own fields are read: its pacts, alliances, vassals and overlord.
+        if (me && (yes(me->Octrs_Pact, o) || yes(me->Octrs_Alliance, o) || yes(me->Octrs_IsMyVassal, o) || me->Ctr_IsVassalOf == o))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+Str TurnHub::Reg_Do_Check_If_NeighborHasArmyOfCountry(int _WhatRegion, int _WhatCountry) const {
+    const GamePlayScr& h = hub();
+    const RegScr* r = hub_objects::at(h.Regs_Scrs, _WhatRegion);
+    if (!r) return tabula::kNO;
+    for (int n : r->Neighbors_Ints)
+        if (const RegScr* o = hub_objects::region_of_number(h, n);
+            o && o->MyData->Reg_HasArmy == kYES && o->Army_Mydata->Army_CurrentOwner == _WhatCountry)
+            return kYES;
+    return tabula::kNO;
+}
+
 Str TurnHub::Reg_Do_Check_If_RouteDistance_EqualsOrOver_Int(int _Reg_ID, int _WhatInt) const {
     const GamePlayScr& h = hub();
     const RegScr* r = hub_objects::at(h.Regs_Scrs, _Reg_ID);

@@ -3,6 +3,8 @@
 // country leave for the next step of a turn.
 #pragma once
 
+#include <functional>
+
 #include "platform/str.h"
 #include "platform/str_array.h"
 #include "platform/tasks.h"
@@ -15,13 +17,22 @@ class Text;
 }  // namespace tabula
 
 struct TurnHub : HubPart<TurnHub> {
-    // --- Turn report.
+    // --- Turn report and the turn pass (turn/turn_cycle.cpp).
     // The player flags saved while autoplay runs; a country whose copy is "YES" still counts as a
     // human player's country.
     tabula::StrArray TRN_P_AutoPlayCountriesCopies;
+    // Play has saved the player flags into the copies and Stop has not yet put them back.
+    bool TRN_P_AutoPlay_Running = false;
+    // Stop is pending: the pass ends after the current computer country (cleared when a pass opens).
     bool TRN_P_StopAtTheEnd = false;
-    int TRN_P_TurnInitsiator_ID = 0;  // -1 in spectator mode
+    // The current country when the pass opened, which counts as a human country for the pass; -1 in
+    // spectator mode.
+    int TRN_P_TurnInitsiator_ID = 0;
+    // The pause after each step of a computer turn: 0.005 s when a pass opens, 0 after Boost.
     float TRN_P_WaitSeconds_long = 0;
+    // The turn report: shown from the opening of a pass until it stops. Its strip shows the flag of
+    // the country whose turn runs (C), with its name, and of the two before (L1, L2) and after (R1, R2)
+    // it around the roster; the circles behind the flags keep their colour.
     tabula::Node* TRN_P_Main = nullptr;
     tabula::Image* TRN_P_C_Ctr_Circle = nullptr;
     tabula::Image* TRN_P_C_Ctr_Flag = nullptr;
@@ -34,7 +45,59 @@ struct TurnHub : HubPart<TurnHub> {
     tabula::Image* TRN_P_R1_Ctr_Flag = nullptr;
     tabula::Image* TRN_P_R2_Ctr_Circle = nullptr;
     tabula::Image* TRN_P_R2_Ctr_Flag = nullptr;
-    tabula::TaskHandle TRN_P_TaskHandle;  // the running one-country task, stopped before the next
+    tabula::TaskHandle TRN_P_TaskHandle;  // the running pass, stopped before a new one starts
+    // The pass's controls, which stay where they can be tapped while the HUD is hidden.
+    tabula::Node* M_UI_Button_Stop = nullptr;
+    tabula::Node* M_UI_Button_Boost = nullptr;
+    // Called, when set, each time a country's turn in a pass is over (with its id), before the pass
+    // goes on or ends: the engine tests check the records there. Never set in play.
+    std::function<void(int)> after_country_turn;
+
+    // Opens a pass from the current country: Stop shown with arcade switch 0 or 2 or in spectator
+    // mode, Boost outside spectator mode, the pause at 0.005 s, the HUD hidden and the turn report
+    // shown, no stop pending, the turn initiator (the current country, -1 in spectator mode); then the
+    // running pass (if any) stopped and the new one started at the next country, whose first step runs
+    // at once.
+    void TRN_P_Do_Open();
+    // The next country after Game_Player_Currenting (country 0 after the last). Moving on to country 0
+    // starts a new turn of the game: the turn number + 1, the three AI grace countdowns - 1 (no floor),
+    // news of four or more turns ago dropped, and at the start of turn 30 every economy factor 1.0.
+    int TRN_P_Do_Start();
+    // The pass, beginning with the turn of _WhatCountry: one timed task that loops over the countries
+    // without recursion, until a human player's country (its your-turn card), a stop after a computer
+    // country, or the end of the game (the end-of-game dialog). A country without regions, and a
+    // computer turn after Boost, contain no wait.
+    tabula::Task TRN_P_Do_Scroll_Ie(int _WhatCountry);
+    // Hides the turn report.
+    void TRN_P_Do_Close();
+    // The start of a turn of a country that holds regions: one move point for each of its armies and
+    // ships, the garrisons of its regions restored, a computer country's recruit stop lifted, its
+    // income added to its stocks (never below 0), one turn of research, its diplomacy counters
+    // advanced, its war or peace streak.
+    void TRN_P_Do_CountryTurnStart(int _WhatCountry);
+    // Step 0 of a computer turn: the turn report's flag strip and name for the country.
+    void TRN_P_DoSet_FlagStrip(int _WhatCountry);
+    // One step of a computer country's turn, at position `step` of its script (0 at its start),
+    // which it moves on. Returns whether the script pauses after the step and whether it has ended.
+    // As it stands: the flag strip, then (outside the tutorial) the shortage penalty and one pause.
+    struct ComputerStep {
+        bool pause = false;
+        bool done = true;
+    };
+    ComputerStep TRN_P_Do_ComputerStep(int _WhatCountry, int& step);
+
+    // --- Turn controls.
+    // The complete-turn button: the question "CompleteTurn", asked when SP_Confirm_TurnComplete_OnOff
+    // is "YES", answered at once when "NO"; any other value does nothing.
+    void UI_TabOn_CompleteTurn();
+    // Play (spectator mode): every player flag saved in the copies and set "NO", the region panels
+    // closed, and the pass opened: the computer plays every country until Stop.
+    void UI_TabOn_StartAutoPlay();
+    // Stop: the pass ends after the current computer country. In spectator mode the player flags come
+    // back from the copies at once (once: a second Stop of the same autoplay leaves them).
+    void UI_TabOn_StopAutoPlay();
+    // Boost: no more pauses in the computer turns of this pass (the waits of 0.001 s stay).
+    void UI_TabOn_BoostTurn();
 
     // --- Your-turn card: the country it shows, its root and labels, and its Start button.
     int YTR_P_CountryID = 0;
@@ -77,6 +140,16 @@ struct TurnHub : HubPart<TurnHub> {
 
     // --- Region queries (turn/region_queries.cpp). Neighbour lists are walked in order; an entry 0
     // or a number past the map names no place and is skipped.
+    // "YES" when a land neighbour of the region is owned by _WhatCountry (the region's own owner is not
+    // looked at).
+    tabula::Str Reg_Do_Check_If_Is_NeighborOfCountry(int _WhatRegion, int _WhatCountry) const;
+    // How many land neighbours (a neighbour listed twice counts twice) belong to another country that
+    // is neither a pact partner, an ally, a vassal nor the overlord of _WhatCountryFor, as that
+    // country's own record says: trade partners, neutral countries and enemies count.
+    int Reg_Do_Check_HowMany_NonFriend_Regions_Has(int _WhatRegion, int _WhatCountryFor) const;
+    // "YES" when an army of _WhatCountry stands in a land neighbour of the region (not ships, not the
+    // region itself).
+    tabula::Str Reg_Do_Check_If_NeighborHasArmyOfCountry(int _WhatRegion, int _WhatCountry) const;
     // "YES" when region _Reg_ID lies at least _WhatInt steps from the targets of the route map built
     // last, on the land map and, for a coastal region, on the port-less map (0, unreached, counts as
     // far); "NO" otherwise.
@@ -88,10 +161,18 @@ struct TurnHub : HubPart<TurnHub> {
     bool Reg_Or_Army_Or_Ship_Do_Check_If_Is_UnderThreat_Of_Attack(tabula::Str _WhereIn, int _Object_ID, int _WhatCountry) const;
 
     // --- Economy (turn/economy.cpp).
-    // Recounts the country's per-turn totals on its CountryScr. So far only the squads it owns in
-    // armies and fleets (MyTroopsSquads_Amt); the other totals are 0. A country without regions counts
-    // nothing.
+    // Recounts the country's eight per-turn totals on its CountryScr: the gold, food and recruits of
+    // the buildings of its regions (no recruits under Ctr_DontReceiveRecruits), trade by the partners'
+    // region counts, the higher region technology of each line per region, squad upkeep by type and
+    // tier (its armies and fleets wherever they stand), recruit upkeep from 100 recruits on, and the
+    // economy factor on a computer country's income while the turn report is shown; the profits are
+    // net of upkeep. A country without regions counts nothing.
     void Ctr_Do_CountProfits(int _WhatCountry);
+    // The shortage penalty: with gold or food used up (0 or less) while its squads cost it, a fifth of
+    // the squads (two fifths with both out; at least one) go in one pass over the armies and then the
+    // fleets, each unit losing at most the first of two squads side by side, whose recruit price
+    // comes back; then a fifth of the recruits for each used-up resource their upkeep wants.
+    void Ctr_Do_NoRecourcesLooses(int _WhatCountry);
     // How many more squads the country may have: its regions times an allowance (3 with index 1 of
     // region lines 1 and 2 researched, else 2 with index 0 of both, else 1; one more with 1,000 gold or
     // more) minus the squads it has. Written as it is into Army_Or_Ship_Troops_HowMany_CanHire_2 and,

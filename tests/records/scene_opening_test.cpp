@@ -132,6 +132,7 @@ TEST(Opening, StoredSettingsAreReadAsTheyStand) {
              {"SP_Sounds", "NO"},
              {"SP_Music", "NO"},
              {"SP_Other_SliderCloseUp", "YES"},
+             {"SP_Other_Autosave", ""},
              {"PAU_Cities_Armies", "NO"},
          })
         s.prefs.set_string(key, value);
@@ -142,9 +143,12 @@ TEST(Opening, StoredSettingsAreReadAsTheyStand) {
     EXPECT_EQ(h.WAI_P_Text->text, "Cargando...") << "the texts of the stored language";
     EXPECT_TRUE(h.SP_Confirm_ArmyHire_OnOff == kNO);
     EXPECT_FALSE(shown(h.SP_Confirms_Marks[1]));
-    EXPECT_TRUE(h.SP_Confirm_TroopDisband_OnOff == "MAYBE") << "another text stays in its mirror";
-    EXPECT_FALSE(shown(h.SP_Confirms_Marks[3]));
-    EXPECT_EQ(s.prefs.get_string("SP_Confirm_TroopDisband"), "MAYBE") << "and in the store";
+    // A stored text that is neither "YES" nor "NO" counts as no stored setting: the default takes its place.
+    EXPECT_TRUE(h.SP_Confirm_TroopDisband_OnOff == kYES);
+    EXPECT_TRUE(shown(h.SP_Confirms_Marks[3]));
+    EXPECT_EQ(s.prefs.get_string("SP_Confirm_TroopDisband"), "YES") << "and in the store";
+    EXPECT_TRUE(h.SP_Other_Autosave_OnOff == kYES) << "an empty text as well";
+    EXPECT_EQ(s.prefs.get_string("SP_Other_Autosave"), "YES");
     EXPECT_EQ(s.prefs.get_string("SP_Confirm_TurnComplete"), "YES") << "an absent key is completed";
     for (const tabula::SoundPlayer* a : h.AUD_AllSounds) EXPECT_EQ(a->volume(), 0.0f);
     EXPECT_FALSE(h.MUS_Maintrack->is_playing());

@@ -146,6 +146,16 @@ TEST(News, NewestOnTopAndTheOldestDropsOffAFullList) {
     EXPECT_EQ(g.NWS_P_Issues_Amount, 20);
     EXPECT_EQ(g.NWS_P_Issues[19], "peace");
     EXPECT_EQ(g.NWS_P_Country_A[0], kHuman);
+
+    // A save written with fewer news slots than the news tab has: the push stays within them.
+    g.NWS_P_Issues.resize(3);
+    g.NWS_P_Country_P.resize(2);
+    g.NWS_P_Issues_Amount = 2;
+    h.NWS_P_Do_Add_NewNews("war", kMain, kAlly);
+    EXPECT_EQ(g.NWS_P_Issues[0], "war");
+    EXPECT_EQ(g.NWS_P_Issues[1], "conquered");
+    EXPECT_EQ(g.NWS_P_Issues[2], "conquered") << "slot 2 is past the shortest array: not moved";
+    EXPECT_EQ(g.NWS_P_Issues_Amount, 2);
 }
 
 TEST(Neighbours, AreTheOwnersAcrossEveryBorderPair) {
@@ -169,6 +179,13 @@ TEST(Neighbours, AreTheOwnersAcrossEveryBorderPair) {
     // A country without regions is left as it was.
     EXPECT_EQ(dead.Ctr_LandNeighbors_Amt, 5);
     EXPECT_EQ(dead.MyData->Octrs_IsMyNeighbor[kMain], kYES);
+
+    // A far neighbour that is a land neighbour too counts twice; at war, as an enemy twice.
+    w.region(kMainPort).Neighbors_Ints.push_back(kVassalCoast + 1);
+    w.war(kMain, kVassal);
+    h.Ctrs_Do_Refresh_Neighbors();
+    EXPECT_EQ(main.Ctr_LandNeighbors_Amt, 8);
+    EXPECT_EQ(main.Ctr_LandNeighbors_Enemies_Amt, 2 + 2);
 }
 
 TEST(SurvivalCheck, TakesEveryUnitOfACountryWithoutRegionsOffTheMapOnce) {

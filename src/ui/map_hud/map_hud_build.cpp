@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "platform/ui_build.h"
 #include "records/gameplay_scene.h"
+#include "turn/turn_build.h"
 
 using tabula::Node;
 using tabula::Vec2;
@@ -19,9 +20,12 @@ void build_hud(GameplaySceneBuild& b) {
     h.M_UI_WRM_Text = ui_label(b, "Warnings", ui_box(b, "Warning line", hud, {1200, 160}, {0.5f, 1}, {0, -120}),
                                tabula::TextAlign::Top);
 
-    const Vec2 corner{1, 0}, button{220, 90};
-    h.M_UI_Button_NextTurn = ui_button(b, "M_UI_Button_NextTurn", hud, button, corner, {-130, 60}, nullptr);
-    h.M_UI_Button_Play = ui_button(b, "M_UI_Button_Play", hud, button, corner, {-130, 60}, nullptr);
+    // The turn button, or Play in its place in spectator mode.
+    const Vec2 corner{1, 0}, button{240, 96};
+    h.M_UI_Button_NextTurn = ui_button(b, "M_UI_Button_NextTurn", hud, button, corner, {-140, 60}, [&h] { h.UI_TabOn_CompleteTurn(); });
+    add_turn_picture(b, h.M_UI_Button_NextTurn, TurnPicture::CompleteTurn);
+    h.M_UI_Button_Play = ui_button(b, "M_UI_Button_Play", hud, button, corner, {-140, 60}, [&h] { h.UI_TabOn_StartAutoPlay(); });
+    add_turn_picture(b, h.M_UI_Button_Play, TurnPicture::Play);
     h.M_UI_Button_Play->set_active(false);
     // Shown by the scene opening.
     h.M_UI_Button_ADS_P = ui_button(b, "M_UI_Button_ADS_P", hud, {90, 90}, {0, 0}, {60, 60}, nullptr);
@@ -144,8 +148,27 @@ void build_attack_dialog(GameplaySceneBuild& b) {
 void build_confirmation_dialog(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.SUR_P_Main = ui_panel(b, "SUR_P_Main");
-    Node* card = ui_image(b, "Card", h.SUR_P_Main, {1000, 560}, h.Col_UI_S_Buton_Main)->node();
-    h.SUR_P_Main_Txt = ui_label(b, "SUR_P_Main_Txt", ui_box(b, "Question", card, {900, 300}, {0.5f, 0.5f}, {0, 40}));
+    Node* card = ui_image(b, "Card", h.SUR_P_Main, {1200, 760}, h.Col_UI_S_Buton_Main)->node();
+    h.SUR_P_Title_Name = ui_label(b, "SUR_P_Title_Name", ui_box(b, "Title", card, {1100, 70}, {0.5f, 1}, {0, -60}));
+    h.SUR_P_Title_Name->font_size = kFontTitle;
+    h.SUR_P_Main_Txt = ui_label(b, "SUR_P_Main_Txt", ui_box(b, "Question", card, {1100, 420}, {0.5f, 1}, {0, -150}),
+                                tabula::TextAlign::Top);
+    h.SUR_P_Main_Txt->font_size = kFontBody;
+    const struct {
+        const char* name;
+        tabula::Node*& button;
+        tabula::Text*& label;
+        float x;
+        tabula::Color colour;
+        std::function<void()> on_click;
+    } buttons[2] = {{"SUR_P_Butt_Yes", h.SUR_P_Butt_Yes, b.texts.SUR_P_Yes_BT, -220, h.Col_UI_S_Buton_Outline, [&h] { h.SUR_P_TabOn_Yes(); }},
+                    {"SUR_P_Butt_No", h.SUR_P_Butt_No, b.texts.SUR_P_No_BT, 220, h.Col_UI_Cube_Buton_UnSelected, [&h] { h.SUR_P_TabOn_No(); }}};
+    for (const auto& button : buttons) {
+        button.button = ui_button(b, button.name, card, {320, 96}, {0.5f, 0}, {button.x, 70}, button.on_click);
+        ui_button_colour(button.button, button.colour);
+        button.label = ui_button_label(button.button, kFontButton);
+        button.button->set_active(false);
+    }
 }
 
 void build_vassal_chooser(GameplaySceneBuild& b) {

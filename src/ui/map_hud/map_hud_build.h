@@ -4,9 +4,10 @@
 
 struct GameplaySceneBuild;
 
-// The HUD (shown) with the warning line, the turn buttons, the buttons of the advert bonus panel and
-// of arcade mode, the close-up slider, the news badge and the frame-rate text; then the dimmed
-// background that lies under every modal panel.
+// The HUD (shown) with the warning line, the turn buttons (Complete turn, or Play in spectator mode,
+// each with its picture and handler), the buttons of the advert bonus panel and of arcade mode, the
+// close-up slider, the news badge and the frame-rate text; then the dimmed background that lies under
+// every modal panel.
 void build_hud(GameplaySceneBuild& b);
 // The region panel, as far as the ages need it: the three troop-type titles, the three icons of the
 // hire panel's switches and one hire button per troop tier.
@@ -15,7 +16,8 @@ void build_region_panel(GameplaySceneBuild& b);
 void build_game_notes(GameplaySceneBuild& b);
 // The attack dialog: its root and one troop slot object per slot of each side.
 void build_attack_dialog(GameplaySceneBuild& b);
-// The confirmation dialog: its root and its main text (its title and buttons come with the dialog).
+// The confirmation dialog: its root, title, question text, and Yes and No (its other buttons come with
+// the dialog).
 void build_confirmation_dialog(GameplaySceneBuild& b);
 // The vassal chooser: its root (its buttons come with it).
 void build_vassal_chooser(GameplaySceneBuild& b);

@@ -46,6 +46,7 @@ void MapHudHub::M_UI_Do_SetPlayerPanel() {
         c->Ctr_Gold = std::clamp(c->Ctr_Gold, 0, kMaxStock);
         c->Ctr_Food = std::clamp(c->Ctr_Food, 0, kMaxStock);
         c->Ctr_Recruits = std::clamp(c->Ctr_Recruits, 0, kMaxStock);
+        h.Ctr_Do_CountProfits(h.MyData->Game_Player_Currenting);
     }
 }
 
@@ -144,11 +145,50 @@ void MapHudHub::SUR_P_DoOpen() {
     show(h.Panel_Main_UI, false);
     show(h.Panels_Shadow_BG, true);
     show(SUR_P_Main, true);
-    if (!SUR_P_Main_Txt) return;
-    SUR_P_Main_Txt->text.clear();
-    const int question = question_index(SUR_P_WhatIssue.view());
-    if (question >= 0 && h._LanguageScr && static_cast<std::size_t>(question) < h._LanguageScr->SUR_P_Asks_Texts_Ss.size())
+    if (SUR_P_Main_Txt) SUR_P_Main_Txt->text.clear();
+    if (SUR_P_Title_Name) SUR_P_Title_Name->text.clear();
+    show(SUR_P_Butt_Yes, false);
+    show(SUR_P_Butt_No, false);
+
+    const std::string_view key = SUR_P_WhatIssue.view();
+    if (key == "CompleteTurn") CH_P_OffAllPanels();
+    // The move-mode questions have buttons and a title of their own.
+    const bool refer_to = key == "ReferToRegion" || key == "ReferToArmy" || key == "ReferToShip";
+    if (!refer_to && SUR_P_Title_Name && h._LanguageScr) SUR_P_Title_Name->text = h._LanguageScr->SUR_P_MainTitle_S.str();
+    const int question = question_index(key);
+    if (SUR_P_Main_Txt && question >= 0 && h._LanguageScr && static_cast<std::size_t>(question) < h._LanguageScr->SUR_P_Asks_Texts_Ss.size())
         SUR_P_Main_Txt->text = h._LanguageScr->SUR_P_Asks_Texts_Ss[static_cast<std::size_t>(question)].str();
+    show(SUR_P_Butt_Yes, !refer_to);
+    show(SUR_P_Butt_No, !refer_to);
+}
+
+void MapHudHub::SUR_P_TabOn_Yes() {
+    GamePlayScr& h = hub();
+    SUR_P_TaskHandle.stop();
+    if (h.tasks) SUR_P_TaskHandle = h.tasks->start(SUR_P_TabOn_Yes_ie());
+}
+
+tabula::Task MapHudHub::SUR_P_TabOn_Yes_ie() {
+    GamePlayScr& h = hub();
+    show(h.Panel_Main_UI, true);
+    show(h.Panels_Shadow_BG, false);
+    show(SUR_P_Main, false);
+    if (SUR_P_WhatIssue == "CompleteTurn") {
+        CH_P_OffAllPanels();
+        // Unanswered messages are dropped with the turn.
+        if (h.MyData)
+            if (DataClass_Ctr* p = country(h, h.MyData->Game_Player_Currenting)) p->Eve_Issue_1.fill(tabula::kNull);
+        h.EVL_Events_Amount = 0;
+        h.TRN_P_Do_Open();
+    }
+    co_return;
+}
+
+void MapHudHub::SUR_P_TabOn_No() {
+    GamePlayScr& h = hub();
+    show(h.Panel_Main_UI, true);
+    show(h.Panels_Shadow_BG, false);
+    show(SUR_P_Main, false);
 }
 
 void MapHudHub::VSL_P_DoOpen(int) {

@@ -57,12 +57,16 @@ struct MapHudHub : HubPart<MapHudHub> {
     int CH_P_HireTroops_Slot_Selected_Price_Recruits = 0;
     int CH_P_Region_Vassalise_Single_CountryID = 0;
 
-    // --- Confirmation dialog: the question key and its integer, the dialog and its main text.
+    // --- Confirmation dialog: the question key and its integer, the dialog with its title, main text
+    // and buttons, and the confirmation task that carries the action out.
     tabula::Str SUR_P_WhatIssue;
     int SUR_P_WhatID = 0;
     tabula::TaskHandle SUR_P_TaskHandle;
     tabula::Node* SUR_P_Main = nullptr;
     tabula::Text* SUR_P_Main_Txt = nullptr;
+    tabula::Text* SUR_P_Title_Name = nullptr;
+    tabula::Node* SUR_P_Butt_Yes = nullptr;
+    tabula::Node* SUR_P_Butt_No = nullptr;
 
     // --- Attack dialog: the attacking country, the defender index of the last battle (the vassal
     // chooser opens for it) and the first vassal candidate after a conquest (-1 when the search found
@@ -106,9 +110,9 @@ struct MapHudHub : HubPart<MapHudHub> {
     // amounts are the plain decimal text.
     std::string UI_Do_Set_ResourceAmount_With_Spaces_InUI(int amount) const;
 
-    // The HUD refresh for the current country Game_Player_Currenting: empties the warning line and keeps
-    // the country's gold, food and recruits within 0 to 999,999. (The HUD's stock, profit and upkeep
-    // labels come with the HUD.)
+    // The HUD refresh for the current country Game_Player_Currenting: empties the warning line, keeps
+    // the country's gold, food and recruits within 0 to 999,999 and recounts its profits. (The HUD's
+    // stock, profit and upkeep labels come with the HUD.)
     void M_UI_Do_SetPlayerPanel();
     // Colours every region's flag circle by the relation of its owner to _WhoFor, and shows the
     // move-available sign on the armies and ships of Game_Player_Currenting (hidden on all others).
@@ -124,9 +128,20 @@ struct MapHudHub : HubPart<MapHudHub> {
     // the army's slots sorted and counted. (Its drawing, and move mode, come with the region panel.)
     void CH_P_TabOn_Army_Switch();
     // Opens the confirmation dialog for the key in SUR_P_WhatIssue over the dimmed background, the HUD
-    // hidden: the sound of the dialog when sounds are on, and the key's question as its main text.
-    // (The title and the buttons of each key come with the dialog.)
+    // hidden: the sound of the dialog when sounds are on, the title, the key's question as its main
+    // text, and Yes and No ("CompleteTurn" closes the region panels first). (The other buttons, and
+    // what each key appends and hides, come with the dialog.)
     void SUR_P_DoOpen();
+    // Yes: the confirmation task, stopped if it runs and started anew; its first step runs at once.
+    void SUR_P_TabOn_Yes();
+    // The confirmation task: its first step closes the dialog (the HUD back, the dimmed background
+    // hidden) and carries out the action of the key. "CompleteTurn": the region panels closed, every
+    // message of the current country's inbox dropped, and the turn pass opened. (The other keys'
+    // actions come with their panels.)
+    tabula::Task SUR_P_TabOn_Yes_ie();
+    // No: the dialog closed, the HUD back. (The panel that asked is shown again by the key's prefix
+    // when those panels come.)
+    void SUR_P_TabOn_No();
     // Opens the vassal chooser for region _WhatRegion over the dimmed background: the panel named by
     // VSL_P_WhatPanelWasActiveBefore ("CH_P" the region panel, "ATK_P" the attack dialog) and the HUD
     // hidden. (Its buttons, one per native owner of the region that holds no region, come with it.)

@@ -176,3 +176,42 @@ void build_save_slots(GameplaySceneBuild& b) {
 }
 
 void build_advert_panel(GameplaySceneBuild& b) { b.hub.ADS_P_Main = ui_panel(b, "ADS_P_Main"); }
+
+void build_end_of_game_dialog(GameplaySceneBuild& b) {
+    GamePlayScr& h = b.hub;
+    h.GVD_P_Main = ui_panel(b, "GVD_P_Main");
+    Node* card = ui_image(b, "Card", h.GVD_P_Main, {1200, 800}, h.Col_UI_S_Buton_Main)->node();
+    const struct {
+        const char* name;
+        Node*& title;
+        tabula::Text*& label;
+    } titles[2] = {{"Victory", h.GVD_P_Title_Victory, b.texts.GVD_P_Title_Victory_T},
+                   {"Defeat", h.GVD_P_Title_Defeat, b.texts.GVD_P_Title_Defeat_T}};
+    for (const auto& t : titles) {
+        t.title = ui_box(b, t.name, card, {1100, 80}, {0.5f, 1}, {0, -60});
+        t.label = ui_label(b, "Label", t.title);
+        t.label->font_size = kFontTitle;
+    }
+    h.GVD_P_Flag_Ico = ui_image(b, "GVD_P_Flag_Ico", card, {180, 120}, tabula::Color::white(), {0.5f, 1}, {0, -165});
+    h.GVD_P_Flag_Ico->keep_aspect = true;
+    h.GVD_P_Name_Txt = ui_label(b, "GVD_P_Name_Txt", ui_box(b, "Name", card, {1100, 60}, {0.5f, 1}, {0, -300}));
+    h.GVD_P_Name_Txt->font_size = kFontBody;
+    h.GVD_P_Text = ui_label(b, "GVD_P_Text", ui_box(b, "Text", card, {1080, 220}, {0.5f, 1}, {0, -390}), tabula::TextAlign::Top);
+    h.GVD_P_Text->font_size = kFontBody;
+    const struct {
+        const char* name;
+        Node*& button;
+        tabula::Text*& label;
+        float x;
+        tabula::Color colour;
+        const char* code;
+    } buttons[2] = {{"Continue", h.GVD_P_Butt_Continue, b.texts.GVD_P_Continue_BT, -270, h.Col_UI_S_Buton_Outline, "Continue"},
+                    {"Spectator", h.GVD_P_Butt_Spectator, b.texts.GVD_P_ContinueAsSpectator_BT, 270, h.Col_UI_Cube_Buton_UnSelected,
+                     "Spectator"}};
+    for (const auto& button : buttons) {
+        const char* code = button.code;
+        button.button = ui_button(b, button.name, card, {500, 96}, {0.5f, 0}, {button.x, 70}, [&h, code] { h.GVD_P_TabOn_Buttons(code); });
+        ui_button_colour(button.button, button.colour);
+        button.label = ui_button_label(button.button, kFontButton);
+    }
+}

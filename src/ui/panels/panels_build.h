@@ -19,5 +19,8 @@ void build_pause_panel(GameplaySceneBuild& b);
 void build_settings_panel(GameplaySceneBuild& b);
 // The save list: one row per save slot with its flag, plus icon, outline, turn text and delete button.
 void build_save_slots(GameplaySceneBuild& b);
+// The end-of-game dialog: the victory and defeat titles, the country's flag and name, the text, and
+// the Continue and spectator buttons.
+void build_end_of_game_dialog(GameplaySceneBuild& b);
 // The advert bonus panel's root.
 void build_advert_panel(GameplaySceneBuild& b);

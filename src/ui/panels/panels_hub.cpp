@@ -278,3 +278,55 @@ void PanelsHub::ADS_P_TabOn_Buttons(int _WhatButton) {
         if (h._AdsScr) h._AdsScr->LoadAd();
     }
 }
+
+// --- End of game -------------------------------------------------------------------------------------
+
+void PanelsHub::GVD_P_DoOpen(int _WhatCountry) {
+    GamePlayScr& h = hub();
+    if (shown(h.Panel_Main_UI)) {
+        h.CH_P_OffAllPanels();
+        show(h.Panel_Main_UI, false);
+    }
+    show(h.Panels_Shadow_BG, true);
+    show(GVD_P_Main, true);
+    tabula::Button* cont = GVD_P_Butt_Continue ? GVD_P_Butt_Continue->get<tabula::Button>() : nullptr;
+    if (cont) cont->interactable = true;
+    const LanguageScr* texts = h._LanguageScr;
+    auto set = [this](bool victory, Str text) {
+        show(GVD_P_Title_Victory, victory);
+        show(GVD_P_Title_Defeat, !victory);
+        if (GVD_P_Text) GVD_P_Text->text = text.str();
+    };
+    if (GVD_P_WhatIssue == "AnotherWon") {
+        set(false, texts ? texts->GVD_P_AnotherWon_S : Str());
+    } else if (GVD_P_WhatIssue == "YouWon") {
+        set(true, texts ? texts->GVD_P_YouWon_S : Str());
+    } else if (GVD_P_WhatIssue == "YouLost") {
+        set(false, texts ? texts->GVD_P_YouLost_S : Str());
+        if (cont) cont->interactable = false;
+    }
+    if (const tabula::WorldSprite* flag = at(h.Ctrs_Flags_and_Colors, _WhatCountry); flag && GVD_P_Flag_Ico) GVD_P_Flag_Ico->sprite = flag->sprite;
+    if (GVD_P_Name_Txt)
+        GVD_P_Name_Txt->text = _WhatCountry >= 0 && static_cast<std::size_t>(_WhatCountry) < h.Ctrs_Names.size()
+                                   ? h.Ctrs_Names[static_cast<std::size_t>(_WhatCountry)].str()
+                                   : std::string();
+}
+
+void PanelsHub::GVD_P_TabOn_Buttons(Str _WhatButton) {
+    GamePlayScr& h = hub();
+    const bool spectator = _WhatButton == "Spectator";
+    if (_WhatButton != "Continue" && !spectator) return;
+    show(h.Panels_Shadow_BG, false);
+    show(GVD_P_Main, false);
+    show(h.Panel_Main_UI, true);
+    if (spectator && h.MyData) {
+        h.MyData->Game_SpectatorMode = tabula::kYES;
+        show(PAU_P_SpectatorMode_Mark, true);
+        show(h.M_UI_Button_NextTurn, false);
+        show(h.M_UI_Button_Play, true);
+    }
+    h.M_UI_Do_SetPlayerPanel();
+    h.EVL_P_Do_SetPlayerEvents(h.YTR_P_CountryID);
+    h.Regs_Do_Paint_FlagCircles(h.YTR_P_CountryID);
+    h.UI_Do_Refresh_NWS_CRN_Button();
+}

@@ -182,6 +182,27 @@ struct PanelsHub : HubPart<PanelsHub> {
     tabula::Str SP_Other_SliderCloseUp_OnOff;
     tabula::Str GVD_P_WhatIssue;
 
+    // --- End-of-game dialog: one title for a victory and one for a defeat, the text, the country's
+    // flag and name, and its buttons.
+    tabula::Node* GVD_P_Main = nullptr;
+    tabula::Node* GVD_P_Title_Victory = nullptr;
+    tabula::Node* GVD_P_Title_Defeat = nullptr;
+    tabula::Text* GVD_P_Text = nullptr;
+    tabula::Image* GVD_P_Flag_Ico = nullptr;
+    tabula::Text* GVD_P_Name_Txt = nullptr;
+    tabula::Node* GVD_P_Butt_Continue = nullptr;
+    tabula::Node* GVD_P_Butt_Spectator = nullptr;
+    // Opens the dialog for GVD_P_WhatIssue with country _WhatCountry's flag and name, over the dimmed
+    // background (the region panels closed and the HUD hidden when it was shown): "YouWon" the victory
+    // title and text, "AnotherWon" and "YouLost" the defeat title and their texts; Continue is
+    // disabled for "YouLost". Any other issue leaves titles and text as they were.
+    void GVD_P_DoOpen(int _WhatCountry);
+    // "Continue" closes the dialog back to the HUD; "Spectator" does the same in spectator mode (its
+    // mark shown, Play in place of the turn button). After either the HUD, the events bar, the flag
+    // circles and the news badge are drawn again, for YTR_P_CountryID. (The way back to the menu
+    // comes with the dialog.)
+    void GVD_P_TabOn_Buttons(tabula::Str _WhatButton);
+
     // --- Arcade mode: one switch per mark icon.
     tabula::Node* ARC_P_Main = nullptr;
     tabula::Str ARC_P_WhereWasOpenedFrom;
