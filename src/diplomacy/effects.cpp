@@ -190,7 +190,6 @@ public:
             default: break;
         }
         if (auto counter = sender_counter_of(kind)) {
-            if ((kind == Offer_Kind::i_JoinWar || kind == Offer_Kind::you_JoinWar) && !join_war_target(item.amount)) return true;
             if (decided_) relations::counter_reset(h_, *counter, s_, m_);
             if (accepted_) accept_transfer(item);
             else if (is_sent_resource(kind)) me_.Offers_Do_Return_Item(s_, item);
@@ -284,14 +283,9 @@ private:
         }
     }
 
-    // A join-war target still in the game and neither party of the bundle.
-    bool join_war_target(int c) const {
-        const DataClass_Ctr* r = hub_objects::country_data(h_, c);
-        return r && r->Ctr_Regions_Amt > 0 && c != s_ && c != m_;
-    }
-
     // Country c is sent a one-item "war" bundle from the declarer, which it judges and applies at once
-    // (a human country gets it as a notice that has already taken effect).
+    // (a human country gets it as a notice that has already taken effect). The bundle was normalised,
+    // so c is a living country and neither party of it.
     void join_war(int c, int declarer) {
         CountryScr* target = hub_objects::country(h_, c);
         if (!target || target->Offers_Strs.size() == 0) return;

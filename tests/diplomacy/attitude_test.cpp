@@ -83,6 +83,15 @@ TEST(AttitudeChange, DrawsTheTermsOfEachBlockInOrder) {
              c.Dip_C_Another_Religion_Religion = true;
          },
          false, {{1, 3}, {1, 2}}, 2, 3},
+        {"150 gold from a country at war with my enemy and allied with my ally, while I am at war",
+         [](Dip_C_Context& c, attitude::Mine& me) {
+             c.Dip_C_Offers_Gold = 150;
+             c.Dip_C_Gold_LastAsk_TurnsAgo = 1;
+             c.Dip_C_War_Agnst_My_Enemies = 1;
+             c.Dip_C_Alliance_With_My_Allies = 1;
+             me.enemies = 1;
+         },
+         false, {{2, 4}, {1, 4}, {3, 5}}, 2 + 1 + 3, 3 + 3 + 4},
         {"220 gold of my religion: step 2 then 3",
          [](Dip_C_Context& c, attitude::Mine&) {
              c.Dip_C_Offers_Gold = 220;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "diplomacy/country_scr.h"
+#include "diplomacy/relations.h"
 #include "fixtures/world.h"
 #include "platform/random.h"
 
@@ -21,6 +22,9 @@ public:
 };
 
 using Items = std::vector<std::pair<const char*, int>>;
+
+// The status holds between a and b (as a's record has it).
+inline bool holds(fixture::World& w, relations::Status s, int a, int b) { return relations::holds(w.country(a), s, b); }
 
 // The sender's protocol on the receiver's pending bundle: the reason, "Null" in every slot, the items
 // from slot 0 on, and every region mark "NO" but those given (the sender's, Offers_A_Regions_Str) and

@@ -18,6 +18,7 @@
 using namespace fixture;
 using bundles::answer;
 using bundles::fill;
+using bundles::holds;
 using bundles::Items;
 using relations::Changed;
 using relations::Status;
@@ -28,8 +29,6 @@ using tabula::kYES;
 namespace {
 
 std::size_t at(int id) { return static_cast<std::size_t>(id); }
-
-bool holds(World& w, Status s, int a, int b) { return relations::holds(w.country(a), s, b); }
 
 int counter(World& w, int of, Changed c, int towards) { return (w.country(of).*relations::counter(c).entries)[at(towards)]; }
 
@@ -78,19 +77,28 @@ TEST(BundleEffects, PeaceComesFirstAndTheRelationKindsNeedPeaceWhenTheirTurnCome
     }
 }
 
-TEST(BundleEffects, ARejectedWarIsDeclaredAllTheSameWithoutAnAttitudeChange) {
-    World w;
-    w.attitudes(kNeutral, kMain, 10);
-    tabula::ScriptedRandom& random = w.script_random({});
-    fill(w, kMain, {{"war", 0}, {"alliance", 0}});
-    answer(w, kMain, kNeutral, "rejected");
-    EXPECT_TRUE(holds(w, Status::War, kMain, kNeutral));
-    EXPECT_FALSE(holds(w, Status::Alliance, kMain, kNeutral));
-    EXPECT_EQ(top_news(w), (News{"war", kNeutral, kMain}));
-    EXPECT_EQ(w.country(kMain).Octrs_Attitudes[kNeutral], 10);
-    EXPECT_EQ(counter(w, kMain, Changed::Attitudes, kNeutral), 5);
-    EXPECT_TRUE(random.draws.empty());
-    EXPECT_INVARIANTS(w.hub());
+TEST(BundleEffects, AWarIsDeclaredWhateverTheDecisionAndEndsTheBundle) {
+    // kNeutral declares war on kMain; nothing after the war item is applied. Only an accepted bundle
+    // changes the attitudes, from the whole bundle as it came: at the lowest draws peace offered adds
+    // R(14, 24) + R(3, 6) + R(6, 12) = 23, one technology offered R(4, 9) = 4, and the war takes
+    // R(21, 33) = 21.
+    for (const char* decision : {"rejected", "accepted"}) {
+        SCOPED_TRACE(decision);
+        World w;
+        w.attitudes(kNeutral, kMain, 10);
+        tabula::ScriptedRandom& random = w.script_random({});
+        w.country(kMain).Ctr_Tech_Army_Line_1.fill(kNO);
+        fill(w, kMain, {{"war", 0}, {"technologySend", 110}, {"peace", 0}});
+        answer(w, kMain, kNeutral, decision);
+        EXPECT_TRUE(holds(w, Status::War, kMain, kNeutral));
+        EXPECT_EQ(w.country(kMain).Ctr_Tech_Army_Line_1[0], kNO);
+        EXPECT_EQ(top_news(w), (News{"war", kNeutral, kMain}));
+        const bool accepted = std::string(decision) == "accepted";
+        EXPECT_EQ(w.country(kMain).Octrs_Attitudes[kNeutral], accepted ? 10 + 23 + 4 - 21 : 10);
+        EXPECT_EQ(counter(w, kMain, Changed::Attitudes, kNeutral), accepted ? 0 : 5);
+        EXPECT_EQ(random.draws.empty(), !accepted);
+        EXPECT_INVARIANTS(w.hub());
+    }
 }
 
 TEST(BundleEffects, ADecisionResetsTheCountersOfItsItems) {
