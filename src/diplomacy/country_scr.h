@@ -142,4 +142,47 @@ public:
     bool Dip_ReceivedOffer_Do_Check_If_Can_Accept(Offer_Kind kind, int offer_int, bool threat) const;
     // The same from the item's text and the bundle's threat flag ("YES" when sent as a demand).
     bool Dip_ReceivedOffer_Do_Check_If_Can_Accept(tabula::Str _Offer_Str, int _Offer_Int, tabula::Str IsThreat) const;
+
+    // --- Receiving a bundle (diplomacy/receive.cpp).
+    // The one entry through which a bundle reaches this country, after the sender filled the pending
+    // bundle; WhoSent_ID is the sender, IsThreat "YES" for a demand. The neighbourhood of all countries
+    // is refreshed, the result fields cleared, the bundle normalised and the context computed for the
+    // sender. A computer country judges every item (gifts, breaking kinds and "vassalageBr" yes; a
+    // demand beyond its stock no, with reason 31, 32 or 33, the last such refusal's reason kept; with
+    // arcade switch 4 on outside the computers' turns yes; "peace" and "trade" yes in the tutorial; else
+    // its acceptance rules) and has the bundle applied whole, accepted or rejected. A human country
+    // keeps the bundle (its first seven items) in its first free inbox slot, as "offers", or as
+    // "terminated" when slot 0 holds a breaking kind, which is then applied at once as accepted. With
+    // no free slot a breaking bundle still takes effect and any other is rejected unapplied, what it
+    // gave of gold, food and recruits returned to the sender. A bundle from this country itself is
+    // rejected unapplied the same way. The result is written for the sender to see: the offer panel's
+    // result and the confirmation dialog's text.
+    void DipOffers_Receive(int WhoSent_ID, tabula::Str IsThreat);
+    // The pending bundle made fit to judge and apply, in place: a later item of a resource or region
+    // kind already in the bundle ("regionSend", "regionAsk", and the gold, food and recruits items)
+    // emptied, as are an amount of 0 or less, a join-war item naming no living country or a party of the
+    // bundle, and a technology code outside the lines; a region item's integer becomes the number of
+    // regions marked for it (an item with none emptied). Emptied slots hold "Null".
+    void Offers_Do_Normalise(int WhoSent_ID);
+    // A human receiver keeps the pending bundle in its first free inbox slot: the threat flag, the
+    // status ("terminated" for a notice that has already taken effect, else "offers"), the sender's
+    // reason, items 0 to 6 with their integers, the region marks, the sender and this country. False,
+    // writing nothing, when no slot is free.
+    bool Offers_Do_Store(int WhoSent_ID, tabula::Str IsThreat, bool terminated);
+
+    // --- Applying an answered bundle (diplomacy/effects.cpp).
+    // Applies the pending bundle from WhoSent_ID as WhatDesition ("accepted" or "rejected"; any other
+    // decision does nothing). The context must have been computed for the sender with this bundle
+    // pending (Dip_C_Do_Check). Items in slot order: "peace" while at war; the relation kinds while not
+    // at war; join war; regions (by treaty, only those the giver still holds); technologies; gold, food
+    // and recruits; a "war" item ends the loop. Decided items (accepted, or rejected by a human
+    // receiver) reset their counters; breaking kinds take effect whatever the decision; a rejected
+    // bundle returns what it gave of gold, food and recruits to the sender. Then an accepted bundle
+    // changes the two attitudes (diplomacy/attitude.h) and the pair is clamped to -100..100. Refreshes
+    // no display. A bundle from this country itself does nothing.
+    void DipOffers_Receive_Effect(int WhoSent_ID, tabula::Str IsThreat, tabula::Str WhatDesition);
+    // Gold, food and recruits that the pending bundle gives go back to the sender: one item, or all of
+    // them (the offer panel takes them from the sender as it sends the bundle).
+    void Offers_Do_Return_Item(int WhoSent_ID, const Offer_Item& item);
+    void Offers_Do_Return_HeldBack(int WhoSent_ID);
 };
