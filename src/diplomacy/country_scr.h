@@ -142,4 +142,10 @@ public:
     bool Dip_ReceivedOffer_Do_Check_If_Can_Accept(Offer_Kind kind, int offer_int, bool threat) const;
     // The same from the item's text and the bundle's threat flag ("YES" when sent as a demand).
     bool Dip_ReceivedOffer_Do_Check_If_Can_Accept(tabula::Str _Offer_Str, int _Offer_Int, tabula::Str IsThreat) const;
+
+    // Receives the bundle that WhoSent_ID has written into this object (IsThreat "YES" for a demand).
+    // Least form (diplomacy/receive_least.cpp): the neighbourhood refreshed; a computer receiver judges
+    // every item and, when it accepts them all, applies the passage items; a human receiver keeps
+    // nothing yet.
+    void DipOffers_Receive(int WhoSent_ID, tabula::Str IsThreat);
 };
