@@ -14,6 +14,7 @@
 #include "fixtures/invariants.h"
 #include "fixtures/world.h"
 #include "turn/buildings.h"
+#include "turn/route_map.h"
 #include "ui/map_hud/reg_scr.h"
 
 using namespace fixture;
@@ -272,10 +273,7 @@ TEST(AIBuildings, AtWarARegionGainsOneBuildingForEachOfItsGroups) {
     w.computer_turn(kMain);
     w.army(kEnemyInland, kEnemy);
     set_slots(w, kMainInland, 1, {G0});
-    std::fill(h.Regs_Route_Distance.begin(), h.Regs_Route_Distance.end(), 0);
-    std::fill(h.Regs_PortLess_Route_Distance.begin(), h.Regs_PortLess_Route_Distance.end(), 0);
-    h.Regs_Route_Distance[kMainInland] = 1;
-    h.Regs_Route_Distance[kMainPort] = 2;
+    set_route_map(w, {{kMainInland, 1}, {kMainPort, 2}});
     h.Ctrs_Do_Action(kMain, "AI_Buildings", 5000, 0);
     EXPECT_EQ(slots_of(w, kMainCoast), std::vector<std::string>({G1, F1, R1, N})) << "rear, unreached and unthreatened";
     EXPECT_EQ(slots_of(w, kMainPort), std::vector<std::string>({G1, F1, N, N})) << "rear and unthreatened";
@@ -357,10 +355,7 @@ TEST(MassBuild, AtWarBuildsBehindTheFrontOrWhereNoEnemyStandsNear) {
     set_tables(h);
     w.army(kEnemyInland, kEnemy);
     set_slots(w, kMainInland, 1, {F0, G0});
-    std::fill(h.Regs_Route_Distance.begin(), h.Regs_Route_Distance.end(), 0);
-    std::fill(h.Regs_PortLess_Route_Distance.begin(), h.Regs_PortLess_Route_Distance.end(), 0);
-    h.Regs_Route_Distance[kMainInland] = 1;
-    h.Regs_Route_Distance[kMainPort] = 1;
+    set_route_map(w, {{kMainInland, 1}, {kMainPort, 1}});
     h.Ctrs_Do_Action(kMain, "CTR_P_Build_Buildings_Food", 5000, 0);
     EXPECT_EQ(slots_of(w, kMainCoast), std::vector<std::string>({F1, N, N, N}));
     EXPECT_EQ(slots_of(w, kMainPort), std::vector<std::string>({F1, N, N, N}));

@@ -14,6 +14,7 @@
 #include "diplomacy/country_scr.h"
 #include "fixtures/invariants.h"
 #include "fixtures/world.h"
+#include "turn/route_map.h"
 #include "ui/map_hud/reg_scr.h"
 #include "ui/map_hud/sea_scr.h"
 
@@ -45,15 +46,6 @@ void cheap_infantry_only(GamePlayScr& h) {
     h.Price_Troops_2_Types_Recruits = {0, 0};
     h.Price_Troops_3_Types_Recruits = {0, 0};
     h.Price_Up_Barrack_Lvls = {0, 0, kNever, kNever};
-}
-
-// The route map as a case wants it: land and port-less distances of some regions, 0 elsewhere.
-void distances(World& w, std::vector<std::pair<int, int>> land, std::vector<std::pair<int, int>> port_less = {}) {
-    GamePlayScr& h = w.hub();
-    std::fill(h.Regs_Route_Distance.begin(), h.Regs_Route_Distance.end(), 0);
-    std::fill(h.Regs_PortLess_Route_Distance.begin(), h.Regs_PortLess_Route_Distance.end(), 0);
-    for (auto [r, d] : land) h.Regs_Route_Distance[static_cast<std::size_t>(r)] = d;
-    for (auto [r, d] : port_less) h.Regs_PortLess_Route_Distance[static_cast<std::size_t>(r)] = d;
 }
 
 void set_garrison(World& w, int region, const char* key) {
@@ -385,7 +377,7 @@ TEST(DisbandTroops, AtWarThinsOnlyArmiesWellBehindTheFront) {
     const Slots six(6, "TroopType_1_0");
     w.army(kMainCoast, kMain, six);
     w.army(kMainInland, kMain, six);
-    distances(w, {{kMainCoast, 1}, {kMainInland, 3}});
+    set_route_map(w, {{kMainCoast, 1}, {kMainInland, 3}});
     h.Ctrs_Do_Action(kMain, "Troops_DisbandTroops", 0, 0);
     EXPECT_EQ(squads(w.army_at(kMainInland)), 1);
     EXPECT_EQ(squads(w.army_at(kMainCoast)), 6) << "next to the front, though still over the cap";
@@ -426,7 +418,7 @@ TEST(HireArmies, AtWarTheComputerTriesThreatenedRegionsFirstAndNeverComesBackToT
         w.computer_turn(kMain);
         w.army(kEnemyInland, kEnemy);
         set_garrison(w, kMainInland, worth_it ? "Null" : "TroopType_1_2");
-        distances(w, {{kMainPort, 1}, {kMainCoast, 2}});
+        set_route_map(w, {{kMainPort, 1}, {kMainCoast, 2}});
         h.CTR_P_Spending_Gold = 0;
         h.Ctrs_Do_Action(kMain, "Armies_HireArmies", 5000, 2000);
         EXPECT_EQ(army_stands(w, kMainInland), worth_it);
@@ -465,7 +457,7 @@ TEST(HireArmies, PassesVisitNoRegionAtDistanceSixteenOrMoreThanTenNonFriendlyNei
         w.army(kMainCoast, kAlly);
         w.army(kMainInland, kAlly);
         more_exposed(w, kMainPort, kTraderCoast, c.extra_neighbours);
-        distances(w, {{kMainPort, c.land}}, {{kMainPort, c.port_less}});
+        set_route_map(w, {{kMainPort, c.land}}, {{kMainPort, c.port_less}});
         w.hub().Ctrs_Do_Action(kMain, "Armies_HireArmies", 5000, 2000);
         EXPECT_EQ(army_stands(w, kMainPort), c.hired) << c.what;
         EXPECT_INVARIANTS(w.hub());
@@ -537,7 +529,7 @@ TEST(DisbandArmies, AtWarWithAnEnemyOnTheBorderThinsDownToTwoArmiesFarFromTheFro
             w.war(kMain, kHuman);  // at war with a country it does not border
         }
         for (int r : {kMainCoast, kMainPort, kTraderCoast, kMainInland}) w.army(r, kMain);
-        distances(w, {{kMainCoast, 1}});
+        set_route_map(w, {{kMainCoast, 1}});
         w.hub().Ctrs_Do_Action(kMain, "Armies_DisbandArmies", 0, 0);
         EXPECT_TRUE(army_stands(w, kMainCoast));
         EXPECT_EQ(army_stands(w, kMainPort), !enemy_on_the_border);
@@ -557,7 +549,7 @@ struct BoxedIn {
         w.army(kMainInland, kMain, {"TroopType_1_0"}, 0);
         w.army(kVassalCoast, kVassal);
         w.army(kAllyCoast, kAlly);
-        distances(w, {{kNeutralInland, 1}, {kMainPort, 1}, {kMainInland, 1}});
+        set_route_map(w, {{kNeutralInland, 1}, {kMainPort, 1}, {kMainInland, 1}});
     }
 };
 
@@ -628,7 +620,7 @@ TEST(DisbandArmies, AtWarAThreatenedArmyRetreatsWhenFewAndAttacksWhenMany) {
             w.army(kMainPort, kMain, {"TroopType_1_0"}, 0);
             w.fleet(kSouthSea, kMain, {"TroopType_1_0"}, 0);
         }
-        distances(w, {{kMainInland, 1}, {kMainPort, 1}});
+        set_route_map(w, {{kMainInland, 1}, {kMainPort, 1}});
         h.Battle_BattleResult = kNull;
         h.Ctrs_Do_Action(kMain, "Armies_DisbandArmies", 0, 0);
         if (many) {

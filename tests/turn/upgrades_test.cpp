@@ -8,6 +8,7 @@
 
 #include "fixtures/invariants.h"
 #include "fixtures/world.h"
+#include "turn/route_map.h"
 
 using namespace fixture;
 using tabula::kYES;
@@ -18,13 +19,6 @@ using Level = int DataClass_Reg::*;
 
 void peace(World& w) { w.war(kEnemy, kMain, false); }
 
-void distances(World& w, std::vector<std::pair<int, int>> land, std::vector<std::pair<int, int>> port_less = {}) {
-    GamePlayScr& h = w.hub();
-    std::fill(h.Regs_Route_Distance.begin(), h.Regs_Route_Distance.end(), 0);
-    std::fill(h.Regs_PortLess_Route_Distance.begin(), h.Regs_PortLess_Route_Distance.end(), 0);
-    for (auto [r, d] : land) h.Regs_Route_Distance[static_cast<std::size_t>(r)] = d;
-    for (auto [r, d] : port_less) h.Regs_PortLess_Route_Distance[static_cast<std::size_t>(r)] = d;
-}
 
 // Every step of the action costs 10 gold.
 void ten_a_step(GamePlayScr& h) {
@@ -119,7 +113,7 @@ void garrisons_at_war(World& w) {
     w.army(kEnemyInland, kEnemy);
     w.army(kMainInland, kMain);
     w.give(kNeutralInland, kMain);
-    distances(w, {{kMainCoast, 1}, {kMainInland, 1}, {kMainPort, 2}, {kNeutralInland, 4}});
+    set_route_map(w, {{kMainCoast, 1}, {kMainInland, 1}, {kMainPort, 2}, {kNeutralInland, 4}});
 }
 
 TEST(UpgradeGarrison, AtWarAPlayerRaisesRegionsWithoutAnArmyUpToThreeStepsFromTheFront) {
@@ -160,7 +154,7 @@ TEST(UpgradeWall, AtWarOnlyProtectedRegionsUpToThreeStepsFromTheFront) {
     expect_series({"Upgrade_Level_Of_Wall", &DataClass_Reg::Reg_Wall_Lvl, {kMainCoast, kMainPort, kMainInland},
                    [](World& w) {
                        walls(w);
-                       distances(w, {{kMainCoast, 1}, {kMainPort, 1}, {kMainInland, 2}});
+                       set_route_map(w, {{kMainCoast, 1}, {kMainPort, 1}, {kMainInland, 2}});
                    },
                    {{0, 0, 1}, {0, 0, 2}, {0, 1, 2}, {0, 2, 2}, {0, 3, 2}, {0, 3, 3}, {0, 3, 3}}});
 }
@@ -173,7 +167,7 @@ void ports(World& w) {
     w.give(kTraderCoast, kMain);
     w.give(kAllyCoast, kMain);
     w.army(kMainCoast, kMain);
-    distances(w, {}, {{kMainCoast, 2}, {kTraderCoast, 1}, {kMainInland, 1}});
+    set_route_map(w, {}, {{kMainCoast, 2}, {kTraderCoast, 1}, {kMainInland, 1}});
     w.country(kMain).Ctr_Tech_Region_Line_4[0] = kYES;
 }
 
@@ -203,7 +197,7 @@ TEST(UpgradeRegion, AtPeaceAnyRegionAtWarOnlyThoseThreeStepsOrMoreBehindTheFront
     expect_series({"Upgrade_Level_Of_Region", &DataClass_Reg::Reg_Region_Lvl, {kMainCoast, kMainPort, kMainInland}, peace,
                    {{1, 1, 1}, {2, 1, 1}, {2, 2, 1}, {2, 2, 2}, {2, 2, 2}}});
     expect_series({"Upgrade_Level_Of_Region", &DataClass_Reg::Reg_Region_Lvl, {kMainCoast, kMainPort, kMainInland},
-                   [](World& w) { distances(w, {{kMainCoast, 2}, {kMainPort, 3}}); },
+                   [](World& w) { set_route_map(w, {{kMainCoast, 2}, {kMainPort, 3}}); },
                    {{1, 1, 1}, {1, 2, 1}, {1, 2, 2}, {1, 2, 2}}});
 }
 
@@ -224,7 +218,7 @@ TEST(Upgrades, AtWarWithoutAFrontNearbyRaiseNoGarrisonOrWallButRegions) {
         w.reg(kMainInland).Reg_GarrisonSlots[4] = "TroopType_1_0";
         w.army(kEnemyInland, kEnemy);
         if (computer) w.computer_turn(kMain);
-        distances(w, {});
+        set_route_map(w, {});
         for (const char* action : {"Upgrade_Level_Of_Garrison", "Upgrade_Level_Of_Wall", "Upgrade_Level_Of_Region"})
             w.hub().Ctrs_Do_Action(kMain, action, 5000, 0);
         for (int r : {kMainCoast, kMainPort, kMainInland}) {
@@ -262,7 +256,7 @@ TEST(UpgradeBarrack, AtWarOnlyUnthreatenedArmiesNextToTheFrontOnTheLandMap) {
                        w.give(kNeutralInland, kMain);
                        w.army(kEnemyInland, kEnemy);
                        for (int r : {kMainCoast, kMainInland, kMainPort}) w.army(r, kMain);
-                       distances(w, {{kMainCoast, 1}, {kMainInland, 1}, {kNeutralInland, 1}}, {{kMainPort, 1}});
+                       set_route_map(w, {{kMainCoast, 1}, {kMainInland, 1}, {kNeutralInland, 1}}, {{kMainPort, 1}});
                    },
                    {{1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 1}, {3, 1, 1, 1}}});
 }
