@@ -20,7 +20,6 @@ namespace {
 bool yes_at(const tabula::StrArray& flags, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < flags.size() && flags[static_cast<std::size_t>(i)] == kYES;
 }
-int int_at(const std::vector<int>& values, int i) { return at(values, i); }
 
 // Whether the army standing in region r may take new squads where it stands.
 bool can_hire_in(GamePlayScr& h, int r) { return h.Reg_Do_Check_If_InnedArmyCanHireTroops(r) == kYES; }
@@ -32,8 +31,8 @@ int foreign_without_passage(const Call& c, int r) {
     return d->Reg_CurrentOwner;
 }
 
-// One hire of squads for the army of region r with the working budget; the budget left comes back
-// into the working budget and the country panel's spending fields.
+// One hire of squads for the army of region r within the working budget; then what it left unspent
+// becomes the working budget and the country panel's spending fields.
 void hire_squads(Call& c, int r) {
     c.h.Army_Or_Ship_Troops_Do_Hire_Or_Disband(c.country, kinds::kArmy, r, "Hire", c.gold, c.recruits);
 }
@@ -154,9 +153,9 @@ void hire_armies(Call& c) {
         hire(r);
         trialled[static_cast<std::size_t>(r)] = true;
         if (!c.computer) continue;
-        h.Army_Or_Ship_Troops_Do_TrialHire(c.country, r);
+        const bool tried = h.Army_Or_Ship_Troops_Do_TrialHire(c.country, r);
         const bool worth_it = outweighs_own_garrison(h, r);
-        h.Army_Or_Ship_Troops_Do_UndoTrialHire();
+        if (tried) h.Army_Or_Ship_Troops_Do_UndoTrialHire();
         if (worth_it) continue;
         h.WhatWasSelectedLast = kinds::kArmy;
         h.Army_DisbandArmy(r);
@@ -239,7 +238,7 @@ void disband_armies(Call& c) {
             h.Army_Or_Ship_Do_Action("AttackAndDisband", r, kinds::kRegion);
             continue;
         }
-        if (!yes_at(c.me.Octrs_War, o) && int_at(c.me.Octrs_Pass_Changed, o) >= 3) ask_passage(c, o);
+        if (!yes_at(c.me.Octrs_War, o) && at(c.me.Octrs_Pass_Changed, o) >= 3) ask_passage(c, o);
         if (yes_at(c.me.Octrs_Pass, o)) continue;
         ++a->Army_DisbandWarmings;
         h.Army_Or_Ship_Do_Action(a->Army_DisbandWarmings < 2 ? "SetRegionOrSeaFree" : "RetreatOrDisband", r, kinds::kRegion);

@@ -404,10 +404,11 @@ TEST(HireArmies, TheComputerStopsAtItsArmyCapAndAPlayerHasNone) {
 }
 
 // At war, pass A: kEnemy's army in kEnemyInland threatens kMainInland only. The trial hire fills the
-// new army's nine empty slots with "TroopType_1_0" (its allowance of 6 is tested once); against a garrison of ten "TroopType_1_2" it fails and
-// the army goes with its price refunded, against none it stays with its first squad. Passes B and
-// C follow the route map (kMainPort at 1, kMainCoast at 2), pass D the exposure; none goes back to
-// kMainInland.
+// new army's nine empty slots (its allowance of 6 is tested once): with "TroopType_1_0" against a
+// garrison of ten "TroopType_1_2" it fails and the army goes with its price refunded; against an
+// empty garrison, with cheap "TroopType_1_2" and barrack (which the trial raises), it succeeds and
+// the army stays as it was raised, with its first squad. Passes B and C follow the route map
+// (kMainPort at 1, kMainCoast at 2), pass D the exposure; none goes back to kMainInland.
 TEST(HireArmies, AtWarTheComputerTriesThreatenedRegionsFirstAndNeverComesBackToThem) {
     for (bool worth_it : {false, true}) {
         World w;
@@ -418,12 +419,19 @@ TEST(HireArmies, AtWarTheComputerTriesThreatenedRegionsFirstAndNeverComesBackToT
         w.computer_turn(kMain);
         w.army(kEnemyInland, kEnemy);
         set_garrison(w, kMainInland, worth_it ? "Null" : "TroopType_1_2");
+        if (worth_it) {
+            h.Price_Troops_1_Types_Gold = {10, 1000000, 1};
+            h.Price_Up_Barrack_Lvls = {0, 0, 50, 1000000};
+        }
         set_route_map(w, {{kMainPort, 1}, {kMainCoast, 2}});
         h.CTR_P_Spending_Gold = 0;
         h.Ctrs_Do_Action(kMain, "Armies_HireArmies", 5000, 2000);
         EXPECT_EQ(army_stands(w, kMainInland), worth_it);
         if (worth_it) {
-            EXPECT_EQ(texts(w.army_at(kMainInland).Army_TroopSlots)[1], "Null") << "the trial is undone";
+            EXPECT_EQ(texts(w.army_at(kMainInland).Army_TroopSlots),
+                      std::vector<std::string>({"TroopType_1_0", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null"}))
+                << "the trial is undone";
+            EXPECT_EQ(w.reg(kMainInland).Reg_Barrack_Lvl, 1);
         }
         EXPECT_TRUE(army_stands(w, kMainPort));
         EXPECT_FALSE(army_stands(w, kMainCoast));
