@@ -171,9 +171,9 @@ TEST(ArmyCap, FollowsTheTableByRegionsAndWar) {
         {5, false, 2},  {14, true, 5},  {15, true, 6},  {19, false, 3},  {20, true, 6},   {25, false, 4}, {26, true, 8},
         {39, false, 5}, {40, true, 9},  {59, false, 6}, {60, true, 12},  {99, true, 12},  {100, true, 14}, {100, false, 6},
     };
+    World w;  // the test only asks: the records are set as each case wants
+    DataClass_Ctr& me = w.country(kMain);
     for (const auto& c : cases) {
-        World w;
-        DataClass_Ctr& me = w.country(kMain);
         me.Ctr_Regions_Amt = c.regions;
         me.Ctr_Enemies_Amt = c.war ? 1 : 0;
         for (int armies : {c.cap - 1, c.cap}) {
