@@ -29,6 +29,7 @@ class Image;
 class Layout;
 class Node;
 class Outline;
+class Text;
 class TextField;
 }  // namespace tabula
 
@@ -83,6 +84,11 @@ struct MenuNewGame : MenuPart<MenuNewGame> {
     int NG_T_Teams_List_TB_Selected = 0;
     int NG_T_Teams_List_TB_Selected_Previous = 0;
     Objects NG_T_Teams_List_TB_Marked_Icos;
+    // The team buttons' badges, per team slot (scene values made with the buttons, see
+    // menu/headless_menu.h): the circle's colour, and its text with the text's colour. The country lists
+    // copy a country's team badge from here.
+    std::vector<tabula::Image*> NG_T_Teams_List_TB_TeamCircle_Clrs;
+    std::vector<tabula::Text*> NG_T_Teams_List_TB_TeamCircle_Txts;
 
     // --- The age buttons' marks of the Balance tab (ages 1 to 7).
     tabula::Node* NG_B_Age_Mark_1 = nullptr;
@@ -159,7 +165,8 @@ struct MenuNewGame : MenuPart<MenuNewGame> {
     void NG_T_DoSetSelectedTeam();
     void NG_T_DoRefresh_Tab();
     void NG_T_DoRefresh_AfterTeamDelete();
-    // The Player tab's step (before the tab's colours are set).
+    // The Player tab's step (before the tab's colours are set): its search cancelled, both lists filled
+    // (menu/menu_players.cpp).
     void NG_P_DoRefresh_Tab();
 
     // The sizes a stored scenario of the selected map is fitted to.
