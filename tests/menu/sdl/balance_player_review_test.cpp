@@ -1,6 +1,7 @@
 // The new-game panel's Balance and Player tabs on the real SDL backend, at 1280 x 720 and 1920 x 1080:
 // the balance options chosen by mouse with numbers typed into the AI fields, countries found by a typed
-// search and chosen, one taken back, and the question a start after an edit asks; the Player tab in
+// search and chosen, one taken back, the question a start after an edit asks, and the game it starts;
+// the Player tab in
 // Russian, whose country names are the longest. Pictures go under build/<type>/review/menu/. Skipped,
 // saying why, when no video driver starts.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "platform/scene_loader.h"
 #include "platform/temp_dir.h"
 #include "platform/ui_build.h"
+#include "records/gameplay_scene.h"
 #include "sdl_review.h"
 
 namespace {
@@ -35,6 +37,7 @@ struct Menu {
     Menu(review::Session& s, tabula::Language language) : app(dir.path(), language) {
         app.attach_scene_loader(&loader);
         register_menu_scene(loader, {&app, &prefs});
+        register_gameplay_scenes(loader, {&app, &prefs, nullptr});
         tabula::global_random().seed(42);
         EXPECT_TRUE(loader.load_now(kMenuSceneIndex));
         s.attach(app, loader);
@@ -116,6 +119,17 @@ TEST_P(BalancePlayerReview, BalanceAndPlayerTabsByMouseAndKeys) {
     ASSERT_TRUE(s.click(m.SUR_P_Butt_Cancel));
     s.frames(2);
     EXPECT_TRUE(m.NG_P_Main->active());
+
+    // Started without saving: the game of France opens.
+    ASSERT_TRUE(s.click(m.NG_P_Main->find_child("Start")));
+    ASSERT_TRUE(s.click(m.SUR_P_Butt_DontSaveTheScenario));
+    for (int i = 0; i < 600 && g.loader.current_index() != 1; ++i) s.frame();
+    ASSERT_EQ(g.loader.current_index(), 1);
+    s.frames(30);
+    const GamePlayScr& h = dynamic_cast<GameplayScene&>(*g.loader.current()).hub;
+    EXPECT_EQ(h.MyData->Game_Player_Currenting, 7);
+    EXPECT_TRUE(h.MyData->Game_GameAge == "400");
+    s.shot("menu", "new-game-started");
 }
 
 TEST_P(BalancePlayerReview, PlayerTabInRussian) {
