@@ -185,8 +185,8 @@ Node* header_row(MenuSceneBuild& b, Node* content, const char* name, std::vector
 
 }  // namespace
 
-CountryListBox country_list_box(MenuSceneBuild& b, CountryList list, Node* parent, Vec2 size, Vec2 pos, float scale,
-                                int search) {
+CountryListBox country_list_box(MenuSceneBuild& b, const std::string& name, CountryList list, Node* parent, Vec2 size, Vec2 pos,
+                                float scale, int search) {
     MainMenuScr& m = b.menu;
     static constexpr std::array<Node* MenuWorldData::*, kCountryListCount> kTemplates{
         &MenuWorldData::PRF_CountryButton_NG_M_Ctrs_List, &MenuWorldData::PRF_CountryButton_NG_T_Ctrs_List,
@@ -199,7 +199,7 @@ CountryListBox country_list_box(MenuSceneBuild& b, CountryList list, Node* paren
     const float width = size.x / scale;
 
     CountryListBox out;
-    out.box = tabula::ui_box(b.scene, "List", parent, {width, size.y / scale}, {0, 1}, pos);
+    out.box = tabula::ui_box(b.scene, name, parent, {width, size.y / scale}, {0, 1}, pos);
     out.box->local_scale = {scale, scale, 1};
     Image* view = tabula::ui_image(b.scene, "View", out.box, {0, 0}, b.looks().box.with_alpha(0.7f));
     span(view->node(), {0, 0}, {1, 1});
@@ -234,9 +234,17 @@ CountryListBox country_list_box(MenuSceneBuild& b, CountryList list, Node* paren
     return out;
 }
 
-CountrySearchControls country_search_controls(MenuSceneBuild& b, Node* parent, float width, Vec2 pos,
+CountrySearchControls country_search_controls(MenuSceneBuild& b, Node* parent, float width, Vec2 pos, tabula::ScrollView* list,
                                               std::function<void()> on_find, std::function<void()> on_cancel) {
     constexpr float kHeight = 62, kButton = 90, kSpace = 12;
+    auto then_top = [list](std::function<void()> handler) {
+        return [list, handler = std::move(handler)] {
+            handler();
+            if (list != nullptr) list->set_normalized_position({0, 1});
+        };
+    };
+    on_find = then_top(std::move(on_find));
+    on_cancel = then_top(std::move(on_cancel));
     CountrySearchControls out;
     out.field = entry_field(b, "Search", parent, {width - kButton - kSpace, kHeight}, {0, 1}, pos, b.looks().font_small);
     out.field->character_limit = 32;

@@ -46,7 +46,7 @@ tabula::Text* column_title(MenuSceneBuild& b, tabula::Node* parent, const char* 
 tabula::TextField* entry_field(MenuSceneBuild& b, const std::string& name, tabula::Node* parent, tabula::Vec2 size,
                                tabula::Vec2 anchor, tabula::Vec2 pos, int font_size);
 
-// A country list of the panel: the world data's list content (and the rows it will hold) moved into a
+// A country list of the panel, named `name`: the world data's list content (and the rows it will hold) moved into a
 // clipped box that scrolls, of `size` canvas units at `pos`, whose content is `scale` times larger than
 // its own units (rows of kRow). The list's row template takes the panel's row look, so the rows the
 // world data copies from it at the menu start have it. With `search`, the content also gets the three
@@ -60,18 +60,20 @@ struct CountryListBox {
     tabula::Node* other_header = nullptr;
 };
 inline constexpr int kNoSearch = -1;
-CountryListBox country_list_box(MenuSceneBuild& b, CountryList list, tabula::Node* parent, tabula::Vec2 size,
-                                tabula::Vec2 pos, float scale, int search);
+CountryListBox country_list_box(MenuSceneBuild& b, const std::string& name, CountryList list, tabula::Node* parent,
+                                tabula::Vec2 size, tabula::Vec2 pos, float scale, int search);
 
 // The search controls of a list: the field with its placeholder, and Find with Cancel in one place
-// beside it (Cancel hidden), each button running its handler.
+// beside it (Cancel hidden), each button running its handler and then scrolling the list (when given)
+// to its top, where the search puts what it found.
 struct CountrySearchControls {
     tabula::TextField* field = nullptr;
     tabula::Node* find = nullptr;
     tabula::Node* cancel = nullptr;
 };
 CountrySearchControls country_search_controls(MenuSceneBuild& b, tabula::Node* parent, float width, tabula::Vec2 pos,
-                                              std::function<void()> on_find, std::function<void()> on_cancel);
+                                              tabula::ScrollView* list, std::function<void()> on_find,
+                                              std::function<void()> on_cancel);
 
 }  // namespace new_game_layout
 

@@ -31,7 +31,7 @@ void build_player_tab(MenuSceneBuild& b) {
 
     // The chosen countries (column A).
     m.T_NG_P_Title_Selected_T = column_title(b, tab, "Chosen title", kColumnAX, kColumnA);
-    country_list_box(b, CountryList::PlayersAdded, tab, {kColumnA, kContentH - kTitleH}, {kColumnAX, kContentTop - kTitleH},
+    country_list_box(b, "Chosen list", CountryList::PlayersAdded, tab, {kColumnA, kContentH - kTitleH}, {kColumnAX, kContentTop - kTitleH},
                      kListScale, kNoSearch);
 
     // What the tab is for, and the two starts, over the centre panel (column B).
@@ -55,17 +55,18 @@ void build_player_tab(MenuSceneBuild& b) {
 
     // The countries that can be chosen, with the search (column C).
     m.T_NG_P_Title_Countries_T = column_title(b, tab, "Countries title", kColumnCX, kColumnC);
-    const CountrySearchControls search = country_search_controls(
-        b, tab, kColumnC, {kColumnCX, kContentTop - kTitleH}, [&m] { m.NG_P_Search_butt_Find(); }, [&m] { m.NG_P_Search_butt_Cancel(); });
-    m.NG_P_Search_InpitField = search.field;
-    m.NG_P_Search_Search_Butt = search.find;
-    m.NG_P_Search_Cancel_Butt = search.cancel;
     constexpr float kListTop = kContentTop - kTitleH - 62 - 16;
-    const CountryListBox list = country_list_box(b, CountryList::Players, tab, {kColumnC, kInnerH + kListTop - kContentBottom},
+    const CountryListBox list = country_list_box(b, "Countries list", CountryList::Players, tab, {kColumnC, kInnerH + kListTop - kContentBottom},
                                                  {kColumnCX, kListTop}, kListScale, kPlayerSearch);
     m.NG_P_Country_Search_Results_BG = list.results_header;
     m.NG_P_Country_Search_NothingFound_BG = list.nothing_header;
     m.NG_P_Country_Search_Other_BG = list.other_header;
+    const CountrySearchControls search =
+        country_search_controls(b, tab, kColumnC, {kColumnCX, kContentTop - kTitleH}, list.scroll, [&m] { m.NG_P_Search_butt_Find(); },
+                                [&m] { m.NG_P_Search_butt_Cancel(); });
+    m.NG_P_Search_InpitField = search.field;
+    m.NG_P_Search_Search_Butt = search.find;
+    m.NG_P_Search_Cancel_Butt = search.cancel;
 
     // The rows are copied from their templates when the menu starts; then they take their taps: a row
     // of the right list chooses its country, a chosen row's remove button takes it back.

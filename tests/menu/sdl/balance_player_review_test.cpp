@@ -91,7 +91,12 @@ TEST_P(BalancePlayerReview, BalanceAndPlayerTabsByMouseAndKeys) {
     ASSERT_TRUE(m.NG_P_Main->active());
     s.shot("menu", "new-game-player");
 
-    // France found by a typed search and chosen; Germany chosen from the list as it stands.
+    // France found by a typed search and chosen, after the list was scrolled down with the wheel (the
+    // search shows the top of the list again); Germany chosen from the list as it stands.
+    const tabula::Node* list = m.NG_P_Main->find_child("Countries list");
+    s.wheel_at(tabula::screen_rect(*list->get<tabula::Layout>(), s.window().pixel_size()).center(), -12);
+    s.frames(1);
+    EXPECT_FALSE(s.click(row(m.NG_P_List_CB_BGs, 0))) << "England, the first row, is scrolled out of sight";
     ASSERT_TRUE(s.click(m.NG_P_Search_InpitField->node()));
     s.type("Fra");
     ASSERT_TRUE(s.click(m.NG_P_Search_Search_Butt));
