@@ -6,8 +6,9 @@
 //
 // The working scenario's arrays belong to the world data (records/menu_world_data.h), the selection and
 // the edit flag to MenuHub, the questions to MenuQuestions. The Regions, Teams and Player tabs add their
-// widgets and steps through the hooks at the end of this part (their least forms stand in
-// menu/menu_new_game_hooks.cpp).
+// widgets and steps through the hooks at the end of this part (the Player tab's in menu/menu_players.cpp,
+// the least forms of the others in menu/menu_new_game_hooks.cpp); the Balance tab is MenuBalance
+// (menu/menu_balance.h), but for the age, which the set-up runs.
 //
 // Creation values are the member initialisers; the scene builder (menu/menu_new_game_build.cpp) sets the
 // widgets and colours. A null widget is one the scene does not have: every operation skips it, and
@@ -149,7 +150,7 @@ struct MenuNewGame : MenuPart<MenuNewGame> {
     // Every region of the selected map's picture in its owner's colour.
     void NG_M_DoPaint_Map();
 
-    // ===== The age (its buttons and marks come with the Balance tab) =====
+    // ===== The age (its seven buttons are on the Balance tab, menu/menu_balance_build.cpp) =====
     // Age id 1..7 ("2021", "1945", "1914", "1800", "1700", "400", "-200"): the age, its year, its mark and
     // the economy factors of its countries (every other country 1); the scenario is edited. Another id
     // sets the edit flag, hides the marks and resets the factors only.
