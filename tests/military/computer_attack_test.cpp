@@ -21,14 +21,8 @@ using namespace computer_world;
 
 namespace {
 
-// Where the attacker should end: a region or a sea; none when nothing is to happen at all.
-struct Where {
-    bool at_sea = false;
-    int id = -1;
-};
+// Where the attacker should end; kNowhere when nothing is to happen at all.
 constexpr Where kNowhere{};
-Where land(int id) { return {false, id}; }
-Where sea(int id) { return {true, id}; }
 
 struct Case {
     const char* what;

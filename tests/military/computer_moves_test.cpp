@@ -23,13 +23,7 @@ using namespace computer_world;
 
 namespace {
 
-struct Where {
-    bool at_sea = false;
-    int id = -1;
-};
 constexpr Where kStays{};
-Where land(int id) { return {false, id}; }
-Where sea(int id) { return {true, id}; }
 
 // Eight squads: the fewest that are not weak.
 const Slots kEight(8, T10);

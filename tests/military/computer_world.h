@@ -28,6 +28,14 @@ inline const Slots kFortress = {troop_keys::T12, troop_keys::T12, troop_keys::T1
                                 troop_keys::T21, troop_keys::T21, troop_keys::T31, troop_keys::T31, troop_keys::T31};
 inline const std::vector<int> kFortressRanks(10, 3);
 
+// A region or a sea; an id of -1 names none.
+struct Where {
+    bool at_sea = false;
+    int id = -1;
+};
+inline Where land(int id) { return {false, id}; }
+inline Where sea(int id) { return {true, id}; }
+
 struct At {
     int id;
     int distance;
