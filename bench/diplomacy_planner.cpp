@@ -1,11 +1,13 @@
 // A computer round of diplomacy: every computer country that holds regions, in ascending id, runs its
 // planner (targets, then one bundle at most to each other living country, each answered at once).
-// Here on map 0's "2013" game with the grace countdowns run out, after twenty rounds of turn starts
-// and planning so that wars, treaties and targets stand as in a game under way; every measured round
-// starts again from that state.
+// Here on built-in games (map, slot) with the grace countdowns run out, after twenty rounds of turn
+// starts and planning so that wars, treaties and targets stand as in a game under way; every measured
+// round starts again from that state (the country records, the only ones the planner changes besides
+// the news, and a seeded random source for the attitude changes). Map 2's slot 1, "-200", has the
+// most countries: about a hundred planners, each weighing a hundred others.
 //
-// Goal: a round well under one frame at 60 frames per second (16.7 ms), since the whole computer
-// round of the turn engine runs it besides units and actions.
+// Goal: the round of map 2 "-200" under 4 ms, half of the 8.3 ms (one frame at 120 frames per
+// second) that the turn engine's whole computer round of that map may take.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +15,7 @@
 
 #include "diplomacy/country_scr.h"
 #include "fixtures/started_game.h"
+#include "platform/random.h"
 #include "records/game_play_scr.h"
 
 namespace {
@@ -61,6 +64,8 @@ void BM_PlannerRound_UnderWay(benchmark::State& state) {
     GamePlayScr& h = game.hub();
     DataClass_Game& g = *h.MyData;
     g.Game_AI_Mark_1 = g.Game_AI_Mark_2 = g.Game_AI_Mark_3 = 0;
+    tabula::Random random(11);
+    h.random = &random;
     for (int turn = 0; turn < 20; ++turn) {
         g.Game_Turn_Currenting = 5 + turn;
         for (CountryScr* c : h.Ctrs_Scrs)
@@ -74,9 +79,11 @@ void BM_PlannerRound_UnderWay(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         restore_countries(h, saved);
+        random.seed(11);
         state.ResumeTiming();
         planners = round_of_planning(h);
     }
+    h.random = nullptr;
     int wars = 0, alliances = 0;
     for (const DataClass_Ctr& r : saved) {
         wars += r.Ctr_Enemies_Amt;
@@ -93,7 +100,7 @@ BENCHMARK(BM_PlannerRound_UnderWay)->Args({0, 0})->Args({2, 0})->Args({2, 1})->U
 void BM_NeighbourRefresh(benchmark::State& state) {
     fixture::StartedGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!game) {
-        state.SkipWithError("the 2013 game did not open");
+        state.SkipWithError("the game did not open");
         return;
     }
     for (auto _ : state) game.hub().Ctrs_Do_Refresh_Neighbors();

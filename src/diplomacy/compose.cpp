@@ -251,14 +251,21 @@ struct Dealings {
 Dealings dealings_of(const CountryScr& me) {
     Dealings d;
     const DataClass_Ctr& my = *me.MyData;
-    for (int k = 0; k < me.Map_Ctrs_Amt; ++k) {
-        const DataClass_Ctr* r = hub_objects::country_data(*me.MainScr, k);
-        if (k == me.MyID || !r || r->Ctr_Regions_Amt <= 0) continue;
-        const bool enemy = yes(my.Octrs_War, k);
-        if (enemy) d.enemies.push_back({k, r});
-        if (enemy || k == my.Ctr_IsVassalOf || yes(my.Octrs_IsMyVassal, k) || yes(my.Octrs_Alliance, k))
-            d.concerned.push_back(k);
-    }
+    const std::size_t n = me.Map_Ctrs_Amt > 0 ? static_cast<std::size_t>(me.Map_Ctrs_Amt) : 0;
+    auto living = [&me](int k) {
+        const DataClass_Ctr* r = k != me.MyID ? hub_objects::country_data(*me.MainScr, k) : nullptr;
+        return r && r->Ctr_Regions_Amt > 0 ? r : nullptr;
+    };
+    my.Octrs_War.for_each_index_of(tabula::kYES, n, [&](std::size_t i) {
+        const int k = static_cast<int>(i);
+        if (const DataClass_Ctr* r = living(k)) d.enemies.push_back({k, r});
+    });
+    for (const Dealings::Enemy& e : d.enemies) d.concerned.push_back(e.id);
+    for (const tabula::StrArray* a : {&my.Octrs_Alliance, &my.Octrs_IsMyVassal})
+        a->for_each_index_of(tabula::kYES, n, [&](std::size_t i) {
+            if (living(static_cast<int>(i))) d.concerned.push_back(static_cast<int>(i));
+        });
+    if (my.Ctr_IsVassalOf >= 0 && living(my.Ctr_IsVassalOf)) d.concerned.push_back(my.Ctr_IsVassalOf);
     return d;
 }
 
@@ -286,8 +293,10 @@ bool may_concern(const CountryScr& me, const Dealings& d, int C, const DataClass
     return false;
 }
 
-// Steps 1 to 7 for C (see DipOffers_Do_Compose), with my dealings as they stand.
-bool compose(CountryScr& me, int C, const Dealings& d) {
+// Steps 1 to 7 for C (see DipOffers_Do_Compose), with my dealings as they stand. marks_clear: my
+// region marks are known to be "NO" already (nothing but this composition writes them while a round
+// of bundles is sent).
+bool compose(CountryScr& me, int C, const Dealings& d, bool marks_clear) {
     if (!me.MyData || !me.MainScr || C == me.MyID) return false;
     GamePlayScr& h = *me.MainScr;
     CountryScr* receiver = C < me.Map_Ctrs_Amt ? hub_objects::country(h, C) : nullptr;
@@ -297,8 +306,10 @@ bool compose(CountryScr& me, int C, const Dealings& d) {
     me.Offer_Reason = kOfferReasonNone;
     receiver->Offer_Reason = kOfferReasonNone;
     me.Offers_Strs.fill(kNull);
-    marks::set_first(me.Offers_A_Regions_Str, me.Map_Regs_Amt, kNO);
-    marks::set_first(me.Offers_P_Regions_Str, me.Map_Regs_Amt, kNO);
+    if (!marks_clear) {
+        marks::set_first(me.Offers_A_Regions_Str, me.Map_Regs_Amt, kNO);
+        marks::set_first(me.Offers_P_Regions_Str, me.Map_Regs_Amt, kNO);
+    }
 
     // 2. The context; its bundle fields are empty, since the bundle is.
     if (!may_concern(me, d, C, *receiver->MyData)) return false;
@@ -336,7 +347,7 @@ bool planner::may_concern(const CountryScr& me, int C) {
 
 bool CountryScr::DipOffers_Do_Compose(int C) {
     if (!MyData || !MainScr) return false;
-    return compose(*this, C, dealings_of(*this));
+    return compose(*this, C, dealings_of(*this), false);
 }
 
 void CountryScr::DipOffers_Do_Deliver(int C, bool refreshed) {
@@ -381,10 +392,14 @@ void CountryScr::DipOffers_Do_Send_Bundles() { send_bundles(false); }
 void CountryScr::send_bundles(bool refreshed) {
     if (!MyData || !MainScr) return;
     Dealings dealings = dealings_of(*this);
+    bool marks_clear = false;
     for (int C = 0; C < Map_Ctrs_Amt; ++C) {
         if (C == MyID) continue;
         const DataClass_Ctr* r = hub_objects::country_data(*MainScr, C);
-        if (!r || r->Ctr_Regions_Amt < 1 || !compose(*this, C, dealings)) continue;
+        if (!r || r->Ctr_Regions_Amt < 1) continue;
+        const bool send = compose(*this, C, dealings, marks_clear);
+        marks_clear = true;
+        if (!send) continue;
         const RefreshInputs before(*MyData, *r, C);
         DipOffers_Do_Deliver(C, refreshed);
         refreshed = RefreshInputs(*MyData, *r, C) == before;
