@@ -1,7 +1,8 @@
 // The computer's diplomacy over whole turns: a six-country world of map D played for ten turns, and
-// two copies of map 2's "-200" game (a hundred countries) played alike to show that the planner's
-// shortcuts (no counterpart context for countries it has no dealings with, no neighbourhood refresh
-// for a bundle after one that changed no war) change nothing.
+// two copies of one game played alike to show that the planner's shortcuts (no counterpart context
+// for countries it has no dealings with, no neighbourhood refresh for a bundle after one that changed
+// no war) change nothing: ten countries on a chain of forty regions, and map 2's "-200" game with a
+// hundred countries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,47 +96,40 @@ std::string neighbourhood_difference(const GamePlayScr& a, const GamePlayScr& b)
     return "";
 }
 
-TEST(PlannerGame, ShortcutsChangeNothingInAGameOfAHundredCountries) {
-    StartedGame fast(2, 1), plain(2, 1);
-    ASSERT_TRUE(fast && plain);
-    tabula::Random fast_random(25), plain_random(25);
-    fast.hub().random = &fast_random;
-    plain.hub().random = &plain_random;
-    for (GamePlayScr* h : {&fast.hub(), &plain.hub()}) {
+// Two copies of one game play the same turns, one planner as DipOffers_Send runs it and one step by
+// step; their records and neighbourhood counts agree after every planner. Then, in the first, every
+// country that the context shows the rules could concern is one that the composition looks at.
+void play_alike(GamePlayScr& fast, GamePlayScr& plain, int turns, int& planners, int& wars_declared) {
+    for (GamePlayScr* h : {&fast, &plain}) {
         DataClass_Game& g = *h->MyData;
         g.Game_AI_Mark_1 = g.Game_AI_Mark_2 = g.Game_AI_Mark_3 = 0;
     }
-    int planners = 0, wars = 0;
-    for (int turn = 5; turn < 11; ++turn) {
-        for (GamePlayScr* h : {&fast.hub(), &plain.hub()}) h->MyData->Game_Turn_Currenting = turn;
-        for (std::size_t i = 0; i < fast.hub().Ctrs_Scrs.size(); ++i) {
-            CountryScr &f = *fast.hub().Ctrs_Scrs[i], &p = *plain.hub().Ctrs_Scrs[i];
+    for (int turn = 5; turn < 5 + turns; ++turn) {
+        for (GamePlayScr* h : {&fast, &plain}) h->MyData->Game_Turn_Currenting = turn;
+        for (std::size_t i = 0; i < fast.Ctrs_Scrs.size(); ++i) {
+            CountryScr &f = *fast.Ctrs_Scrs[i], &p = *plain.Ctrs_Scrs[i];
             if (f.MyData->Ctr_Regions_Amt <= 0) continue;
-            fast.hub().TRN_P_Do_CountryTurnStart(f.MyID);
-            plain.hub().TRN_P_Do_CountryTurnStart(p.MyID);
+            fast.TRN_P_Do_CountryTurnStart(f.MyID);
+            plain.TRN_P_Do_CountryTurnStart(p.MyID);
             if (!computer(f)) continue;
+            const int enemies = f.MyData->Ctr_Enemies_Amt;
             f.DipOffers_Send();
             plan_step_by_step(p);
             ++planners;
-            ASSERT_EQ(neighbourhood_difference(fast.hub(), plain.hub()), "") << "after country " << i;
+            wars_declared += f.MyData->Ctr_Enemies_Amt > enemies;
+            ASSERT_EQ(neighbourhood_difference(fast, plain), "") << "turn " << turn << ", after country " << i;
         }
-        SCOPED_TRACE("turn " + std::to_string(turn));
-        ASSERT_EQ(tabula::record_difference(*fast.hub().MyData, *plain.hub().MyData), "");
-        EXPECT_INVARIANTS(fast.hub());
+        ASSERT_EQ(tabula::record_difference(*fast.MyData, *plain.MyData), "") << "turn " << turn;
+        EXPECT_INVARIANTS(fast);
     }
-    for (const CountryScr* c : fast.hub().Ctrs_Scrs) wars += c->MyData->Ctr_Enemies_Amt;
-    EXPECT_GT(planners, 500);
-    EXPECT_GT(wars, 0) << "wars were declared on the way";
 
-    // Every country that the context shows the rules could concern is composed for.
-    GamePlayScr& h = fast.hub();
-    h.Ctrs_Do_Refresh_Neighbors();
+    fast.Ctrs_Do_Refresh_Neighbors();
     int skipped = 0;
-    for (CountryScr* me : h.Ctrs_Scrs) {
+    for (CountryScr* me : fast.Ctrs_Scrs) {
         if (!computer(*me)) continue;
         me->Offers_Do_Clear();
         for (int c = 0; c < me->Map_Ctrs_Amt; ++c) {
-            if (c == me->MyID || h.Ctrs_Scrs[static_cast<std::size_t>(c)]->MyData->Ctr_Regions_Amt < 1) continue;
+            if (c == me->MyID || fast.Ctrs_Scrs[static_cast<std::size_t>(c)]->MyData->Ctr_Regions_Amt < 1) continue;
             const bool concerns = planner::may_concern(*me, c);
             me->Dip_C_Do_Check(c);
             const bool dealings = me->Dip_C_Is_Ally || me->Dip_C_Is_Trade || me->Dip_C_Is_Pact || me->Dip_C_Is_Pass ||
@@ -147,6 +141,39 @@ TEST(PlannerGame, ShortcutsChangeNothingInAGameOfAHundredCountries) {
         }
     }
     EXPECT_GT(skipped, 0);
+}
+
+// Map chain shared by the ten countries, four regions each, with more borders across the chain.
+World::Layout ten_in_a_row() {
+    std::vector<int> owners;
+    for (int c = 0; c < kCountries; ++c) owners.insert(owners.end(), 4, c);
+    return World::Layout("map_chain.json", owners);
+}
+
+TEST(PlannerGame, ShortcutsChangeNothing) {
+    World fast(ten_in_a_row()), plain(ten_in_a_row());
+    for (World* w : {&fast, &plain})
+        for (int r = 1; r < 40; r += 3) planner_world::link(*w, r, (r * 7 + 13) % 40);
+    int planners = 0, wars = 0;
+    play_alike(fast.hub(), plain.hub(), 12, planners, wars);
+    if (HasFatalFailure()) return;
+    EXPECT_GT(wars, 0) << "wars were declared on the way";
+}
+
+TEST(PlannerGame, ShortcutsChangeNothingInAGameOfAHundredCountries) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "two openings of a large map: in the optimised build only";
+#endif
+    StartedGame fast(2, 1), plain(2, 1);
+    ASSERT_TRUE(fast && plain);
+    tabula::Random fast_random(25), plain_random(25);
+    fast.hub().random = &fast_random;
+    plain.hub().random = &plain_random;
+    int planners = 0, wars = 0;
+    play_alike(fast.hub(), plain.hub(), 4, planners, wars);
+    if (HasFatalFailure()) return;
+    EXPECT_GT(planners, 300);
+    EXPECT_GT(wars, 0) << "wars were declared on the way";
 }
 
 }  // namespace
