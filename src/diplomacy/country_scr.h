@@ -158,6 +158,9 @@ public:
     // rejected unapplied the same way. The result is written for the sender to see: the offer panel's
     // result and the confirmation dialog's text.
     void DipOffers_Receive(int WhoSent_ID, tabula::Str IsThreat);
+    // DipOffers_Receive after its neighbourhood refresh: for a sender that knows the refresh would
+    // change nothing (the computer's planner, between bundles that changed no war).
+    void DipOffers_Do_Receive_Refreshed(int WhoSent_ID, tabula::Str IsThreat);
     // The pending bundle made fit to judge and apply, in place: a later item of a resource or region
     // kind already in the bundle ("regionSend", "regionAsk", and the gold, food and recruits items)
     // emptied, as are an amount of 0 or less, a join-war item naming no living country or a party of the
@@ -185,4 +188,35 @@ public:
     // them (the offer panel takes them from the sender as it sends the bundle).
     void Offers_Do_Return_Item(int WhoSent_ID, const Offer_Item& item);
     void Offers_Do_Return_HeldBack(int WhoSent_ID);
+
+    // --- A computer country's diplomacy of one turn (diplomacy/planner.cpp, diplomacy/compose.cpp).
+    // The whole of it, once in each turn of a computer country: the three targets kept, dropped or
+    // searched again (DipOffers_Do_Check_Targets), then one bundle at most to every other country that
+    // holds regions (DipOffers_Do_Send_Bundles). Draws no random number itself.
+    void DipOffers_Send();
+    // The neighbourhood of all countries refreshed, then the potential threat, opponent and best ally
+    // in the record: each held one checked (dropped to -1 with age 0 when it fails, else a turn older;
+    // a best ally is a turn older even when dropped, so it reads -1 with age 1), and each one that is
+    // none or 10 turns old or more searched again (the opponent only while the country has no enemy).
+    // A search takes the first neighbour in ascending id that passes its first pass that finds one and
+    // stores it with age 1; a search that finds nobody keeps what the field held. A new opponent that is
+    // the best ally leaves no best ally.
+    void DipOffers_Do_Check_Targets();
+    // For every other country with regions, in ascending id: the bundle composed for it and, when it
+    // holds an item, handed to it at once (DipOffers_Do_Deliver), so that what it answers already
+    // counts for the countries after it.
+    void DipOffers_Do_Send_Bundles();
+    // Composes the bundle for country C in this country's pending arrays: every slot "Null" and every
+    // region mark "NO", the context for C, then the breaks of treaties, war, peace and the offers of
+    // trade, pact, passage and alliance by their rules. C's Offer_Reason is 0, or the reason of the last
+    // rule that placed an item. True when slot 0 holds an item, which is then to be sent.
+    bool DipOffers_Do_Compose(int C);
+    // Copies the composed bundle (the offer panel's slots with their integers, the region marks) into
+    // C's pending arrays and has C receive it from this country, not as a demand. With refreshed, the
+    // neighbourhood is known to be as a refresh would leave it, and C receives it without refreshing.
+    void DipOffers_Do_Deliver(int C, bool refreshed = false);
+
+private:
+    // The bundles of DipOffers_Do_Send_Bundles; refreshed: the neighbourhood has just been refreshed.
+    void send_bundles(bool refreshed);
 };

@@ -162,8 +162,13 @@ void show_result(GamePlayScr& h, int sender, Outcome outcome, int reason) {
 
 void CountryScr::DipOffers_Receive(int WhoSent_ID, tabula::Str IsThreat) {
     if (!MyData || !MainScr) return;
+    MainScr->Ctrs_Do_Refresh_Neighbors();
+    DipOffers_Do_Receive_Refreshed(WhoSent_ID, IsThreat);
+}
+
+void CountryScr::DipOffers_Do_Receive_Refreshed(int WhoSent_ID, tabula::Str IsThreat) {
+    if (!MyData || !MainScr) return;
     GamePlayScr& h = *MainScr;
-    h.Ctrs_Do_Refresh_Neighbors();
     Offers_Rejected = false;
     Offers_Rejected_Reason = kOfferReasonNone;
     if (!hub_objects::country(h, WhoSent_ID)) return;
