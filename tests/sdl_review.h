@@ -11,6 +11,8 @@
 //     s.frames(3);
 //     s.shot("menu", "main");                          // TABULA_REVIEW_DIR/menu/main-1280x720.png
 //     ASSERT_TRUE(s.click(widget));                    // press and release at its centre, through SDL
+//     s.drag({600, 300}, {400, 300}, 10);              // the left button held over 10 moves
+//     s.wheel_at({640, 360}, 2);                       // two wheel steps away from the user
 //     s.type("name"); s.key(SDLK_RETURN); s.key(SDLK_ESCAPE);
 //
 // Frames run as the screenshot mode runs them: back to back with a frame time of 1/120 s. A click
@@ -126,6 +128,32 @@ public:
         push_button(SDL_MOUSEBUTTONUP, at);
         frame();
     }
+    // The left button pressed at a point, moved with the button held, released: one frame each.
+    void press_at(tabula::Vec2 p) {
+        push_button(SDL_MOUSEBUTTONDOWN, to_window(p));
+        frame();
+    }
+    void move_to(tabula::Vec2 p) {
+        const SDL_Point at = to_window(p);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.which = 0;
+        e.motion.state = pressed_ ? SDL_BUTTON_LMASK : 0;
+        e.motion.x = at.x;
+        e.motion.y = at.y;
+        SDL_PushEvent(&e);
+        frame();
+    }
+    void release_at(tabula::Vec2 p) {
+        push_button(SDL_MOUSEBUTTONUP, to_window(p));
+        frame();
+    }
+    // A drag with the left button from a to b in `steps` moves, a frame each, then the release at b.
+    void drag(tabula::Vec2 a, tabula::Vec2 b, int steps) {
+        press_at(a);
+        for (int i = 1; i <= steps; ++i) move_to(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)));
+        release_at(b);
+    }
     // The mouse wheel over a point (steps away from the user positive).
     void wheel_at(tabula::Vec2 p, int steps) {
         const SDL_Point at = to_window(p);
@@ -174,7 +202,8 @@ private:
         const float ky = px.height > 0 ? static_cast<float>(pt.height) / static_cast<float>(px.height) : 1;
         return {static_cast<int>(p.x * kx), static_cast<int>((static_cast<float>(px.height) - p.y) * ky)};
     }
-    static void push_button(Uint32 type, SDL_Point at) {
+    void push_button(Uint32 type, SDL_Point at) {
+        pressed_ = type == SDL_MOUSEBUTTONDOWN;
         SDL_Event e{};
         e.type = type;
         e.button.which = 0;
@@ -195,6 +224,7 @@ private:
     std::unique_ptr<tabula::sdl::MixerAudio> audio_;
     std::unique_ptr<tabula::sdl::FrameLoop> loop_;
     tabula::SceneLoader* loader_ = nullptr;
+    bool pressed_ = false;  // the left button is held
 };
 
 }  // namespace review
