@@ -33,6 +33,7 @@
 #include "platform/scene_loader.h"
 #include "platform/sdl/audio_sdl.h"
 #include "platform/sdl/frame_loop.h"
+#include "platform/sdl/input_script.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/text.h"
@@ -123,29 +124,24 @@ public:
     // A click at a point of the drawing (pixels, y up).
     void click_at(tabula::Vec2 p) {
         const SDL_Point at = to_window(p);
-        push_button(SDL_MOUSEBUTTONDOWN, at);
+        tabula::sdl::push_mouse_button(true, at);
         frame();
-        push_button(SDL_MOUSEBUTTONUP, at);
+        tabula::sdl::push_mouse_button(false, at);
         frame();
     }
     // The left button pressed at a point, moved with the button held, released: one frame each.
     void press_at(tabula::Vec2 p) {
-        push_button(SDL_MOUSEBUTTONDOWN, to_window(p));
+        tabula::sdl::push_mouse_button(true, to_window(p));
+        pressed_ = true;
         frame();
     }
     void move_to(tabula::Vec2 p) {
-        const SDL_Point at = to_window(p);
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.which = 0;
-        e.motion.state = pressed_ ? SDL_BUTTON_LMASK : 0;
-        e.motion.x = at.x;
-        e.motion.y = at.y;
-        SDL_PushEvent(&e);
+        tabula::sdl::push_mouse_motion(to_window(p), pressed_);
         frame();
     }
     void release_at(tabula::Vec2 p) {
-        push_button(SDL_MOUSEBUTTONUP, to_window(p));
+        tabula::sdl::push_mouse_button(false, to_window(p));
+        pressed_ = false;
         frame();
     }
     // A drag with the left button from a to b in `steps` moves, a frame each, then the release at b.
@@ -156,63 +152,24 @@ public:
     }
     // The mouse wheel over a point (steps away from the user positive).
     void wheel_at(tabula::Vec2 p, int steps) {
-        const SDL_Point at = to_window(p);
-        SDL_Event motion{};
-        motion.type = SDL_MOUSEMOTION;
-        motion.motion.x = at.x;
-        motion.motion.y = at.y;
-        SDL_PushEvent(&motion);
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = steps;
-        e.wheel.preciseY = static_cast<float>(steps);
-        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        SDL_PushEvent(&e);
+        tabula::sdl::push_mouse_wheel(to_window(p), static_cast<float>(steps));
         frame();
     }
-    // Committed text for the focused field (at most 31 bytes an event, as SDL sends it).
+    // Committed text for the focused field.
     void type(const std::string& utf8) {
-        for (std::size_t i = 0; i < utf8.size(); i += 31) {
-            SDL_Event e{};
-            e.type = SDL_TEXTINPUT;
-            const std::string part = utf8.substr(i, 31);
-            std::copy(part.begin(), part.end(), e.text.text);
-            SDL_PushEvent(&e);
-        }
+        tabula::sdl::push_text(utf8);
         frame();
     }
     // A key pressed and released (Escape is the back action; the editing keys go to the focused field).
     void key(SDL_Keycode code) {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.state = SDL_PRESSED;
-        down.key.keysym.sym = code;
-        SDL_PushEvent(&down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        up.key.state = SDL_RELEASED;
-        SDL_PushEvent(&up);
+        tabula::sdl::push_key(code);
         frame();
     }
 
 private:
+    // The window point of a point of the drawing (pixels, y up).
     SDL_Point to_window(tabula::Vec2 p) const {
-        const tabula::Screen px = window_->pixel_size(), pt = window_->point_size();
-        const float kx = px.width > 0 ? static_cast<float>(pt.width) / static_cast<float>(px.width) : 1;
-        const float ky = px.height > 0 ? static_cast<float>(pt.height) / static_cast<float>(px.height) : 1;
-        return {static_cast<int>(p.x * kx), static_cast<int>((static_cast<float>(px.height) - p.y) * ky)};
-    }
-    void push_button(Uint32 type, SDL_Point at) {
-        pressed_ = type == SDL_MOUSEBUTTONDOWN;
-        SDL_Event e{};
-        e.type = type;
-        e.button.which = 0;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        SDL_PushEvent(&e);
+        return tabula::sdl::window_point(*window_, {p.x, static_cast<float>(window_->pixel_size().height) - p.y});
     }
 
     int width_, height_;

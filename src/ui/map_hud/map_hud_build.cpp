@@ -142,7 +142,7 @@ constexpr int kFontStock = 36, kFontProfit = 30, kFontCounter = 34;
 // The top bar: the flag of the current country, its stocks with their profits and its counters.
 void build_top_bar(GameplaySceneBuild& b, Node* hud) {
     GamePlayScr& h = b.hub;
-    tabula::Image* bar = ui_image(b, "Top bar", hud, {kBarWidth, kBarHeight}, h.Col_UI_S_Buton_Main.with_alpha(0.88f), {0, 1});
+    tabula::Image* bar = ui_image(b, "Top bar", hud, {kBarWidth, kBarHeight}, h.Col_UI_S_Buton_Main, {0, 1});
     Node* top = bar->node();
 
     h.M_UI_MainFlag_Ico = ui_image(b, "M_UI_MainFlag_Ico", top, {120, 80}, tabula::Color::white(), {0, 0.5f}, {22, 0});
