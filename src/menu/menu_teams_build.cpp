@@ -262,7 +262,7 @@ void build_add_countries(MenuSceneBuild& b, Node* tab) {
     constexpr float kAddW = kMembersW * 0.6f;
     Node* confirm = tab_button(b, "Add marked", panel, {kAddW, kControlH}, {0, kButtonsY}, [&m] { m.NG_T_TabOn_Ctrs_Add_List_Confrim(); },
                                true);
-    Node* cancel = tab_button(b, "Cancel", panel, {kMembersW - kAddW - kSpace, kControlH}, {kAddW + kSpace, kButtonsY},
+    Node* cancel = tab_button(b, "Cancel list", panel, {kMembersW - kAddW - kSpace, kControlH}, {kAddW + kSpace, kButtonsY},
                               [&m] { m.NG_T_TabOn_Ctrs_Add_List_Cancel(); });
     m.T_NG_T_AC_AddMarked_BT = tabula::button_label(confirm);
     m.T_NG_T_AC_Cancel_BT = tabula::button_label(cancel);
@@ -417,7 +417,7 @@ void build_add_teams(MenuSceneBuild& b, Node* panel, float top) {
     constexpr float kAddW = kRelationsW * 0.7f;
     Node* confirm = tab_button(b, "Add teams marked", add_panel, {kAddW, kControlH}, {0, buttons_y},
                                [&m] { m.NG_T_TabOn_Ctrs_Atti_Add_List_Confrim(); }, true);
-    Node* cancel = tab_button(b, "Cancel", add_panel, {kRelationsW - kAddW - kSpace, kControlH}, {kAddW + kSpace, buttons_y},
+    Node* cancel = tab_button(b, "Cancel list", add_panel, {kRelationsW - kAddW - kSpace, kControlH}, {kAddW + kSpace, buttons_y},
                               [&m] { m.NG_T_TabOn_Ctrs_Atti_Add_List_Cancel(); });
     m.T_NG_T_AT_AddMarked_BT = tabula::button_label(confirm);
     m.T_NG_T_AT_Cancel_BT = tabula::button_label(cancel);
