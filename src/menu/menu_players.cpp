@@ -151,7 +151,8 @@ void MenuPlayers::NG_P_Search_butt_Find() {
 void MenuPlayers::NG_P_Search_Do_Find() {
     const MainMenuScr& m = hub();
     const CountrySearchList list = NG_P_Search_List();
-    country_search_find(list, menu_widgets::typed(list), m.Ctrs_Names, [&m](std::size_t c) { return c < m.Ctrs_Regions_Amt.size() && m.Ctrs_Regions_Amt[c] > 0; });
+    country_search_find(list, menu_widgets::typed(list), m.Ctrs_Names,
+                        [&m](std::size_t c) { return c < m.Ctrs_Regions_Amt.size() && m.Ctrs_Regions_Amt[c] > 0; });
 }
 
 void MenuPlayers::NG_P_Search_butt_Cancel() {

@@ -31,16 +31,21 @@ namespace {
 enum Attitude { kWar, kAlliance, kTrade, kAttitudes };
 
 // Entry i of an attitude array; an entry the array does not have is unset.
-tabula::Str entry(const tabula::StrArray& a, std::size_t i) { return i < a.size() ? a.get(i) : tabula::Str(); }
+tabula::Str entry(const tabula::StrArray& a, std::size_t i) {
+    return i < a.size() ? a.get(i) : tabula::Str();
+}
 void set_entry(tabula::StrArray& a, std::size_t i, tabula::Str value) {
     if (i < a.size()) a.set(i, value);
 }
 
 tabula::StrArray& attitude(DataClass_Team& team, int which) {
     switch (which) {
-        case kWar: return team.Team_Teams_Attitude_War;
-        case kAlliance: return team.Team_Teams_Attitude_Alliance;
-        default: return team.Team_Teams_Attitude_Trade;
+        case kWar:
+            return team.Team_Teams_Attitude_War;
+        case kAlliance:
+            return team.Team_Teams_Attitude_Alliance;
+        default:
+            return team.Team_Teams_Attitude_Trade;
     }
 }
 
@@ -57,9 +62,12 @@ struct TeamLook {
     const tabula::Text* circle_text;
 };
 TeamLook team_look(const MainMenuScr& m, int t) {
-    return {at(m.NG_T_Teams_List_TB_Names, t), at(m.NG_T_Teams_List_TB_TeamCircle_Clrs, t), at(m.NG_T_Teams_List_TB_TeamCircle_Txts, t)};
+    return {at(m.NG_T_Teams_List_TB_Names, t), at(m.NG_T_Teams_List_TB_TeamCircle_Clrs, t),
+            at(m.NG_T_Teams_List_TB_TeamCircle_Txts, t)};
 }
-std::string label_text(const TeamLook& look) { return look.label != nullptr ? look.label->text : std::string(); }
+std::string label_text(const TeamLook& look) {
+    return look.label != nullptr ? look.label->text : std::string();
+}
 
 void set_label(tabula::Text* label, const std::string& text) {
     if (label == nullptr) return;
@@ -68,7 +76,9 @@ void set_label(tabula::Text* label, const std::string& text) {
 }
 
 // A mark shown or hidden by turns.
-void turn_over(tabula::Node* mark) { show(mark, !shown(mark)); }
+void turn_over(tabula::Node* mark) {
+    show(mark, !shown(mark));
+}
 
 }  // namespace
 
@@ -84,7 +94,8 @@ void MenuNewGame::NG_T_DoRefresh_Tab() {
         if (t < m.Teams_IsOn.size() && m.Teams_IsOn[t] == kYES) {
             show(button, true);
             // Button 0 keeps the label of the language ("Neutral").
-            if (t > 0 && t < m.Teams_Names.size()) set_label(at(m.NG_T_Teams_List_TB_Names, slot), m.Teams_Names[t].str());
+            if (t > 0 && t < m.Teams_Names.size())
+                set_label(at(m.NG_T_Teams_List_TB_Names, slot), m.Teams_Names[t].str());
         } else if (t > 0) {
             show(button, false);
         }
@@ -98,13 +109,15 @@ void MenuNewGame::NG_T_DoSetSelectedTeam() {
     MainMenuScr& m = hub();
     const int s = NG_T_Teams_List_TB_Selected;
     show(at(NG_T_Teams_List_TB_Marked_Icos, s), true);
-    if (NG_T_Teams_List_TB_Selected_Previous != s) show(at(NG_T_Teams_List_TB_Marked_Icos, NG_T_Teams_List_TB_Selected_Previous), false);
+    if (NG_T_Teams_List_TB_Selected_Previous != s)
+        show(at(NG_T_Teams_List_TB_Marked_Icos, NG_T_Teams_List_TB_Selected_Previous), false);
 
     // The members' title: the team's name and badge.
     const TeamLook look = team_look(m, s);
     const std::string name = label_text(look);
     set_label(m.NG_T_Ctrs_List_Title_TeamName, name);
-    copy_badge(look.circle, look.circle_text, m.NG_T_Ctrs_List_Title_TeamCircle_Clr, m.NG_T_Ctrs_List_Title_TeamCircle_Txt);
+    copy_badge(look.circle, look.circle_text, m.NG_T_Ctrs_List_Title_TeamCircle_Clr,
+               m.NG_T_Ctrs_List_Title_TeamCircle_Txt);
     if (m.NG_T_Ctrs_List_Rename_IF != nullptr) m.NG_T_Ctrs_List_Rename_IF->set_text_quietly(name);
 
     // The Neutral team takes no name, deletion or relations.
@@ -116,11 +129,13 @@ void MenuNewGame::NG_T_DoSetSelectedTeam() {
     // The members: the team's countries that own a region, in country-id order.
     int members = 0;
     for (std::size_t c = 0; c < m.NG_T_Ctrs_List_CB_BGs.size(); ++c) {
-        const bool member = c < m.Ctrs_Regions_Amt.size() && m.Ctrs_Regions_Amt[c] > 0 && c < m.Ctrs_Teams.size() && m.Ctrs_Teams[c] == s;
+        const bool member = c < m.Ctrs_Regions_Amt.size() && m.Ctrs_Regions_Amt[c] > 0 &&
+                            c < m.Ctrs_Teams.size() && m.Ctrs_Teams[c] == s;
         show(node_of(m.NG_T_Ctrs_List_CB_BGs[c]), member);
         if (!member) continue;
         ++members;
-        if (tabula::Outline* remove = at(m.NG_T_Ctrs_List_CB_Delete_Outlines, static_cast<int>(c))) show(remove->node(), s > 0);
+        if (tabula::Outline* remove = at(m.NG_T_Ctrs_List_CB_Delete_Outlines, static_cast<int>(c)))
+            show(remove->node(), s > 0);
     }
     set_height(m.NG_T_Ctrs_List_Content, kListRow * static_cast<float>(members) + kListExtra);
 
@@ -148,7 +163,8 @@ void MenuTeams::NG_T_TabOn_Teams_List_TB() {
 
 void MenuTeams::NG_T_Do_Refresh_TeamsContent(std::string_view _What) {
     MainMenuScr& m = hub();
-    tabula::Layout* l = NG_T_Teams_List_Content != nullptr ? NG_T_Teams_List_Content->get<tabula::Layout>() : nullptr;
+    tabula::Layout* l =
+        NG_T_Teams_List_Content != nullptr ? NG_T_Teams_List_Content->get<tabula::Layout>() : nullptr;
     if (l == nullptr) return;
     if (_What == "refresh") {
         l->size.y = 0.1f;
@@ -175,7 +191,8 @@ void MenuTeams::NG_T_TabOn_Teams_List_CreateTeam() {
     MainMenuScr& m = hub();
     int t = -1;
     for (std::size_t i = 0; i < m.NG_T_Teams_List_TB_BGs.size() && t < 0; ++i)
-        if (m.NG_T_Teams_List_TB_BGs[i] != nullptr && !m.NG_T_Teams_List_TB_BGs[i]->node()->active()) t = static_cast<int>(i);
+        if (m.NG_T_Teams_List_TB_BGs[i] != nullptr && !m.NG_T_Teams_List_TB_BGs[i]->node()->active())
+            t = static_cast<int>(i);
     DataClass_Team* team = team_record(m, t);
     const auto slot = static_cast<std::size_t>(t);
     if (t > 0 && team != nullptr && slot < m.Teams_Names.size() && slot < m.Teams_IsOn.size()) {
@@ -193,8 +210,8 @@ void MenuTeams::NG_T_TabOn_Teams_List_CreateTeam() {
         team->Team_Ctrs_Between_Trade = kNO;
         team->Team_Ctrs_Between_Pact = kNO;
         team->Team_Ctrs_Between_Pass = kNO;
-        for (tabula::StrArray* a : {&team->Team_Teams_IsOn, &team->Team_Teams_Attitude_War, &team->Team_Teams_Attitude_Alliance,
-                                    &team->Team_Teams_Attitude_Trade})
+        for (tabula::StrArray* a : {&team->Team_Teams_IsOn, &team->Team_Teams_Attitude_War,
+                                    &team->Team_Teams_Attitude_Alliance, &team->Team_Teams_Attitude_Trade})
             a->fill(kNO);
         NG_T_Do_Refresh_TeamsContent("add");
     }
@@ -204,7 +221,8 @@ void MenuTeams::NG_T_TabOn_Teams_List_CreateTeam() {
 void MenuTeams::NG_T_TabOn_Teams_List_InputField() {
     MainMenuScr& m = hub();
     const int s = m.NG_T_Teams_List_TB_Selected;
-    if (NG_T_Ctrs_List_Rename_IF == nullptr || s <= 0 || static_cast<std::size_t>(s) >= m.Teams_Names.size()) return;
+    if (NG_T_Ctrs_List_Rename_IF == nullptr || s <= 0 || static_cast<std::size_t>(s) >= m.Teams_Names.size())
+        return;
     m.NG_HasBeenEdited = true;
     const std::string name = NG_T_Ctrs_List_Rename_IF->text();
     set_label(at(m.NG_T_Teams_List_TB_Names, s), name);
@@ -253,7 +271,8 @@ void MenuTeams::NG_T_TabOn_Ctrs_List_AddCountry() {
                    at(m.NG_T_Ctrs_Add_List_CB_TeamCircle_Txts, id));
         ++offered;
     }
-    set_height(m.NG_T_Ctrs_Add_List_Content, kListRow * static_cast<float>(offered) + kListExtra + kListSearchHeaders);
+    set_height(m.NG_T_Ctrs_Add_List_Content,
+               kListRow * static_cast<float>(offered) + kListExtra + kListSearchHeaders);
     NG_T_Search_butt_Cancel();
 }
 
@@ -269,17 +288,22 @@ void MenuTeams::NG_T_TabOn_Ctrs_Add_List_Confrim() {
     for (std::size_t c = 0; c < m.NG_T_Ctrs_Add_List_CB_BGs.size() && c < m.Ctrs_Teams.size(); ++c) {
         const int id = static_cast<int>(c);
         // Only what this opening offers: a row that is hidden now was not offered.
-        if (!shown(node_of(m.NG_T_Ctrs_Add_List_CB_BGs[c])) || !shown(node_of(at(m.NG_T_Ctrs_Add_List_CB_Marked_Icos, id)))) continue;
+        if (!shown(node_of(m.NG_T_Ctrs_Add_List_CB_BGs[c])) ||
+            !shown(node_of(at(m.NG_T_Ctrs_Add_List_CB_Marked_Icos, id))))
+            continue;
         m.NG_HasBeenEdited = true;
         m.Ctrs_Teams[c] = s;
         show(node_of(at(m.NG_T_Ctrs_List_CB_BGs, id)), true);
-        if (tabula::Outline* remove = at(m.NG_T_Ctrs_List_CB_Delete_Outlines, id)) show(remove->node(), s > 0);
+        if (tabula::Outline* remove = at(m.NG_T_Ctrs_List_CB_Delete_Outlines, id))
+            show(remove->node(), s > 0);
         grow(m.NG_T_Ctrs_List_Content, kListRow);
     }
     NG_T_DoClose_Add_Countries();
 }
 
-void MenuTeams::NG_T_TabOn_Ctrs_Add_List_Cancel() { NG_T_DoClose_Add_Countries(); }
+void MenuTeams::NG_T_TabOn_Ctrs_Add_List_Cancel() {
+    NG_T_DoClose_Add_Countries();
+}
 
 void MenuTeams::NG_T_DoClose_Add_Countries() {
     show(NG_T_Ctrs_List_P, true);
@@ -294,13 +318,15 @@ void MenuTeams::NG_T_Ctrs_Add_List_DoSortCountriesList() {
     const std::size_t n = std::min(m.NG_T_Ctrs_Add_List_CB_BGs.size(), m.Ctrs_Teams.size());
     for (int v = -1; v <= last_team; ++v)
         for (std::size_t c = 0; c < n; ++c)
-            if (m.Ctrs_Teams[c] == v && m.NG_T_Ctrs_Add_List_CB_BGs[c] != nullptr) m.NG_T_Ctrs_Add_List_CB_BGs[c]->node()->move_to_last();
+            if (m.Ctrs_Teams[c] == v && m.NG_T_Ctrs_Add_List_CB_BGs[c] != nullptr)
+                m.NG_T_Ctrs_Add_List_CB_BGs[c]->node()->move_to_last();
 }
 
 CountrySearchList MenuTeams::NG_T_Search_List() const {
     const MainMenuScr& m = hub();
-    return menu_widgets::search_list(m.NG_T_Ctrs_Add_List_CB_BGs, NG_T_Country_Search_Results_BG, NG_T_Country_Search_NothingFound_BG,
-                                     NG_T_Country_Search_Other_BG, NG_T_Search_Search_Butt, NG_T_Search_Cancel_Butt,
+    return menu_widgets::search_list(m.NG_T_Ctrs_Add_List_CB_BGs, NG_T_Country_Search_Results_BG,
+                                     NG_T_Country_Search_NothingFound_BG, NG_T_Country_Search_Other_BG,
+                                     NG_T_Search_Search_Butt, NG_T_Search_Cancel_Butt,
                                      m.NG_T_Search_InpitField);
 }
 
@@ -315,7 +341,8 @@ void MenuTeams::NG_T_Search_Do_Find() {
     const int s = m.NG_T_Teams_List_TB_Selected;
     // The countries the list offers: those that own a region, outside the selected team.
     country_search_find(list, menu_widgets::typed(list), m.Ctrs_Names, [&m, s](std::size_t c) {
-        return c < m.Ctrs_Regions_Amt.size() && m.Ctrs_Regions_Amt[c] > 0 && c < m.Ctrs_Teams.size() && m.Ctrs_Teams[c] != s;
+        return c < m.Ctrs_Regions_Amt.size() && m.Ctrs_Regions_Amt[c] > 0 && c < m.Ctrs_Teams.size() &&
+               m.Ctrs_Teams[c] != s;
     });
 }
 
@@ -344,9 +371,9 @@ void MenuTeams::NG_T_DoSwitch_InTeam(int flag) {
     m.NG_HasBeenEdited = true;
     if (DataClass_Team* team = team_record(m, m.NG_T_Teams_List_TB_Selected)) {
         // War first: switched on it clears the other four, and any other switched on clears it.
-        const std::array<tabula::Str*, 5> flags{&team->Team_Ctrs_Between_War, &team->Team_Ctrs_Between_Alliance,
-                                                &team->Team_Ctrs_Between_Trade, &team->Team_Ctrs_Between_Pact,
-                                                &team->Team_Ctrs_Between_Pass};
+        const std::array<tabula::Str*, 5> flags{
+            &team->Team_Ctrs_Between_War, &team->Team_Ctrs_Between_Alliance, &team->Team_Ctrs_Between_Trade,
+            &team->Team_Ctrs_Between_Pact, &team->Team_Ctrs_Between_Pass};
         tabula::Str& own = *flags[static_cast<std::size_t>(flag)];
         if (own == kYES) {
             own = kNO;
@@ -362,20 +389,31 @@ void MenuTeams::NG_T_DoSwitch_InTeam(int flag) {
     NG_T_Do_Refresh_Attitudes_Panel();
 }
 
-void MenuTeams::NG_T_TabOn_Ctrs_Atti_War() { NG_T_DoSwitch_InTeam(0); }
-void MenuTeams::NG_T_TabOn_Ctrs_Atti_Alliance() { NG_T_DoSwitch_InTeam(1); }
-void MenuTeams::NG_T_TabOn_Ctrs_Atti_Trade() { NG_T_DoSwitch_InTeam(2); }
-void MenuTeams::NG_T_TabOn_Ctrs_Atti_Pact() { NG_T_DoSwitch_InTeam(3); }
-void MenuTeams::NG_T_TabOn_Ctrs_Atti_Pass() { NG_T_DoSwitch_InTeam(4); }
+void MenuTeams::NG_T_TabOn_Ctrs_Atti_War() {
+    NG_T_DoSwitch_InTeam(0);
+}
+void MenuTeams::NG_T_TabOn_Ctrs_Atti_Alliance() {
+    NG_T_DoSwitch_InTeam(1);
+}
+void MenuTeams::NG_T_TabOn_Ctrs_Atti_Trade() {
+    NG_T_DoSwitch_InTeam(2);
+}
+void MenuTeams::NG_T_TabOn_Ctrs_Atti_Pact() {
+    NG_T_DoSwitch_InTeam(3);
+}
+void MenuTeams::NG_T_TabOn_Ctrs_Atti_Pass() {
+    NG_T_DoSwitch_InTeam(4);
+}
 
-// --- The attitude list ---------------------------------------------------------------------------------------
+// --- The attitude list -------------------------------------------------------------------------------------
 
 void MenuTeams::NG_T_DoFill_Attitude_Row(int t) {
     MainMenuScr& m = hub();
     show(node_of(at(NG_T_Ctrs_Atti_List_TB_BGs, t)), true);
     const TeamLook look = team_look(m, t);
     set_label(at(NG_T_Ctrs_Atti_List_TB_Names, t), label_text(look));
-    copy_badge(look.circle, look.circle_text, at(NG_T_Ctrs_Atti_List_TB_TeamCircle_Clrs, t), at(NG_T_Ctrs_Atti_List_TB_TeamCircle_Txts, t));
+    copy_badge(look.circle, look.circle_text, at(NG_T_Ctrs_Atti_List_TB_TeamCircle_Clrs, t),
+               at(NG_T_Ctrs_Atti_List_TB_TeamCircle_Txts, t));
     DataClass_Team* team = team_record(m, m.NG_T_Teams_List_TB_Selected);
     const std::array<std::pair<tabula::Image*, tabula::Color>, kAttitudes> marks{{
         {at(NG_T_Ctrs_Atti_List_TB_Mark_War_Icons, t), Col_NG_T_Ctrs_Atti_List_Icon_War_Col},
@@ -386,7 +424,8 @@ void MenuTeams::NG_T_DoFill_Attitude_Row(int t) {
         tabula::Image* mark = marks[static_cast<std::size_t>(a)].first;
         if (mark == nullptr) continue;
         const bool on = team != nullptr && entry(attitude(*team, a), static_cast<std::size_t>(t)) == kYES;
-        mark->color = on ? marks[static_cast<std::size_t>(a)].second : Col_NG_T_Ctrs_Atti_List_Icon_UnSelected_Col;
+        mark->color =
+            on ? marks[static_cast<std::size_t>(a)].second : Col_NG_T_Ctrs_Atti_List_Icon_UnSelected_Col;
     }
 }
 
@@ -397,7 +436,8 @@ void MenuTeams::NG_T_Do_Refresh_Attitudes_List_Panel() {
     for (std::size_t t = 0; t < NG_T_Ctrs_Atti_List_TB_BGs.size(); ++t) {
         // A row for every entry that is not "NO" (an unset one too); a team slot the array does not
         // reach has no row.
-        const bool listed = team != nullptr && t < team->Team_Teams_IsOn.size() && team->Team_Teams_IsOn.get(t) != kNO;
+        const bool listed =
+            team != nullptr && t < team->Team_Teams_IsOn.size() && team->Team_Teams_IsOn.get(t) != kNO;
         if (!listed) {
             show(node_of(NG_T_Ctrs_Atti_List_TB_BGs[t]), false);
             continue;
@@ -471,7 +511,7 @@ void MenuQuestions::SUR_P_DoDelete_TeamFromAttitudes() {
     grow(m.NG_T_Ctrs_Atti_List_Content, -kListRow);
 }
 
-// --- Add teams ----------------------------------------------------------------------------------------------
+// --- Add teams ---------------------------------------------------------------------------------------------
 
 void MenuTeams::NG_T_TabOn_Ctrs_Atti_List_AddTeam() {
     MainMenuScr& m = hub();
@@ -485,7 +525,8 @@ void MenuTeams::NG_T_TabOn_Ctrs_Atti_List_AddTeam() {
     for (std::size_t t = 0; t < NG_T_Ctrs_Atti_Add_List_TB_BGs.size(); ++t) {
         const int slot = static_cast<int>(t);
         const bool listed = own != nullptr && entry(own->Team_Teams_IsOn, t) == kYES;
-        const bool offer = !listed && shown(node_of(at(m.NG_T_Teams_List_TB_BGs, slot))) && slot != 0 && slot != s;
+        const bool offer =
+            !listed && shown(node_of(at(m.NG_T_Teams_List_TB_BGs, slot))) && slot != 0 && slot != s;
         show(node_of(NG_T_Ctrs_Atti_Add_List_TB_BGs[t]), offer);
         // Every mark goes, shown row or not: a mark from an earlier opening never counts.
         show(at(NG_T_Ctrs_Atti_Add_List_TB_Marked_Icos, slot), false);
@@ -511,7 +552,9 @@ void MenuTeams::NG_T_TabOn_Ctrs_Atti_Add_List_Confrim() {
     for (std::size_t t = 0; t < NG_T_Ctrs_Atti_Add_List_TB_BGs.size(); ++t) {
         const int slot = static_cast<int>(t);
         // Only what this opening offers: a row that is hidden now was not offered.
-        if (!shown(node_of(NG_T_Ctrs_Atti_Add_List_TB_BGs[t])) || !shown(at(NG_T_Ctrs_Atti_Add_List_TB_Marked_Icos, slot))) continue;
+        if (!shown(node_of(NG_T_Ctrs_Atti_Add_List_TB_BGs[t])) ||
+            !shown(at(NG_T_Ctrs_Atti_Add_List_TB_Marked_Icos, slot)))
+            continue;
         DataClass_Team* other = team_record(m, slot);
         if (own == nullptr || other == nullptr) continue;
         m.NG_HasBeenEdited = true;
@@ -525,7 +568,9 @@ void MenuTeams::NG_T_TabOn_Ctrs_Atti_Add_List_Confrim() {
     NG_T_DoClose_Add_Teams();
 }
 
-void MenuTeams::NG_T_TabOn_Ctrs_Atti_Add_List_Cancel() { NG_T_DoClose_Add_Teams(); }
+void MenuTeams::NG_T_TabOn_Ctrs_Atti_Add_List_Cancel() {
+    NG_T_DoClose_Add_Teams();
+}
 
 void MenuTeams::NG_T_DoClose_Add_Teams() {
     show(NG_T_Ctrs_Atti_List_P, true);

@@ -170,7 +170,7 @@ struct MenuTeams : MenuPart<MenuTeams> {
     void NG_T_TabOn_Ctrs_Atti_Add_List_Confrim();
     void NG_T_TabOn_Ctrs_Atti_Add_List_Cancel();
 
-private:
+  private:
     // Switches one in-team flag as the five buttons do (War excludes the other four).
     void NG_T_DoSwitch_InTeam(int flag);
     // Closes an add list: the panels back as Add marked and Cancel leave them.

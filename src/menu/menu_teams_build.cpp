@@ -35,7 +35,8 @@ namespace {
 constexpr float kListScale = 1.6f;
 // The three columns, and the height of a title with its space.
 constexpr float kTeamsW = 380, kMembersW = 560;
-constexpr float kTeamsX = kMargin, kMembersX = kTeamsX + kTeamsW + kGap, kRelationsX = kMembersX + kMembersW + kGap;
+constexpr float kTeamsX = kMargin, kMembersX = kTeamsX + kTeamsW + kGap,
+                kRelationsX = kMembersX + kMembersW + kGap;
 constexpr float kRelationsW = kInnerW - kMargin - kRelationsX;
 constexpr float kTitleStep = 56;
 constexpr float kControlH = 62, kSpace = 14;
@@ -72,8 +73,8 @@ Node* blocker(MenuSceneBuild& b, const std::string& name, Node* parent) {
 // A button of the tab, its label in a small font (some languages' labels are long) and dimmed while
 // it cannot be pressed.
 constexpr int kButtonFont = 25;
-Node* tab_button(MenuSceneBuild& b, const std::string& name, Node* parent, Vec2 size, Vec2 pos, std::function<void()> on_click,
-                 bool primary = false) {
+Node* tab_button(MenuSceneBuild& b, const std::string& name, Node* parent, Vec2 size, Vec2 pos,
+                 std::function<void()> on_click, bool primary = false) {
     Node* o = b.button(name, parent, size, {0, 1}, pos, std::move(on_click), primary);
     tabula::button_label(o)->font_size = kButtonFont;
     dim_when_locked(b, o);
@@ -121,7 +122,8 @@ Text* row_name(MenuSceneBuild& b, Node* row, float right) {
 }
 
 // A square mark at the right edge of a row, `right` units in, with a glyph in it.
-Image* row_mark(MenuSceneBuild& b, Node* row, const std::string& name, float right, Color color, const char* glyph) {
+Image* row_mark(MenuSceneBuild& b, Node* row, const std::string& name, float right, Color color,
+                const char* glyph) {
     Image* mark = tabula::ui_image(b.scene, name, row, {kSide, kSide}, color, {1, 0.5f}, {-right, 0});
     if (auto* l = mark->node()->get<tabula::Layout>()) l->pivot = {1, 0.5f};
     Text* g = tabula::ui_label(b.scene, "Glyph", mark->node(), b.looks().text, kGlyphFont);
@@ -142,8 +144,9 @@ void build_team_list(MenuSceneBuild& b, Node* tab) {
     m.T_NG_T_Title_Teams_T = column_title(b, tab, "Teams title", kTeamsX, kTeamsW);
     constexpr float kCreateY = -(kInnerH - kContentBottom - kControlH);
     constexpr float kListTop = kContentTop - kTitleStep;
-    const ListBox list = list_box(b, "Team list", tab, {kTeamsW, kListTop - kCreateY - kSpace}, {kTeamsX, kListTop}, kListScale,
-                                  b.scene.create("NG_T_Teams_List_Content", tab));
+    const ListBox list =
+        list_box(b, "Team list", tab, {kTeamsW, kListTop - kCreateY - kSpace}, {kTeamsX, kListTop},
+                 kListScale, b.scene.create("NG_T_Teams_List_Content", tab));
     m.NG_T_Teams_List_Content = list.content;
 
     // The team buttons of the world data, each with its badge, label, selection mark and the tap rule's
@@ -166,23 +169,26 @@ void build_team_list(MenuSceneBuild& b, Node* tab) {
         Node* mark = selection_mark(b, o, 3);
         mark->move_to_first();  // under the badge and the name
         Image* circle = at(m.NG_T_Teams_List_TB_TeamCircle_Clrs, static_cast<int>(t));
-        if (circle != nullptr) place_badge(b, circle->node(), at(m.NG_T_Teams_List_TB_TeamCircle_Txts, static_cast<int>(t)));
+        if (circle != nullptr)
+            place_badge(b, circle->node(), at(m.NG_T_Teams_List_TB_TeamCircle_Txts, static_cast<int>(t)));
         m.NG_T_Teams_List_TB_Names.push_back(row_name(b, o, kPad));
         m.NG_T_Teams_List_TB_Outlines.push_back(outline);
         m.NG_T_Teams_List_TB_Marked_Icos.push_back(mark);
         o->set_active(t == 0);
     }
 
-    Node* create = tab_button(b, "Create", tab, {kTeamsW, kControlH}, {kTeamsX, kCreateY}, [&m] { m.NG_T_TabOn_Teams_List_CreateTeam(); },
-                              true);
+    Node* create = tab_button(
+        b, "Create", tab, {kTeamsW, kControlH}, {kTeamsX, kCreateY},
+        [&m] { m.NG_T_TabOn_Teams_List_CreateTeam(); }, true);
     m.T_NG_T_CreateTeam_BT = tabula::button_label(create);
     m.NG_T_Teams_List_Create_B = create->get<tabula::Button>();
     // The blocker lies over the list and Create.
-    Node* list_area = box_at(b, "Team list area", tab, {kTeamsW, kListTop - kCreateY + kControlH}, {kTeamsX, kListTop});
+    Node* list_area =
+        box_at(b, "Team list area", tab, {kTeamsW, kListTop - kCreateY + kControlH}, {kTeamsX, kListTop});
     m.NG_T_Teams_List_BP = blocker(b, "NG_T_Teams_List_BP", list_area);
 }
 
-// --- The members and the add-countries list ------------------------------------------------------------------
+// --- The members and the add-countries list ----------------------------------------------------------------
 
 void build_members(MenuSceneBuild& b, Node* tab) {
     MainMenuScr& m = b.menu;
@@ -192,38 +198,43 @@ void build_members(MenuSceneBuild& b, Node* tab) {
 
     // The title: the team's badge and name.
     constexpr float kTitleBadge = 40;
-    Image* circle = tabula::ui_image(b.scene, "Badge", panel, {kTitleBadge, kTitleBadge}, looks.button, {0, 1}, {0, -3});
+    Image* circle =
+        tabula::ui_image(b.scene, "Badge", panel, {kTitleBadge, kTitleBadge}, looks.button, {0, 1}, {0, -3});
     circle->sprite = b.disc;
     circle->hit_target = false;
     Text* circle_text = tabula::ui_label(b.scene, "Text", circle->node(), looks.text, 18);
     circle_text->hit_target = false;
     m.NG_T_Ctrs_List_Title_TeamCircle_Clr = circle;
     m.NG_T_Ctrs_List_Title_TeamCircle_Txt = circle_text;
-    Text* title = b.label_at("Title", panel, {kMembersW - kTitleBadge - 14, 46}, {0, 1}, {kTitleBadge + 14, 0}, looks.font_body,
-                             TextAlign::Left);
+    Text* title = b.label_at("Title", panel, {kMembersW - kTitleBadge - 14, 46}, {0, 1},
+                             {kTitleBadge + 14, 0}, looks.font_body, TextAlign::Left);
     title->wrap = false;
     title->markup = false;
     m.NG_T_Ctrs_List_Title_TeamName = title;
 
     // The team's name, at most 32 characters; renamed at the end of an edit that changed it.
-    tabula::TextField* field = entry_field(b, "NG_T_Ctrs_List_Rename_IF", panel, {kMembersW, kControlH}, {0, 1}, {0, -kTitleStep},
-                                           looks.font_body);
+    tabula::TextField* field = entry_field(b, "NG_T_Ctrs_List_Rename_IF", panel, {kMembersW, kControlH},
+                                           {0, 1}, {0, -kTitleStep}, looks.font_body);
     field->character_limit = 32;
     m.NG_T_Ctrs_List_Rename_IF = field;
     field->on_end_edit.add([&m](const std::string& text) {
         const int s = m.NG_T_Teams_List_TB_Selected;
-        if (s <= 0 || static_cast<std::size_t>(s) >= m.Teams_Names.size() || m.Teams_Names[static_cast<std::size_t>(s)].view() == text)
+        if (s <= 0 || static_cast<std::size_t>(s) >= m.Teams_Names.size() ||
+            m.Teams_Names[static_cast<std::size_t>(s)].view() == text)
             return;
         m.NG_T_TabOn_Teams_List_InputField();
     });
     Image* field_bg = field->node()->get<Image>();
-    b.scene.on_update([field, field_bg, &looks](float) { field_bg->color = field->interactable ? looks.box : looks.box.with_alpha(0.45f); });
+    b.scene.on_update([field, field_bg, &looks](float) {
+        field_bg->color = field->interactable ? looks.box : looks.box.with_alpha(0.45f);
+    });
 
     // Add countries and Delete the team side by side.
     constexpr float kButtonsY = -kTitleStep - kControlH - kSpace;
     constexpr float kHalf = (kMembersW - kSpace) / 2;
-    Node* add = tab_button(b, "Add countries", panel, {kHalf, kControlH}, {0, kButtonsY}, [&m] { m.NG_T_TabOn_Ctrs_List_AddCountry(); },
-                           true);
+    Node* add = tab_button(
+        b, "Add countries", panel, {kHalf, kControlH}, {0, kButtonsY},
+        [&m] { m.NG_T_TabOn_Ctrs_List_AddCountry(); }, true);
     Node* disband = tab_button(b, "Delete the team", panel, {kHalf, kControlH}, {kHalf + kSpace, kButtonsY},
                                [&m] { m.NG_T_TabOn_Ctrs_List_DisbandTeam(); });
     if (auto* bg = disband->get<Image>()) bg->color = looks.danger;
@@ -233,8 +244,8 @@ void build_members(MenuSceneBuild& b, Node* tab) {
     m.NG_T_Ctrs_List_Disband_B = disband->get<tabula::Button>();
 
     constexpr float kListTop = kButtonsY - kControlH - 16;
-    country_list_box(b, "Member list", CountryList::TeamMembers, panel, {kMembersW, kContentH + kListTop}, {0, kListTop}, kListScale,
-                     kNoSearch);
+    country_list_box(b, "Member list", CountryList::TeamMembers, panel, {kMembersW, kContentH + kListTop},
+                     {0, kListTop}, kListScale, kNoSearch);
     m.NG_T_Ctrs_List_BP = blocker(b, "NG_T_Ctrs_List_BP", panel);
 }
 
@@ -248,27 +259,30 @@ void build_add_countries(MenuSceneBuild& b, Node* tab) {
 
     constexpr float kListTop = -kTitleStep - kControlH - 16;
     constexpr float kButtonsY = -(kContentH - kControlH);
-    const CountryListBox list = country_list_box(b, "Add list", CountryList::TeamAdd, panel, {kMembersW, kListTop - kButtonsY - kSpace},
-                                                 {0, kListTop}, kListScale, kTeamsSearch);
+    const CountryListBox list =
+        country_list_box(b, "Add list", CountryList::TeamAdd, panel,
+                         {kMembersW, kListTop - kButtonsY - kSpace}, {0, kListTop}, kListScale, kTeamsSearch);
     m.NG_T_Country_Search_Results_BG = list.results_header;
     m.NG_T_Country_Search_NothingFound_BG = list.nothing_header;
     m.NG_T_Country_Search_Other_BG = list.other_header;
-    const CountrySearchControls search = country_search_controls(b, panel, kMembersW, {0, -kTitleStep}, list.scroll,
-                                                                 [&m] { m.NG_T_Search_butt_Find(); }, [&m] { m.NG_T_Search_butt_Cancel(); });
+    const CountrySearchControls search = country_search_controls(
+        b, panel, kMembersW, {0, -kTitleStep}, list.scroll, [&m] { m.NG_T_Search_butt_Find(); },
+        [&m] { m.NG_T_Search_butt_Cancel(); });
     m.NG_T_Search_InpitField = search.field;
     m.NG_T_Search_Search_Butt = search.find;
     m.NG_T_Search_Cancel_Butt = search.cancel;
 
     constexpr float kAddW = kMembersW * 0.6f;
-    Node* confirm = tab_button(b, "Add marked", panel, {kAddW, kControlH}, {0, kButtonsY}, [&m] { m.NG_T_TabOn_Ctrs_Add_List_Confrim(); },
-                               true);
-    Node* cancel = tab_button(b, "Cancel list", panel, {kMembersW - kAddW - kSpace, kControlH}, {kAddW + kSpace, kButtonsY},
-                              [&m] { m.NG_T_TabOn_Ctrs_Add_List_Cancel(); });
+    Node* confirm = tab_button(
+        b, "Add marked", panel, {kAddW, kControlH}, {0, kButtonsY},
+        [&m] { m.NG_T_TabOn_Ctrs_Add_List_Confrim(); }, true);
+    Node* cancel = tab_button(b, "Cancel list", panel, {kMembersW - kAddW - kSpace, kControlH},
+                              {kAddW + kSpace, kButtonsY}, [&m] { m.NG_T_TabOn_Ctrs_Add_List_Cancel(); });
     m.T_NG_T_AC_AddMarked_BT = tabula::button_label(confirm);
     m.T_NG_T_AC_Cancel_BT = tabula::button_label(cancel);
 }
 
-// --- The relations ----------------------------------------------------------------------------------------------
+// --- The relations -----------------------------------------------------------------------------------------
 
 // The five in-team switches, three in the first row and two in the second.
 float build_in_team(MenuSceneBuild& b, Node* panel) {
@@ -281,23 +295,30 @@ float build_in_team(MenuSceneBuild& b, Node* panel) {
         Text* MenuTexts::*label;
     };
     const std::array<Switch, 5> switches{{
-        {"War", &MenuTeams::NG_T_TabOn_Ctrs_Atti_War, &MenuTeams::NG_T_Ctrs_Atti_War_Mark, &MenuTexts::T_NG_T_Atti_War_BT},
+        {"War", &MenuTeams::NG_T_TabOn_Ctrs_Atti_War, &MenuTeams::NG_T_Ctrs_Atti_War_Mark,
+         &MenuTexts::T_NG_T_Atti_War_BT},
         {"Alliance", &MenuTeams::NG_T_TabOn_Ctrs_Atti_Alliance, &MenuTeams::NG_T_Ctrs_Atti_Alliance_Mark,
          &MenuTexts::T_NG_T_Atti_Alliacne_BT},
-        {"Trade", &MenuTeams::NG_T_TabOn_Ctrs_Atti_Trade, &MenuTeams::NG_T_Ctrs_Atti_Trade_Mark, &MenuTexts::T_NG_T_Atti_Trade_BT},
-        {"Pact", &MenuTeams::NG_T_TabOn_Ctrs_Atti_Pact, &MenuTeams::NG_T_Ctrs_Atti_Pact_Mark, &MenuTexts::T_NG_T_Atti_Pact_BT},
-        {"Army pass", &MenuTeams::NG_T_TabOn_Ctrs_Atti_Pass, &MenuTeams::NG_T_Ctrs_Atti_Pass_Mark, &MenuTexts::T_NG_T_Atti_Pass_BT},
+        {"Trade", &MenuTeams::NG_T_TabOn_Ctrs_Atti_Trade, &MenuTeams::NG_T_Ctrs_Atti_Trade_Mark,
+         &MenuTexts::T_NG_T_Atti_Trade_BT},
+        {"Pact", &MenuTeams::NG_T_TabOn_Ctrs_Atti_Pact, &MenuTeams::NG_T_Ctrs_Atti_Pact_Mark,
+         &MenuTexts::T_NG_T_Atti_Pact_BT},
+        {"Army pass", &MenuTeams::NG_T_TabOn_Ctrs_Atti_Pass, &MenuTeams::NG_T_Ctrs_Atti_Pass_Mark,
+         &MenuTexts::T_NG_T_Atti_Pass_BT},
     }};
     // Three to the first row, the two others wider below them.
     constexpr float kSwitchH = 70;
     for (std::size_t i = 0; i < switches.size(); ++i) {
         const Switch& s = switches[i];
         const std::size_t per_row = i < 3 ? 3 : 2;
-        const float width = (kRelationsW - static_cast<float>(per_row - 1) * kSpace) / static_cast<float>(per_row);
+        const float width =
+            (kRelationsW - static_cast<float>(per_row - 1) * kSpace) / static_cast<float>(per_row);
         const float col = static_cast<float>(i < 3 ? i : i - 3), row = i < 3 ? 0.0f : 1.0f;
         const auto handler = s.handler;
-        Node* o = b.toggle(s.name, panel, {width, kSwitchH}, {0, 1}, {(width + kSpace) * col, -kTitleStep - (kSwitchH + 12) * row},
-                           [&m, handler] { (m.*handler)(); }, m.*s.mark);
+        Node* o = b.toggle(
+            s.name, panel, {width, kSwitchH}, {0, 1},
+            {(width + kSpace) * col, -kTitleStep - (kSwitchH + 12) * row}, [&m, handler] { (m.*handler)(); },
+            m.*s.mark);
         Text* label = tabula::button_label(o);
         label->font_size = kButtonFont;
         m.*s.label = label;
@@ -313,21 +334,23 @@ struct ListPanel {
     ListBox list;
     float buttons_y;
 };
-ListPanel list_panel(MenuSceneBuild& b, const char* name, const char* list_name, const char* content_name, Node* parent, float top) {
+ListPanel list_panel(MenuSceneBuild& b, const char* name, const char* list_name, const char* content_name,
+                     Node* parent, float top) {
     const float height = kContentH + top;
     ListPanel out;
     out.panel = box_at(b, name, parent, {kRelationsW, height}, {0, top});
     out.title = panel_title(b, out.panel, kRelationsW);
     out.buttons_y = -(height - kControlH);
-    out.list = list_box(b, list_name, out.panel, {kRelationsW, -kTitleStep - out.buttons_y - kSpace}, {0, -kTitleStep}, kListScale,
-                        b.scene.create(content_name, out.panel));
+    out.list = list_box(b, list_name, out.panel, {kRelationsW, -kTitleStep - out.buttons_y - kSpace},
+                        {0, -kTitleStep}, kListScale, b.scene.create(content_name, out.panel));
     return out;
 }
 
 void build_attitude_list(MenuSceneBuild& b, Node* panel, float top) {
     MainMenuScr& m = b.menu;
     const MenuLooks& looks = b.looks();
-    const ListPanel lists = list_panel(b, "NG_T_Ctrs_Atti_List_P", "Attitude list", "NG_T_Ctrs_Atti_List_Content", panel, top);
+    const ListPanel lists =
+        list_panel(b, "NG_T_Ctrs_Atti_List_P", "Attitude list", "NG_T_Ctrs_Atti_List_Content", panel, top);
     m.NG_T_Ctrs_Atti_List_P = lists.panel;
     m.T_NG_T_Title_AttiWithOther_T = lists.title;
     m.NG_T_Ctrs_Atti_List_Content = lists.list.content;
@@ -346,12 +369,12 @@ void build_attitude_list(MenuSceneBuild& b, Node* panel, float top) {
     };
     constexpr float kStep = kSide + kPad;
     const std::array<Mark, 4> marks{{
-        {"War", "\xE2\x9A\x94", &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_War_Icons, &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_War_Outlines,
-         kPad + kStep + 10 + 2 * kStep},
+        {"War", "\xE2\x9A\x94", &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_War_Icons,
+         &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_War_Outlines, kPad + kStep + 10 + 2 * kStep},
         {"Alliance", "\xE2\x9A\xAD", &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_Alliance_Icons,
          &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_Alliance_Outlines, kPad + kStep + 10 + kStep},
-        {"Trade", "\xE2\x87\x84", &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_Trade_Icons, &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_Trade_Outlines,
-         kPad + kStep + 10},
+        {"Trade", "\xE2\x87\x84", &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_Trade_Icons,
+         &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_Trade_Outlines, kPad + kStep + 10},
         {"Delete", "\xE2\x9C\x95", &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_Delete_Icons,
          &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_Delete_Outlines, kPad},
     }};
@@ -365,7 +388,8 @@ void build_attitude_list(MenuSceneBuild& b, Node* panel, float top) {
         m.NG_T_Ctrs_Atti_List_TB_Names.push_back(row_name(b, row->node(), marks[0].right + kSide + kPad));
         for (const Mark& k : marks) {
             const bool remove = k.icons == &MenuTeams::NG_T_Ctrs_Atti_List_TB_Mark_Delete_Icons;
-            Image* icon = row_mark(b, row->node(), k.name, k.right, remove ? looks.danger : kUnselectedColor, k.glyph);
+            Image* icon =
+                row_mark(b, row->node(), k.name, k.right, remove ? looks.danger : kUnselectedColor, k.glyph);
             auto* button = icon->node()->add<tabula::Button>();
             // The reversed tap rule: the outline is on at rest and the tap switches it off.
             auto* outline = icon->node()->add<tabula::Outline>();
@@ -380,15 +404,17 @@ void build_attitude_list(MenuSceneBuild& b, Node* panel, float top) {
     }
 
     constexpr float kAddW = 340;
-    Node* add = tab_button(b, "Add teams", lists.panel, {kAddW, kControlH}, {0, lists.buttons_y},
-                           [&m] { m.NG_T_TabOn_Ctrs_Atti_List_AddTeam(); }, true);
+    Node* add = tab_button(
+        b, "Add teams", lists.panel, {kAddW, kControlH}, {0, lists.buttons_y},
+        [&m] { m.NG_T_TabOn_Ctrs_Atti_List_AddTeam(); }, true);
     m.T_NG_T_AddTeam_BT = tabula::button_label(add);
 }
 
 void build_add_teams(MenuSceneBuild& b, Node* panel, float top) {
     MainMenuScr& m = b.menu;
     const MenuLooks& looks = b.looks();
-    const ListPanel lists = list_panel(b, "NG_T_Ctrs_Atti_Add_List_P", "Add-teams list", "NG_T_Ctrs_Atti_Add_List_Content", panel, top);
+    const ListPanel lists = list_panel(b, "NG_T_Ctrs_Atti_Add_List_P", "Add-teams list",
+                                       "NG_T_Ctrs_Atti_Add_List_Content", panel, top);
     Node* add_panel = lists.panel;
     const float buttons_y = lists.buttons_y;
     add_panel->set_active(false);
@@ -415,10 +441,12 @@ void build_add_teams(MenuSceneBuild& b, Node* panel, float top) {
     }
 
     constexpr float kAddW = kRelationsW * 0.7f;
-    Node* confirm = tab_button(b, "Add teams marked", add_panel, {kAddW, kControlH}, {0, buttons_y},
-                               [&m] { m.NG_T_TabOn_Ctrs_Atti_Add_List_Confrim(); }, true);
-    Node* cancel = tab_button(b, "Cancel list", add_panel, {kRelationsW - kAddW - kSpace, kControlH}, {kAddW + kSpace, buttons_y},
-                              [&m] { m.NG_T_TabOn_Ctrs_Atti_Add_List_Cancel(); });
+    Node* confirm = tab_button(
+        b, "Add teams marked", add_panel, {kAddW, kControlH}, {0, buttons_y},
+        [&m] { m.NG_T_TabOn_Ctrs_Atti_Add_List_Confrim(); }, true);
+    Node* cancel =
+        tab_button(b, "Cancel list", add_panel, {kRelationsW - kAddW - kSpace, kControlH},
+                   {kAddW + kSpace, buttons_y}, [&m] { m.NG_T_TabOn_Ctrs_Atti_Add_List_Cancel(); });
     m.T_NG_T_AT_AddMarked_BT = tabula::button_label(confirm);
     m.T_NG_T_AT_Cancel_BT = tabula::button_label(cancel);
 }
@@ -447,7 +475,8 @@ void build_teams_tab(MenuSceneBuild& b) {
             if (auto* button = outline->node()->get<tabula::Button>())
                 tabula::on_slot_tap(*button, *outline, [&m] { m.NG_T_TabOn_Ctrs_List_CB(); });
         }
-        for (std::size_t c = 0; c < m.NG_T_Ctrs_Add_List_CB_BGs.size() && c < m.NG_T_Ctrs_Add_List_CB_Outlines.size(); ++c) {
+        for (std::size_t c = 0;
+             c < m.NG_T_Ctrs_Add_List_CB_BGs.size() && c < m.NG_T_Ctrs_Add_List_CB_Outlines.size(); ++c) {
             tabula::Image* row = m.NG_T_Ctrs_Add_List_CB_BGs[c];
             tabula::Outline* outline = m.NG_T_Ctrs_Add_List_CB_Outlines[c];
             if (row == nullptr || outline == nullptr) continue;

@@ -42,8 +42,8 @@ inline void grow(tabula::Node* content, float by) {
 }
 
 // A team badge copied from one place to another: the circle's colour, the text and its colour.
-inline void copy_badge(const tabula::Image* from_circle, const tabula::Text* from_text, tabula::Image* to_circle,
-                       tabula::Text* to_text) {
+inline void copy_badge(const tabula::Image* from_circle, const tabula::Text* from_text,
+                       tabula::Image* to_circle, tabula::Text* to_text) {
     if (from_circle != nullptr && to_circle != nullptr) to_circle->color = from_circle->color;
     if (from_text != nullptr && to_text != nullptr) {
         to_text->text = from_text->text;
@@ -53,8 +53,9 @@ inline void copy_badge(const tabula::Image* from_circle, const tabula::Text* fro
 
 // A searchable country list of the new-game panel: its rows by country id (row backgrounds), its three
 // header rows, Find, Cancel and the field.
-inline CountrySearchList search_list(const std::vector<tabula::Image*>& rows, tabula::Node* results, tabula::Node* nothing,
-                                     tabula::Node* other, tabula::Node* find, tabula::Node* cancel, tabula::TextField* field) {
+inline CountrySearchList search_list(const std::vector<tabula::Image*>& rows, tabula::Node* results,
+                                     tabula::Node* nothing, tabula::Node* other, tabula::Node* find,
+                                     tabula::Node* cancel, tabula::TextField* field) {
     CountrySearchList list;
     list.rows.reserve(rows.size());
     for (const tabula::Image* row : rows) list.rows.push_back(node_of(row));
@@ -68,6 +69,8 @@ inline CountrySearchList search_list(const std::vector<tabula::Image*>& rows, ta
 }
 
 // The text typed into a search's field ("" without a field).
-inline std::string typed(const CountrySearchList& list) { return list.field != nullptr ? list.field->text() : std::string(); }
+inline std::string typed(const CountrySearchList& list) {
+    return list.field != nullptr ? list.field->text() : std::string();
+}
 
 }  // namespace menu_widgets

@@ -100,7 +100,7 @@ struct MenuTextsView {
     std::vector<tabula::Text*>* NG_M_Map_Buttons_Names = nullptr;
     // The scenario records of maps 0, 1 and 2 by scenario slot (Map_1_Scenarios .. Map_3_Scenarios).
     std::array<std::vector<ScenarioNameFields>, kMenuMapCount> Map_Scenarios;
-    std::vector<tabula::Str>* Teams_Names = nullptr;  // the working scenario's team names (left alone while edited)
+    std::vector<tabula::Str>* Teams_Names = nullptr;  // the working team names (kept while edited)
     std::vector<tabula::Text*>* NG_T_Teams_List_TB_Names = nullptr;
     std::vector<tabula::Text*>* NG_M_Scenario_Buttons_Names = nullptr;
     // The search fields of the Regions, Teams and Player tabs.

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "diplomacy/country_scr.h"
 #include "menu/menu_scene.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/prefs.h"
 #include "platform/scene_loader.h"
 #include "platform/temp_dir.h"
-#include "diplomacy/country_scr.h"
 #include "records/gameplay_scene.h"
 #include "records/save_format.h"
 #include "ui_driver.h"
@@ -129,8 +129,8 @@ TEST(TeamsIntoTheGame, ASavedScenariosTeamsStartTheGameWithTheirRelationsOnBothS
 
     const tabula::files::ReadResult r = tabula::files::read_file(dir.path() + "/saves/Slot_999.sv");
     ASSERT_TRUE(r);
-    const std::shared_ptr<DataClass_Game> g =
-        SaveGame_FromBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(r.data.data()), r.data.size()));
+    const std::shared_ptr<DataClass_Game> g = SaveGame_FromBytes(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(r.data.data()), r.data.size()));
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->Game_Player_Currenting, c[0]);
     // Team 7 allied within, at war with team 8; both sides of every pair.
@@ -188,13 +188,15 @@ TEST(TeamsIntoTheGame, TeamsMadeByTapsReachTheGame) {
             ASSERT_TRUE(player.tap(m.NG_T_Search_InpitField->node()));
             player.type(std::string(name).substr(0, 4));
             ASSERT_TRUE(player.tap(m.NG_T_Search_Search_Butt));
-            ASSERT_TRUE(player.tap(m.NG_T_Ctrs_Add_List_CB_BGs[static_cast<std::size_t>(country)]->node())) << name;
+            ASSERT_TRUE(player.tap(m.NG_T_Ctrs_Add_List_CB_BGs[static_cast<std::size_t>(country)]->node()))
+                << name;
             ASSERT_TRUE(player.tap(m.NG_T_Search_Cancel_Butt));
         }
         ASSERT_TRUE(player.tap(m.NG_T_Ctrs_Add_List_P->find_child("Add marked")));
     };
     add_by_search({"Sweden", "Norway"});
-    const int sweden = country_named(m, "Sweden"), norway = country_named(m, "Norway"), finland = country_named(m, "Finland");
+    const int sweden = country_named(m, "Sweden"), norway = country_named(m, "Norway"),
+              finland = country_named(m, "Finland");
     ASSERT_TRUE(player.tap(m.NG_T_Teams_List_TB_BGs[8]->node()));
     add_by_search({"Finland"});
     EXPECT_EQ(m.Ctrs_Teams[static_cast<std::size_t>(sweden)], 7);
@@ -228,8 +230,11 @@ TEST(TeamsIntoTheGame, TeamsMadeByTapsReachTheGame) {
     player.run_for(0.1);
     const GamePlayScr& h = dynamic_cast<GameplayScene&>(*loader.current()).hub;
     EXPECT_EQ(h.MyData->Game_Player_Currenting, sweden);
-    auto country = [&h](int id) -> const DataClass_Ctr& { return *h.Ctrs_Scrs.at(static_cast<std::size_t>(id))->MyData; };
-    for (const auto& [a, b] : {std::pair{sweden, finland}, std::pair{finland, sweden}, std::pair{norway, finland}})
+    auto country = [&h](int id) -> const DataClass_Ctr& {
+        return *h.Ctrs_Scrs.at(static_cast<std::size_t>(id))->MyData;
+    };
+    for (const auto& [a, b] :
+         {std::pair{sweden, finland}, std::pair{finland, sweden}, std::pair{norway, finland}})
         EXPECT_TRUE(country(a).Octrs_War[static_cast<std::size_t>(b)] == kYES) << a << " " << b;
     for (const auto& [a, b] : {std::pair{sweden, norway}, std::pair{norway, sweden}})
         EXPECT_TRUE(country(a).Octrs_Alliance[static_cast<std::size_t>(b)] == kYES) << a << " " << b;

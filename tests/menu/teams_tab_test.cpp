@@ -21,7 +21,9 @@ using tabula::kYES;
 
 namespace {
 
-tabula::Str entry(const tabula::StrArray& a, std::size_t i) { return i < a.size() ? a.get(i) : tabula::Str(); }
+tabula::Str entry(const tabula::StrArray& a, std::size_t i) {
+    return i < a.size() ? a.get(i) : tabula::Str();
+}
 
 // Every team's entry for t equals t's entry for that team in all four attitude arrays, and slot 0 is
 // in no attitude list (nor lists any team).
@@ -38,13 +40,16 @@ tabula::Str entry(const tabula::StrArray& a, std::size_t i) { return i < a.size(
     for (std::size_t s = 0; s < n; ++s) {
         for (std::size_t t = 0; t < n; ++t) {
             for (const Array& a : arrays) {
-                const tabula::Str st = entry(*m.Teams_Datas[s].*a.member, t), ts = entry(*m.Teams_Datas[t].*a.member, s);
+                const tabula::Str st = entry(*m.Teams_Datas[s].*a.member, t),
+                                  ts = entry(*m.Teams_Datas[t].*a.member, s);
                 if (st != ts)
-                    return ::testing::AssertionFailure() << a.name << ": team " << s << "'s entry for " << t << " is \"" << st.view()
-                                                         << "\" but team " << t << "'s for " << s << " is \"" << ts.view() << "\"";
+                    return ::testing::AssertionFailure()
+                           << a.name << ": team " << s << "'s entry for " << t << " is \"" << st.view()
+                           << "\" but team " << t << "'s for " << s << " is \"" << ts.view() << "\"";
             }
         }
-        if (entry(m.Teams_Datas[s]->Team_Teams_IsOn, 0) == kYES) return ::testing::AssertionFailure() << "team " << s << " lists team 0";
+        if (entry(m.Teams_Datas[s]->Team_Teams_IsOn, 0) == kYES)
+            return ::testing::AssertionFailure() << "team " << s << " lists team 0";
     }
     return ::testing::AssertionSuccess();
 }
@@ -57,7 +62,9 @@ void tap(tabula::Node* o) {
     ASSERT_TRUE(o->active_in_tree() && button->interactable) << o->name();
     button->on_click.invoke();
 }
-void tap(tabula::Image* image) { tap(image->node()); }
+void tap(tabula::Image* image) {
+    tap(image->node());
+}
 
 // Whether the outline of a mark is on.
 bool outline_on(const tabula::Image* mark) {
@@ -65,11 +72,18 @@ bool outline_on(const tabula::Image* mark) {
     return outline != nullptr && outline->enabled;
 }
 
-float rows(int n) { return 32.0f * static_cast<float>(n) + 3; }
-float height(tabula::Node* content) { return content->get<tabula::Layout>()->size.y; }
-bool row_shown(const std::vector<tabula::Image*>& rows, int i) { return shown(rows.at(static_cast<std::size_t>(i))->node()); }
+float rows(int n) {
+    return 32.0f * static_cast<float>(n) + 3;
+}
+float height(tabula::Node* content) {
+    return content->get<tabula::Layout>()->size.y;
+}
+bool row_shown(const std::vector<tabula::Image*>& rows, int i) {
+    return shown(rows.at(static_cast<std::size_t>(i))->node());
+}
 int count_shown(const std::vector<tabula::Image*>& rows) {
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const tabula::Image* r) { return shown(r->node()); }));
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const tabula::Image* r) { return shown(r->node()); }));
 }
 
 // The menu started on map 0 "2013" (teams 1 to 6: NATO 1 lists 5 and 6 with trade, 2 lists 5 with
@@ -92,15 +106,18 @@ struct Teams {
     }
     void open_add_countries() { tap(m.NG_T_Ctrs_List_P->find_child("Add countries")); }
     void mark_country(int c) { tap(m.NG_T_Ctrs_Add_List_CB_BGs.at(static_cast<std::size_t>(c))); }
-    bool country_marked(int c) const { return shown(m.NG_T_Ctrs_Add_List_CB_Marked_Icos.at(static_cast<std::size_t>(c))->node()); }
+    bool country_marked(int c) const {
+        return shown(m.NG_T_Ctrs_Add_List_CB_Marked_Icos.at(static_cast<std::size_t>(c))->node());
+    }
     void add_marked() { tap(m.NG_T_Ctrs_Add_List_P->find_child("Add marked")); }
     void open_add_teams() { tap(m.NG_T_Ctrs_Atti_List_P->find_child("Add teams")); }
     void mark_team(int team) { tap(m.NG_T_Ctrs_Atti_Add_List_TB_BGs.at(static_cast<std::size_t>(team))); }
     void add_teams_marked() { tap(m.NG_T_Ctrs_Atti_Add_List_P->find_child("Add teams marked")); }
     // The marks of attitude row t: 0 war, 1 alliance, 2 trade, 3 delete.
     tabula::Image* mark(int t, int k) const {
-        const std::vector<tabula::Image*>* icons[] = {&m.NG_T_Ctrs_Atti_List_TB_Mark_War_Icons, &m.NG_T_Ctrs_Atti_List_TB_Mark_Alliance_Icons,
-                                                      &m.NG_T_Ctrs_Atti_List_TB_Mark_Trade_Icons, &m.NG_T_Ctrs_Atti_List_TB_Mark_Delete_Icons};
+        const std::vector<tabula::Image*>* icons[] = {
+            &m.NG_T_Ctrs_Atti_List_TB_Mark_War_Icons, &m.NG_T_Ctrs_Atti_List_TB_Mark_Alliance_Icons,
+            &m.NG_T_Ctrs_Atti_List_TB_Mark_Trade_Icons, &m.NG_T_Ctrs_Atti_List_TB_Mark_Delete_Icons};
         return icons[k]->at(static_cast<std::size_t>(t));
     }
     DataClass_Team& team(int t) const { return *m.Teams_Datas.at(static_cast<std::size_t>(t)); }
@@ -134,7 +151,9 @@ TEST(TeamsTab, TheTabShowsTheScenariosTeamsWithTheNeutralTeamSelected) {
     ASSERT_TRUE(shown(m.NG_T_Main));
     for (int t = 0; t < 16; ++t) EXPECT_EQ(row_shown(m.NG_T_Teams_List_TB_BGs, t), t <= 6) << t;
     EXPECT_EQ(m.NG_T_Teams_List_TB_Names[0]->text, "Neutral");
-    for (int t = 1; t <= 6; ++t) EXPECT_EQ(m.NG_T_Teams_List_TB_Names[static_cast<std::size_t>(t)]->text, m.Teams_Names[static_cast<std::size_t>(t)].str());
+    for (int t = 1; t <= 6; ++t)
+        EXPECT_EQ(m.NG_T_Teams_List_TB_Names[static_cast<std::size_t>(t)]->text,
+                  m.Teams_Names[static_cast<std::size_t>(t)].str());
     EXPECT_TRUE(m.NG_T_Teams_List_Create_B->interactable);
     // "refresh": 0.1, then a row for each of the seven buttons and 3.
     EXPECT_FLOAT_EQ(height(m.NG_T_Teams_List_Content), 0.1f + 32 * 7 + 3);
@@ -151,7 +170,8 @@ TEST(TeamsTab, TheTabShowsTheScenariosTeamsWithTheNeutralTeamSelected) {
     ASSERT_FALSE(neutral.empty());
     EXPECT_EQ(Teams::shown_order(m.NG_T_Ctrs_List_CB_BGs), neutral);
     EXPECT_FLOAT_EQ(height(m.NG_T_Ctrs_List_Content), rows(static_cast<int>(neutral.size())));
-    for (int c : neutral) EXPECT_FALSE(shown(m.NG_T_Ctrs_List_CB_Delete_Outlines[static_cast<std::size_t>(c)]->node())) << c;
+    for (int c : neutral)
+        EXPECT_FALSE(shown(m.NG_T_Ctrs_List_CB_Delete_Outlines[static_cast<std::size_t>(c)]->node())) << c;
 
     // The tab's step closes both add lists.
     p.select(1);
@@ -162,7 +182,8 @@ TEST(TeamsTab, TheTabShowsTheScenariosTeamsWithTheNeutralTeamSelected) {
     m.NG_TabOn_Teams();
     p.t.settle();
     EXPECT_TRUE(shown(m.NG_T_Ctrs_List_P) && !shown(m.NG_T_Ctrs_Add_List_P));
-    EXPECT_FALSE(shown(m.NG_T_Teams_List_BP) || shown(m.NG_T_Ctrs_Atti_List_BP) || shown(m.NG_T_Ctrs_List_BP));
+    EXPECT_FALSE(shown(m.NG_T_Teams_List_BP) || shown(m.NG_T_Ctrs_Atti_List_BP) ||
+                 shown(m.NG_T_Ctrs_List_BP));
     EXPECT_EQ(m.NG_T_Teams_List_TB_Selected, 1) << "the selection stays";
     EXPECT_FALSE(m.NG_HasBeenEdited);
 }
@@ -178,7 +199,8 @@ TEST(TeamsTab, ATappedTeamShowsItsMembersAndRelations) {
     EXPECT_FALSE(m.NG_T_Teams_List_TB_Outlines[1]->enabled) << "the tap's outline is switched off again";
     EXPECT_EQ(m.NG_T_Ctrs_List_Title_TeamName->text, m.Teams_Names[1].str());
     EXPECT_EQ(m.NG_T_Ctrs_List_Rename_IF->text(), m.Teams_Names[1].str());
-    EXPECT_TRUE(tabula::same_color(m.NG_T_Ctrs_List_Title_TeamCircle_Clr->color, m.NG_T_Teams_List_TB_TeamCircle_Clrs[1]->color));
+    EXPECT_TRUE(tabula::same_color(m.NG_T_Ctrs_List_Title_TeamCircle_Clr->color,
+                                   m.NG_T_Teams_List_TB_TeamCircle_Clrs[1]->color));
     EXPECT_EQ(m.NG_T_Ctrs_List_Title_TeamCircle_Txt->text, "1");
     EXPECT_TRUE(m.NG_T_Ctrs_List_Rename_IF->interactable && m.NG_T_Ctrs_List_Disband_B->interactable);
     EXPECT_FALSE(shown(m.NG_T_Ctrs_Atti_List_BP));
@@ -195,7 +217,8 @@ TEST(TeamsTab, ATappedTeamShowsItsMembersAndRelations) {
 
     // Relations: alliance, trade, pact and passage among themselves; trade with teams 5 and 6.
     EXPECT_FALSE(shown(m.NG_T_Ctrs_Atti_War_Mark));
-    for (tabula::Node* mark : {m.NG_T_Ctrs_Atti_Alliance_Mark, m.NG_T_Ctrs_Atti_Trade_Mark, m.NG_T_Ctrs_Atti_Pact_Mark, m.NG_T_Ctrs_Atti_Pass_Mark})
+    for (tabula::Node* mark : {m.NG_T_Ctrs_Atti_Alliance_Mark, m.NG_T_Ctrs_Atti_Trade_Mark,
+                               m.NG_T_Ctrs_Atti_Pact_Mark, m.NG_T_Ctrs_Atti_Pass_Mark})
         EXPECT_TRUE(shown(mark)) << mark->name();
     for (int t = 0; t < 16; ++t) EXPECT_EQ(row_shown(m.NG_T_Ctrs_Atti_List_TB_BGs, t), t == 5 || t == 6) << t;
     EXPECT_FLOAT_EQ(height(m.NG_T_Ctrs_Atti_List_Content), rows(2));
@@ -231,8 +254,9 @@ TEST(TeamsTab, CreateTakesTheLowestFreeSlotAndNamesItWithItsNumber) {
     EXPECT_EQ(m.NG_T_Teams_List_TB_Selected, 0) << "a new team is not selected";
     EXPECT_FLOAT_EQ(height(m.NG_T_Teams_List_Content), 0.1f + 32 * 7 + 3);
     const DataClass_Team& t3 = p.team(3);
-    EXPECT_TRUE(t3.Team_Ctrs_Between_War == kNO && t3.Team_Ctrs_Between_Alliance == kYES && t3.Team_Ctrs_Between_Trade == kNO &&
-                t3.Team_Ctrs_Between_Pact == kNO && t3.Team_Ctrs_Between_Pass == kNO);
+    EXPECT_TRUE(t3.Team_Ctrs_Between_War == kNO && t3.Team_Ctrs_Between_Alliance == kYES &&
+                t3.Team_Ctrs_Between_Trade == kNO && t3.Team_Ctrs_Between_Pact == kNO &&
+                t3.Team_Ctrs_Between_Pass == kNO);
     EXPECT_EQ(t3.Team_Teams_IsOn, tabula::StrArray(16, kNO));
     EXPECT_TRUE(attitudes_symmetric(m));
 
@@ -321,7 +345,9 @@ TEST(TeamsTab, DeletingATeamMovesItsMembersToNeutralAndDropsItFromEveryAttitudeL
     EXPECT_TRUE(m.Teams_IsOn[5] == kNO && m.Teams_Names[5] == "Null");
     EXPECT_FALSE(row_shown(m.NG_T_Teams_List_TB_BGs, 5));
     for (int c : members) EXPECT_EQ(m.Ctrs_Teams[static_cast<std::size_t>(c)], 0) << c;
-    for (int t : {1, 2}) EXPECT_TRUE(p.team(t).Team_Teams_IsOn[5] == kNO && p.team(t).Team_Teams_Attitude_Trade[5] == kNO) << t;
+    for (int t : {1, 2})
+        EXPECT_TRUE(p.team(t).Team_Teams_IsOn[5] == kNO && p.team(t).Team_Teams_Attitude_Trade[5] == kNO)
+            << t;
     EXPECT_TRUE(attitudes_symmetric(m));
     // Team 0 is selected and shown, with the members that came to it.
     EXPECT_EQ(m.NG_T_Teams_List_TB_Selected, 0);
@@ -367,7 +393,7 @@ TEST(TeamsTab, ASetUpReplacesEveryTeam) {
     EXPECT_TRUE(tabula::same_color(p.mark(2, 0)->color, m.Col_NG_T_Ctrs_Atti_List_Icon_War_Col));
 }
 
-// --- Members -------------------------------------------------------------------------------------------------
+// --- Members -----------------------------------------------------------------------------------------------
 
 TEST(TeamsTab, RemovingAMemberPutsItInTheNeutralTeam) {
     Teams p;
@@ -390,7 +416,8 @@ TEST(TeamsTab, TheAddListOffersTheOtherTeamsCountriesByTeamWithTheirBadges) {
     p.select(2);
     p.open_add_countries();
     EXPECT_FALSE(shown(m.NG_T_Ctrs_List_P));
-    EXPECT_TRUE(shown(m.NG_T_Ctrs_Add_List_P) && shown(m.NG_T_Teams_List_BP) && shown(m.NG_T_Ctrs_Atti_List_BP));
+    EXPECT_TRUE(shown(m.NG_T_Ctrs_Add_List_P) && shown(m.NG_T_Teams_List_BP) &&
+                shown(m.NG_T_Ctrs_Atti_List_BP));
     EXPECT_FALSE(shown(m.NG_T_Ctrs_List_BP));
     // Every country that owns a region and is not in team 2, grouped by ascending team, by id within.
     const std::vector<int> offered = Teams::shown_order(m.NG_T_Ctrs_Add_List_CB_BGs);
@@ -403,8 +430,11 @@ TEST(TeamsTab, TheAddListOffersTheOtherTeamsCountriesByTeamWithTheirBadges) {
     for (int c : offered) {
         const auto team = static_cast<std::size_t>(m.Ctrs_Teams[static_cast<std::size_t>(c)]);
         const auto i = static_cast<std::size_t>(c);
-        EXPECT_EQ(m.NG_T_Ctrs_Add_List_CB_TeamCircle_Txts[i]->text, m.NG_T_Teams_List_TB_TeamCircle_Txts[team]->text) << c;
-        EXPECT_TRUE(tabula::same_color(m.NG_T_Ctrs_Add_List_CB_TeamCircle_Clrs[i]->color, m.NG_T_Teams_List_TB_TeamCircle_Clrs[team]->color));
+        EXPECT_EQ(m.NG_T_Ctrs_Add_List_CB_TeamCircle_Txts[i]->text,
+                  m.NG_T_Teams_List_TB_TeamCircle_Txts[team]->text)
+            << c;
+        EXPECT_TRUE(tabula::same_color(m.NG_T_Ctrs_Add_List_CB_TeamCircle_Clrs[i]->color,
+                                       m.NG_T_Teams_List_TB_TeamCircle_Clrs[team]->color));
         EXPECT_FALSE(p.country_marked(c));
     }
     EXPECT_TRUE(shown(m.NG_T_Search_Search_Butt) && !shown(m.NG_T_Search_Cancel_Butt));
@@ -504,7 +534,8 @@ TEST(TeamsTab, TheSearchFindsOnlyCountriesOutsideTheSelectedTeam) {
     EXPECT_TRUE(shown(m.NG_T_Search_Search_Butt) && !shown(m.NG_T_Search_Cancel_Butt));
     const std::vector<int> order = Teams::shown_order(m.NG_T_Ctrs_Add_List_CB_BGs);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), [&m](int a, int b) {
-        return std::pair{m.Ctrs_Teams[static_cast<std::size_t>(a)], a} < std::pair{m.Ctrs_Teams[static_cast<std::size_t>(b)], b};
+        return std::pair{m.Ctrs_Teams[static_cast<std::size_t>(a)], a} <
+               std::pair{m.Ctrs_Teams[static_cast<std::size_t>(b)], b};
     }));
     EXPECT_FALSE(m.NG_HasBeenEdited);
 }
@@ -565,7 +596,7 @@ TEST(TeamsTab, AddTeamsMarkedTakesOnlyTheMarksOfThisOpening) {
     EXPECT_TRUE(attitudes_symmetric(m));
 }
 
-// --- Relations ---------------------------------------------------------------------------------------------------
+// --- Relations ---------------------------------------------------------------------------------------------
 
 TEST(TeamsTab, InTeamSwitches) {
     // The five flags before (war, alliance, trade, pact, passage), the switch, the five after.
@@ -592,15 +623,17 @@ TEST(TeamsTab, InTeamSwitches) {
     MainMenuScr& m = p.m;
     p.select(4);
     DataClass_Team& team = p.team(4);
-    tabula::Str* flags[] = {&team.Team_Ctrs_Between_War, &team.Team_Ctrs_Between_Alliance, &team.Team_Ctrs_Between_Trade,
-                            &team.Team_Ctrs_Between_Pact, &team.Team_Ctrs_Between_Pass};
-    tabula::Node* marks[] = {m.NG_T_Ctrs_Atti_War_Mark, m.NG_T_Ctrs_Atti_Alliance_Mark, m.NG_T_Ctrs_Atti_Trade_Mark, m.NG_T_Ctrs_Atti_Pact_Mark,
+    tabula::Str* flags[] = {&team.Team_Ctrs_Between_War, &team.Team_Ctrs_Between_Alliance,
+                            &team.Team_Ctrs_Between_Trade, &team.Team_Ctrs_Between_Pact,
+                            &team.Team_Ctrs_Between_Pass};
+    tabula::Node* marks[] = {m.NG_T_Ctrs_Atti_War_Mark, m.NG_T_Ctrs_Atti_Alliance_Mark,
+                             m.NG_T_Ctrs_Atti_Trade_Mark, m.NG_T_Ctrs_Atti_Pact_Mark,
                              m.NG_T_Ctrs_Atti_Pass_Mark};
     const char* buttons[] = {"War", "Alliance", "Trade", "Pact", "Army pass"};
     tabula::Node* relations = m.NG_T_Main->find_child("Relations");
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(buttons[c.button]) + " after " + c.before[0] + "," + c.before[1] + "," + c.before[2] + "," + c.before[3] + "," +
-                     c.before[4]);
+        SCOPED_TRACE(std::string(buttons[c.button]) + " after " + c.before[0] + "," + c.before[1] + "," +
+                     c.before[2] + "," + c.before[3] + "," + c.before[4]);
         for (int i = 0; i < 5; ++i) *flags[i] = c.before[i];
         m.NG_HasBeenEdited = false;
         tap(relations->find_child(buttons[c.button]));
@@ -622,7 +655,8 @@ TEST(TeamsTab, AttitudeMarksChangeBothTeamsAlike) {
     DataClass_Team& s = p.team(1);
     DataClass_Team& t = p.team(5);
     auto attitudes = [](const DataClass_Team& a, std::size_t at) {
-        return std::vector<std::string>{a.Team_Teams_Attitude_War.get(at).str(), a.Team_Teams_Attitude_Alliance.get(at).str(),
+        return std::vector<std::string>{a.Team_Teams_Attitude_War.get(at).str(),
+                                        a.Team_Teams_Attitude_Alliance.get(at).str(),
                                         a.Team_Teams_Attitude_Trade.get(at).str()};
     };
     using V = std::vector<std::string>;
@@ -632,15 +666,14 @@ TEST(TeamsTab, AttitudeMarksChangeBothTeamsAlike) {
         V after;
     };
     const Step steps[] = {
-        {1, {"NO", "YES", "YES"}},  // alliance keeps trade
-        {0, {"YES", "NO", "NO"}},   // war clears alliance and trade
-        {2, {"NO", "NO", "YES"}},   // trade clears war
-        {1, {"NO", "YES", "YES"}},
-        {1, {"NO", "NO", "YES"}},   // alliance off
-        {0, {"YES", "NO", "NO"}},
-        {0, {"NO", "NO", "NO"}},    // war off clears all three
+        {1, {"NO", "YES", "YES"}},                            // alliance keeps trade
+        {0, {"YES", "NO", "NO"}},                             // war clears alliance and trade
+        {2, {"NO", "NO", "YES"}},                             // trade clears war
+        {1, {"NO", "YES", "YES"}}, {1, {"NO", "NO", "YES"}},  // alliance off
+        {0, {"YES", "NO", "NO"}},  {0, {"NO", "NO", "NO"}},   // war off clears all three
     };
-    const tabula::Color colors[] = {m.Col_NG_T_Ctrs_Atti_List_Icon_War_Col, m.Col_NG_T_Ctrs_Atti_List_Icon_Alliance_Col,
+    const tabula::Color colors[] = {m.Col_NG_T_Ctrs_Atti_List_Icon_War_Col,
+                                    m.Col_NG_T_Ctrs_Atti_List_Icon_Alliance_Col,
                                     m.Col_NG_T_Ctrs_Atti_List_Icon_Trade_Col};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.mark);
@@ -652,8 +685,10 @@ TEST(TeamsTab, AttitudeMarksChangeBothTeamsAlike) {
         EXPECT_TRUE(m.NG_HasBeenEdited);
         EXPECT_TRUE(outline_on(p.mark(5, step.mark))) << "the outline is back on";
         for (int k = 0; k < 3; ++k)
-            EXPECT_TRUE(tabula::same_color(p.mark(5, k)->color,
-                                           step.after[static_cast<std::size_t>(k)] == "YES" ? colors[k] : m.Col_NG_T_Ctrs_Atti_List_Icon_UnSelected_Col))
+            EXPECT_TRUE(
+                tabula::same_color(p.mark(5, k)->color, step.after[static_cast<std::size_t>(k)] == "YES"
+                                                            ? colors[k]
+                                                            : m.Col_NG_T_Ctrs_Atti_List_Icon_UnSelected_Col))
                 << k;
     }
     EXPECT_EQ(attitudes(s, 6), (V{"NO", "NO", "YES"})) << "row 6 untouched";
@@ -685,7 +720,8 @@ TEST(TeamsTab, RemovingAnAttitudePairAsksFirstAndClearsBothSides) {
     EXPECT_TRUE(m.NG_HasBeenEdited) << "the question alone marks the scenario as edited";
     tap(m.SUR_P_Butt_No);
     EXPECT_TRUE(m.NG_HasBeenEdited);
-    EXPECT_TRUE(p.team(1).Team_Teams_IsOn[6] == kYES && p.team(6).Team_Teams_IsOn[1] == kYES) << "No keeps the pair";
+    EXPECT_TRUE(p.team(1).Team_Teams_IsOn[6] == kYES && p.team(6).Team_Teams_IsOn[1] == kYES)
+        << "No keeps the pair";
     EXPECT_TRUE(shown(m.P_NewGame) && shown(m.NG_T_Main));
 
     tap(p.mark(6, 3));
@@ -695,8 +731,8 @@ TEST(TeamsTab, RemovingAnAttitudePairAsksFirstAndClearsBothSides) {
     for (const auto& [a, b] : {std::pair{1, 6}, std::pair{6, 1}}) {
         const DataClass_Team& team = p.team(a);
         const auto i = static_cast<std::size_t>(b);
-        EXPECT_TRUE(team.Team_Teams_IsOn[i] == kNO && team.Team_Teams_Attitude_War[i] == kNO && team.Team_Teams_Attitude_Alliance[i] == kNO &&
-                    team.Team_Teams_Attitude_Trade[i] == kNO)
+        EXPECT_TRUE(team.Team_Teams_IsOn[i] == kNO && team.Team_Teams_Attitude_War[i] == kNO &&
+                    team.Team_Teams_Attitude_Alliance[i] == kNO && team.Team_Teams_Attitude_Trade[i] == kNO)
             << a;
     }
     EXPECT_TRUE(attitudes_symmetric(m));
@@ -711,9 +747,11 @@ TEST(TeamsTab, AddTeamsListsThemOnBothSidesWithNoAttitudeYet) {
     p.select(3);  // lists 4
     p.open_add_teams();
     EXPECT_FALSE(shown(m.NG_T_Ctrs_Atti_List_P));
-    EXPECT_TRUE(shown(m.NG_T_Ctrs_Atti_Add_List_P) && shown(m.NG_T_Teams_List_BP) && shown(m.NG_T_Ctrs_List_BP));
+    EXPECT_TRUE(shown(m.NG_T_Ctrs_Atti_Add_List_P) && shown(m.NG_T_Teams_List_BP) &&
+                shown(m.NG_T_Ctrs_List_BP));
     // Offered: every team that exists but the Neutral one, team 3 itself and team 4, listed already.
-    for (int t = 0; t < 16; ++t) EXPECT_EQ(row_shown(m.NG_T_Ctrs_Atti_Add_List_TB_BGs, t), t == 1 || t == 2 || t == 5 || t == 6) << t;
+    for (int t = 0; t < 16; ++t)
+        EXPECT_EQ(row_shown(m.NG_T_Ctrs_Atti_Add_List_TB_BGs, t), t == 1 || t == 2 || t == 5 || t == 6) << t;
     EXPECT_FLOAT_EQ(height(m.NG_T_Ctrs_Atti_Add_List_Content), rows(4));
     EXPECT_EQ(m.NG_T_Ctrs_Atti_Add_List_TB_Names[2]->text, m.Teams_Names[2].str());
     EXPECT_EQ(m.NG_T_Ctrs_Atti_Add_List_TB_TeamCircle_Txts[2]->text, "2");
@@ -729,9 +767,13 @@ TEST(TeamsTab, AddTeamsListsThemOnBothSidesWithNoAttitudeYet) {
     for (int t : {1, 2}) {
         const auto i = static_cast<std::size_t>(t);
         EXPECT_TRUE(p.team(3).Team_Teams_IsOn[i] == kYES && p.team(t).Team_Teams_IsOn[3] == kYES) << t;
-        EXPECT_TRUE(p.team(3).Team_Teams_Attitude_War[i] == kNO && p.team(3).Team_Teams_Attitude_Trade[i] == kNO) << t;
+        EXPECT_TRUE(p.team(3).Team_Teams_Attitude_War[i] == kNO &&
+                    p.team(3).Team_Teams_Attitude_Trade[i] == kNO)
+            << t;
         EXPECT_TRUE(row_shown(m.NG_T_Ctrs_Atti_List_TB_BGs, t));
-        for (int k = 0; k < 3; ++k) EXPECT_TRUE(tabula::same_color(p.mark(t, k)->color, m.Col_NG_T_Ctrs_Atti_List_Icon_UnSelected_Col));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(
+                tabula::same_color(p.mark(t, k)->color, m.Col_NG_T_Ctrs_Atti_List_Icon_UnSelected_Col));
     }
     EXPECT_TRUE(p.team(3).Team_Teams_IsOn[6] == kNO);
     EXPECT_EQ(count_shown(m.NG_T_Ctrs_Atti_List_TB_BGs), 3);
@@ -746,7 +788,7 @@ TEST(TeamsTab, AddTeamsListsThemOnBothSidesWithNoAttitudeYet) {
     EXPECT_TRUE(shown(m.NG_T_Ctrs_Atti_List_P) && !shown(m.NG_T_Ctrs_List_BP));
 }
 
-// --- The language fill -------------------------------------------------------------------------------------------
+// --- The language fill -------------------------------------------------------------------------------------
 
 // The fill copies the selected scenario's team names into the working names, but not over edits that
 // are not saved: a rename and a team created since the set-up keep their names.

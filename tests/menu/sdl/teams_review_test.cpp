@@ -28,7 +28,9 @@ struct Menu : review_menu::Menu {
     }
 };
 
-tabula::Node* team_button(MainMenuScr& m, int t) { return m.NG_T_Teams_List_TB_BGs[static_cast<std::size_t>(t)]->node(); }
+tabula::Node* team_button(MainMenuScr& m, int t) {
+    return m.NG_T_Teams_List_TB_BGs[static_cast<std::size_t>(t)]->node();
+}
 int country_named(const MainMenuScr& m, const char* name) {
     for (std::size_t c = 0; c < m.Ctrs_Names.size(); ++c)
         if (m.Ctrs_Names[c] == name) return static_cast<int>(c);
@@ -110,7 +112,8 @@ TEST_P(TeamsReview, TeamsTabInRussianAndSpanish) {
     const Size size = GetParam();
     review::Session s(size.width, size.height);
     if (!s.ok()) GTEST_SKIP() << s.why();
-    for (const auto& [language, code] : {std::pair{tabula::Language::Russian, "ru"}, std::pair{tabula::Language::Spanish, "es"}}) {
+    for (const auto& [language, code] :
+         {std::pair{tabula::Language::Russian, "ru"}, std::pair{tabula::Language::Spanish, "es"}}) {
         Menu g(s, language);
         MainMenuScr& m = g.menu();
         ASSERT_TRUE(s.click(team_button(m, 2)));
