@@ -11,6 +11,7 @@
 //     s.frames(3);
 //     s.shot("menu", "main");                          // TABULA_REVIEW_DIR/menu/main-1280x720.png
 //     ASSERT_TRUE(s.click(widget));                    // press and release at its centre, through SDL
+//     s.drag(from, to);                                // a drag with the button held
 //     s.type("name"); s.key(SDLK_RETURN); s.key(SDLK_ESCAPE);
 //
 // Frames run as the screenshot mode runs them: back to back with a frame time of 1/120 s. A click
@@ -124,6 +125,25 @@ public:
         push_button(SDL_MOUSEBUTTONDOWN, at);
         frame();
         push_button(SDL_MOUSEBUTTONUP, at);
+        frame();
+    }
+    // A drag with the left button from one point of the drawing to another (pixels, y up): pressed at
+    // `from`, moved there in `steps` even steps with a frame after each, released at `to`.
+    void drag(tabula::Vec2 from, tabula::Vec2 to, int steps = 8) {
+        push_button(SDL_MOUSEBUTTONDOWN, to_window(from));
+        frame();
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            const SDL_Point at = to_window(from + (to - from) * t);
+            SDL_Event e{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.x = at.x;
+            e.motion.y = at.y;
+            SDL_PushEvent(&e);
+            frame();
+        }
+        push_button(SDL_MOUSEBUTTONUP, to_window(to));
         frame();
     }
     // The mouse wheel over a point (steps away from the user positive).

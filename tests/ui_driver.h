@@ -4,6 +4,7 @@
 //     tabula::SceneLoader loader;            // scenes registered, the first one loaded
 //     uitest::Player player(loader);         // follows the loader's current scene across loads
 //     ASSERT_TRUE(player.tap(menu.SAV_P_Main->find_child("Close")));
+//     player.drag({400, 300}, {700, 500});   // pressed, moved and released
 //     player.type("My scenario");            // to the focused text field
 //     player.key(tabula::Key::Enter);
 //     player.back();                         // the back action (Escape on a desktop)
@@ -83,6 +84,18 @@ public:
         sim_.press(0, p);
         frame();
         for (int i = 0; i < hold; ++i) frame();
+        sim_.release(0);
+        frame();
+    }
+    // A drag of touch 0 (the mouse held down): pressed at `from`, moved to `to` in `steps` even steps
+    // with a frame after each, released there.
+    void drag(tabula::Vec2 from, tabula::Vec2 to, int steps = 8) {
+        sim_.press(0, from);
+        frame();
+        for (int i = 1; i <= steps; ++i) {
+            sim_.move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            frame();
+        }
         sim_.release(0);
         frame();
     }

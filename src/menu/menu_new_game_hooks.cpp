@@ -4,9 +4,6 @@
 // into their own file when they are built.
 #include "menu/main_menu_scr.h"
 
-void MenuNewGame::NG_R_Filter_TabOn_Buttons(int) {}
-void MenuNewGame::NG_R_DoSetSelectedCountry() {}
-void MenuNewGame::NG_R_DoRefresh_Tab() {}
 void MenuNewGame::NG_T_DoSetSelectedTeam() {}
 void MenuNewGame::NG_T_DoRefresh_Tab() {}
 void MenuNewGame::NG_T_DoRefresh_AfterTeamDelete() {}

@@ -74,10 +74,11 @@ void marker(GameplaySceneBuild& b, Node* m, Scr& scr) {
     scr.Army_MoveAvailable_Ico = icons.move_available;
 }
 
-// A mesh of thin quads along the outline rings of every region: the borders of the grid layer.
-tabula::Mesh border_mesh(const MapData& map) {
+}  // namespace
+
+tabula::Mesh border_mesh(const MapData& map, float width) {
     tabula::Mesh mesh;
-    const float half = kGridLineWidth * 0.5f;
+    const float half = width * 0.5f;
     for (const MapRegionData& r : map.regions)
         for (const MapRing& ring : r.outline)
             for (std::size_t i = 0; i < ring.size(); ++i) {
@@ -91,6 +92,8 @@ tabula::Mesh border_mesh(const MapData& map) {
             }
     return mesh;
 }
+
+namespace {
 
 tabula::Mesh rect_mesh(tabula::Rect r) {
     const Vec2 p[4] = {r.min(), {r.right(), r.y}, r.max(), {r.x, r.top()}};
@@ -143,7 +146,7 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         b.hub.PAU_P_Landscape_Sprites[0]->sprite = land_sprite;
     Node* regions = scene.create("Regions", root);
     prep.MAP_Overland[slot] = layer(scene, "Overland", root, land_sprite, tabula::Color{1, 1, 1, 0}, map_order::kOverland);
-    prep.MAP_Grid[slot] = layer(scene, "Grid", root, scene.sprites().add("Map " + id + " grid", border_mesh(map)),
+    prep.MAP_Grid[slot] = layer(scene, "Grid", root, scene.sprites().add("Map " + id + " grid", border_mesh(map, kGridLineWidth)),
                                 tabula::Color::rgb(kGridColor), map_order::kGrid);
     Node* building_titles = scene.create("Building titles", root);
     Node* army_titles = scene.create("Army titles", root);
