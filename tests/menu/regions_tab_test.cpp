@@ -273,6 +273,31 @@ TEST(RegionsTab, ATapOnNoRegionOnlyRefreshesTheDisplay) {
     EXPECT_EQ(m.Ctrs_Armies_Amt, counts);
 }
 
+// Only countries of the roster keep counts: an owner outside it (which no checked scenario holds) is
+// painted over without a count written for it, and a pick outside it paints nothing.
+TEST(RegionsTab, OnlyCountriesOfTheRosterAreCounted) {
+    RegionsTab p;
+    MainMenuScr& m = p.m;
+    m.Regs_Owner[1] = 278;
+    m.Regs_HasArmy[1] = kYES;
+    const std::vector<int> regions = m.Ctrs_Regions_Amt, armies = m.Ctrs_Armies_Amt;
+    p.pick(7);
+    p.tap_region(1);
+    EXPECT_EQ(m.Regs_Owner[1], 7);
+    std::vector<int> expected_regions = regions, expected_armies = armies;
+    ++expected_regions[7];
+    ++expected_armies[7];
+    EXPECT_EQ(m.Ctrs_Regions_Amt, expected_regions);
+    EXPECT_EQ(m.Ctrs_Armies_Amt, expected_armies);
+
+    m.NG_HasBeenEdited = false;
+    m.NG_R_List_CB_Selected = 278;
+    p.tap_region(0);
+    EXPECT_EQ(m.Regs_Owner[0], 0);
+    EXPECT_EQ(m.Ctrs_Regions_Amt, expected_regions);
+    EXPECT_TRUE(m.NG_HasBeenEdited);
+}
+
 // A country that lost every region is chosen no longer on the Player tab.
 TEST(RegionsTab, APlayerWithoutRegionsIsUnchosen) {
     RegionsTab p;
