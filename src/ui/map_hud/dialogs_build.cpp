@@ -16,6 +16,7 @@ using tabula::Vec2;
 namespace {
 
 constexpr int kFontSmallButton = 32;
+constexpr int kFontVassaliseName = 30;
 
 // A scrolling view under parent: a clipped, wheel- and drag-scrolled rectangle whose content (anchored
 // at its top, as wide as the view less a margin) is returned; its height is set by its owner.
@@ -86,9 +87,11 @@ void build_confirmation_dialog(GameplaySceneBuild& b) {
     // The vassalise button: the flag of the country in a circle, then its name after the prefix.
     Node* vassalise = h.SUR_P_Butt_Vassalise;
     h.SUR_P_Butt_Vassalise_Name_Txt = tabula::button_label(vassalise);
+    h.SUR_P_Butt_Vassalise_Name_Txt->alignment = tabula::TextAlign::Left;
+    h.SUR_P_Butt_Vassalise_Name_Txt->font_size = kFontVassaliseName;
     if (tabula::Layout* rt = h.SUR_P_Butt_Vassalise_Name_Txt->node()->get<tabula::Layout>()) {
-        rt->size = {-130, 0};
-        rt->offset = {55, 0};
+        rt->size = {-170, -8};  // from right of the circle to the button's end
+        rt->offset = {70, 0};
     }
     tabula::Image* circle = ui_image(b, "Flag circle", vassalise, {80, 80}, tabula::Color::white(), {0, 0.5f}, {50, 0});
     circle->sprite = b.disc;
