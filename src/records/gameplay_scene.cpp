@@ -13,6 +13,7 @@
 #include "tutorial/tutorial_build.h"
 #include "ui/diplomacy/diplomacy_screens_build.h"
 #include "ui/map_hud/camera_scr.h"
+#include "ui/map_hud/dialogs_build.h"
 #include "ui/map_hud/map_hud_build.h"
 #include "ui/panels/panels_build.h"
 
@@ -133,7 +134,7 @@ void (*const kPanelBuilders[])(GameplaySceneBuild&) = {
     build_hud,           build_corner_panel,    build_region_panel, build_diplomacy_list, build_offer_panel,
     build_world_map,     build_inbox_dialog,    build_country_panel, build_technology_tree, build_arcade_mode,
     build_attack_dialog, build_pause_panel,     build_settings_panel, build_save_slots,    build_advert_panel,
-    build_vassal_chooser, build_turn_report, build_end_of_game_dialog, build_confirmation_dialog, build_game_notes,
+    build_vassal_chooser, build_turn_report, build_end_of_game_dialog, build_confirmation_dialog, build_information_dialog, build_game_notes,
     build_your_turn_card, build_tutorial_layer, build_wait_panel,
 };
 

@@ -111,11 +111,6 @@ void MapHudHub::SUR_P_TabOn_Cancel() {
     }
 }
 
-void MapHudHub::INF_P_TabOn_Accept() {
-    show(INF_P_Main, false);
-    back_to_hud(hub());
-}
-
 void MapHudHub::CTR_P_TabOn_Buttons(tabula::Str _WhatButton) {
     if (_WhatButton != "SpendFundsOnClose") return;
     for (tabula::Node* page : {CTR_P_Left_MainP, CTR_P_Economy_MainP, CTR_P_Actions_MainP}) show(page, true);

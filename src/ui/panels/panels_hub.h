@@ -158,6 +158,11 @@ struct PanelsHub : HubPart<PanelsHub> {
 
     // --- Loading panel (the menu's scene load).
     tabula::Node* LOA_P_Main = nullptr;
+    tabula::TaskHandle LOA_P_TaskHandle;
+    // Loads scene _SceneID (0 the menu, 1 to 3 the maps) behind the loading panel, which its caller
+    // shows. (The panel's progress bars and label come with the save slots; until then the task asks
+    // the scene loader for the scene.)
+    void LOA_P_DoStart(int _SceneID);
 
     // --- Settings: the marks of the language buttons ("EN", "RU", "DE", "NO", "ES", "PT", "TR"), of
     // the six confirmation switches, of sounds and music, and of autosave and the close-up slider.
