@@ -116,6 +116,7 @@ void MapHudHub::M_UI_Do_SetPlayerPanel() {
     set_text(M_UI_Wars_Txt, std::to_string(c.Ctr_Enemies_Amt));
     set_text(M_UI_Allies_Txt, std::to_string(c.Ctr_Allies_Amt));
     set_text(M_UI_Vassals_Txt, std::to_string(c.Ctr_Vassals_Amt));
+    h.UI_DO_Refresh_TCK_CRN_Button();
 }
 
 void MapHudHub::Regs_Do_Paint_FlagCircles(int _WhoFor) {
@@ -280,6 +281,8 @@ tabula::Task MapHudHub::SUR_P_TabOn_Yes_ie() {
             if (DataClass_Ctr* p = country(h, h.MyData->Game_Player_Currenting)) p->Eve_Issue_1.fill(tabula::kNull);
         h.EVL_Events_Amount = 0;
         h.TRN_P_Do_Open();
+    } else if (SUR_P_WhatIssue == "TCK_Cancel_Research") {
+        h.TCK_P_Do_CancelResearch_Yes();
     }
     co_return;
 }
