@@ -29,11 +29,14 @@ T& part(const tabula::Node* widget) {
 }
 
 // Opens a tab through its corner button's handler and runs the opening to its end.
-void open(World& w, void (GamePlayScr::*launcher)()) {
-    (w.hub().*launcher)();
+void open_tree(World& w) {
+    w.hub().CRN_Button_Technologies();
     w.scene().tasks().run_until_idle();
 }
-void open_tree(World& w) { open(w, &GamePlayScr::CRN_Button_Technologies); }
+void open_news(World& w) {
+    w.hub().CRN_Button_Newses();
+    w.scene().tasks().run_until_idle();
+}
 
 // A tap on a technology button as the scene binds it (its outline off, then the selection).
 void tap(tabula::Image* tech) { part<tabula::Button>(tech->node()).click(); }
@@ -314,7 +317,7 @@ TEST(NewsTab, ShowsTheNoteWithoutNewsAndTheItemsNewestFirst) {
     {
         World w;
         GamePlayScr& h = w.hub();
-        open(w, &GamePlayScr::CRN_Button_Newses);
+        open_news(w);
         EXPECT_TRUE(shown(h.NWS_P_Main));
         EXPECT_FLOAT_EQ(h.NWS_P_Content->size.y, 35);
         EXPECT_TRUE(shown(h.NWS_P_NoNews_GOB));
@@ -328,7 +331,7 @@ TEST(NewsTab, ShowsTheNoteWithoutNewsAndTheItemsNewestFirst) {
     h.NWS_P_Do_Add_NewNews("peace", kNeutral, kAlly);
     h.NWS_P_Do_Add_NewNews("conquered", kEnemy, kTrader);
     h.M_UI_NewsAmt_BG->set_active(true);
-    open(w, &GamePlayScr::CRN_Button_Newses);
+    open_news(w);
     EXPECT_FLOAT_EQ(h.NWS_P_Content->size.y, 99);
     EXPECT_FALSE(shown(h.NWS_P_NoNews_GOB));
     EXPECT_FALSE(h.M_UI_NewsAmt_BG->active()) << "the new-news badge goes when the news are read";
