@@ -1,5 +1,6 @@
 #include "records/gameplay_scene.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "diplomacy/country_scr.h"
@@ -185,6 +186,30 @@ std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& n
         marks.push_back(mark);
     }
     return marks;
+}
+
+tabula::Sprite ui_shape_sprite(GameplaySceneBuild& b, const std::string& name, const std::function<bool(float, float)>& inside) {
+    tabula::Sprite sprite = b.scene.sprites().find(name);
+    if (!sprite.none()) return sprite;
+    constexpr int kPixels = 64;
+    tabula::Bitmap bitmap;
+    bitmap.width = bitmap.height = kPixels;
+    bitmap.pixels_per_unit = kPixels;
+    bitmap.rgba.assign(static_cast<std::size_t>(kPixels) * kPixels * 4, 0);
+    // Four samples a pixel, for soft edges.
+    for (int py = 0; py < kPixels; ++py)
+        for (int px = 0; px < kPixels; ++px) {
+            int hits = 0;
+            for (int s = 0; s < 4; ++s) {
+                const float x = (static_cast<float>(px) + 0.25f + 0.5f * static_cast<float>(s % 2)) / kPixels * 2 - 1;
+                const float y = 1 - (static_cast<float>(py) + 0.25f + 0.5f * static_cast<float>(s / 2)) / kPixels * 2;
+                hits += inside(x, y) ? 1 : 0;
+            }
+            std::uint8_t* p = &bitmap.rgba[(static_cast<std::size_t>(py) * kPixels + static_cast<std::size_t>(px)) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(hits * 255 / 4);
+        }
+    return b.scene.sprites().add(name, std::move(bitmap));
 }
 
 Node* ui_panel(GameplaySceneBuild& b, std::string name) {

@@ -131,7 +131,7 @@ void MapHudHub::CRN_Button_Close() {
     GamePlayScr& h = hub();
     back_to_hud(h);
     show(h.Panel_Corner, false);
-    for (tabula::Image* button : {CRN_B_Country_Butt, CRN_B_Diplomacy_Butt})
+    for (tabula::Image* button : {CRN_B_Country_Butt, h.CRN_B_Newses_Butt, h.CRN_B_Technologies_Butt, CRN_B_Diplomacy_Butt, h.CRN_B_Map_Butt})
         if (button) button->color = h.Col_UI_C_Buton_Circle;
 }
 

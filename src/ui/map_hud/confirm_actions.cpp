@@ -40,6 +40,8 @@ void quit(GamePlayScr& h) {
     if (h.app) h.app->quit();
 }
 
+void cancel_research(GamePlayScr& h) { h.TCK_P_Do_CancelResearch_Yes(); }
+
 }  // namespace
 
 std::vector<ConfirmAction> confirm_actions() {
@@ -48,6 +50,7 @@ std::vector<ConfirmAction> confirm_actions() {
         {"PAU_P_Menu", pause_to_menu},
         {"GVD_P_Menu", end_of_game_to_menu},
         {"PAU_P_Exit", quit},
+        {"TCK_Cancel_Research", cancel_research},
     };
 }
 

@@ -109,6 +109,7 @@ void MapHudHub::M_UI_Do_SetPlayerPanel() {
     set_text(M_UI_Wars_Txt, std::to_string(c.Ctr_Enemies_Amt));
     set_text(M_UI_Allies_Txt, std::to_string(c.Ctr_Allies_Amt));
     set_text(M_UI_Vassals_Txt, std::to_string(c.Ctr_Vassals_Amt));
+    h.UI_DO_Refresh_TCK_CRN_Button();
 }
 
 void MapHudHub::Regs_Do_Paint_FlagCircles(int _WhoFor) {

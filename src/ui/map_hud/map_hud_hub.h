@@ -204,8 +204,8 @@ struct MapHudHub : HubPart<MapHudHub> {
     // shown; its profits recounted and shown with their sign ("+0", "-1 234") in the plus or minus
     // colour; the same stocks and profits mirrored into the country panel and the offer panel while
     // their corner tab is open, into the advert panel while it is shown and into the arcade tools while
-    // arcade switch 0 is on; its five counters. (The technology badge comes with the technology tree,
-    // the region panel's prices and counters with the region panel.)
+    // arcade switch 0 is on; its five counters; the technology badge. (The region panel's prices and
+    // counters come with the region panel.)
     void M_UI_Do_SetPlayerPanel();
     // Colours every region's flag circle by the relation of its owner to _WhoFor, and shows the
     // move-available sign on the armies and ships of Game_Player_Currenting (hidden on all others).
@@ -315,7 +315,7 @@ struct MapHudHub : HubPart<MapHudHub> {
     // The offer panel's world map and country list: back to the offer panel.
     void DIO_P_MAP_P_TabOn_Back();
     void DIO_P_LIST_P_TabOn_Back();
-    // The corner panel: closed back to the HUD, its corner buttons unmarked.
+    // The corner panel: closed back to the HUD, its five corner buttons unmarked.
     void CRN_Button_Close();
     // The received-offer dialog with its map, and its map alone.
     void DVE_P_DoClose();
