@@ -239,8 +239,8 @@ TurnHub::ComputerStep TurnHub::TRN_P_Do_ComputerStep(int W, ComputerTurnState& s
                     }
                     if (!unit || unit->Army_CurrentOwner != h.MyData->Game_Player_Currenting || unit->Army_MovePoints < 1) continue;
                     if (swap && !(static_cast<std::size_t>(id) < distance.size() && distance[static_cast<std::size_t>(id)] >= 2)) continue;
-                    h.AI_RegSea_Do_MoveSwapAttack_ArmyShip(in.name, id, in.verb);
                     trace(event(ScriptEvent::Kind::Unit, in.verb, in.name, id));
+                    h.AI_RegSea_Do_MoveSwapAttack_ArmyShip(in.name, id, in.verb);
                     acted("unit", in.verb, W, id);
                     if (TRN_P_WaitSeconds_long > 0) {
                         trace(paused(TRN_P_WaitSeconds_long));
@@ -265,11 +265,11 @@ TurnHub::ComputerStep TurnHub::TRN_P_Do_ComputerStep(int W, ComputerTurnState& s
                 const bool war = in.budget.noted ? st.noted_war : at_war(c);
                 const int gold = percent(war ? in.budget.war : in.budget.peace, c.Ctr_Gold);
                 const int recruits = in.budget.recruits ? c.Ctr_Recruits : 0;
-                Ctrs_Do_Action(W, in.name, gold, recruits);
                 ScriptEvent e = event(ScriptEvent::Kind::Action, in.name);
                 e.gold = gold;
                 e.recruits = recruits;
                 trace(e);
+                Ctrs_Do_Action(W, in.name, gold, recruits);
                 acted("action", in.name, W, -1);
                 break;
             }

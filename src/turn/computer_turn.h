@@ -10,6 +10,8 @@
 #include "platform/str.h"
 
 // What the script does, one event at a time, for the trace hook of the tests (TurnHub::TRN_P_Script_Trace).
+// A unit call and a country action are traced just before they run, so the hook sees the stock and the
+// route map they are given; the rest just after.
 struct ScriptEvent {
     enum class Kind : std::uint8_t {
         FlagStrip,  // the turn report's flag strip for W
