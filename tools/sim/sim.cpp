@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         std::printf("turn %d: %d alive, %d at war, largest", r.turn, r.alive, r.at_war);
         for (const auto& [id, regions] : r.largest)
             if (id >= 0) std::printf(" %s (%d)", name_of(h, id).c_str(), regions);
-        std::printf(", %.2f ms\n", r.seconds * 1e3);
+        std::printf(", %.2f ms%s\n", r.seconds * 1e3, r.whole ? "" : " (part of a round: from where the game stood)");
         std::fflush(stdout);
     });
     const double median_ms = game.median_round() * 1e3;
