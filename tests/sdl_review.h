@@ -11,6 +11,8 @@
 //     s.frames(3);
 //     s.shot("menu", "main");                          // TABULA_REVIEW_DIR/menu/main-1280x720.png
 //     ASSERT_TRUE(s.click(widget));                    // press and release at its centre, through SDL
+//     s.drag({600, 300}, {400, 300}, 10);              // the left button held over 10 moves
+//     s.wheel_at({640, 360}, 2);                       // two wheel steps away from the user
 //     s.type("name"); s.key(SDLK_RETURN); s.key(SDLK_ESCAPE);
 //
 // Frames run as the screenshot mode runs them: back to back with a frame time of 1/120 s. A click
@@ -31,6 +33,7 @@
 #include "platform/scene_loader.h"
 #include "platform/sdl/audio_sdl.h"
 #include "platform/sdl/frame_loop.h"
+#include "platform/sdl/input_script.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/text.h"
@@ -121,69 +124,52 @@ public:
     // A click at a point of the drawing (pixels, y up).
     void click_at(tabula::Vec2 p) {
         const SDL_Point at = to_window(p);
-        push_button(SDL_MOUSEBUTTONDOWN, at);
+        tabula::sdl::push_mouse_button(true, at);
         frame();
-        push_button(SDL_MOUSEBUTTONUP, at);
+        tabula::sdl::push_mouse_button(false, at);
         frame();
+    }
+    // The left button pressed at a point, moved with the button held, released: one frame each.
+    void press_at(tabula::Vec2 p) {
+        tabula::sdl::push_mouse_button(true, to_window(p));
+        pressed_ = true;
+        frame();
+    }
+    void move_to(tabula::Vec2 p) {
+        tabula::sdl::push_mouse_motion(to_window(p), pressed_);
+        frame();
+    }
+    void release_at(tabula::Vec2 p) {
+        tabula::sdl::push_mouse_button(false, to_window(p));
+        pressed_ = false;
+        frame();
+    }
+    // A drag with the left button from a to b in `steps` moves, a frame each, then the release at b.
+    void drag(tabula::Vec2 a, tabula::Vec2 b, int steps = 8) {
+        press_at(a);
+        for (int i = 1; i <= steps; ++i) move_to(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)));
+        release_at(b);
     }
     // The mouse wheel over a point (steps away from the user positive).
     void wheel_at(tabula::Vec2 p, int steps) {
-        const SDL_Point at = to_window(p);
-        SDL_Event motion{};
-        motion.type = SDL_MOUSEMOTION;
-        motion.motion.x = at.x;
-        motion.motion.y = at.y;
-        SDL_PushEvent(&motion);
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = steps;
-        e.wheel.preciseY = static_cast<float>(steps);
-        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        SDL_PushEvent(&e);
+        tabula::sdl::push_mouse_wheel(to_window(p), static_cast<float>(steps));
         frame();
     }
-    // Committed text for the focused field (at most 31 bytes an event, as SDL sends it).
+    // Committed text for the focused field.
     void type(const std::string& utf8) {
-        for (std::size_t i = 0; i < utf8.size(); i += 31) {
-            SDL_Event e{};
-            e.type = SDL_TEXTINPUT;
-            const std::string part = utf8.substr(i, 31);
-            std::copy(part.begin(), part.end(), e.text.text);
-            SDL_PushEvent(&e);
-        }
+        tabula::sdl::push_text(utf8);
         frame();
     }
     // A key pressed and released (Escape is the back action; the editing keys go to the focused field).
     void key(SDL_Keycode code) {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.state = SDL_PRESSED;
-        down.key.keysym.sym = code;
-        SDL_PushEvent(&down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        up.key.state = SDL_RELEASED;
-        SDL_PushEvent(&up);
+        tabula::sdl::push_key(code);
         frame();
     }
 
 private:
+    // The window point of a point of the drawing (pixels, y up).
     SDL_Point to_window(tabula::Vec2 p) const {
-        const tabula::Screen px = window_->pixel_size(), pt = window_->point_size();
-        const float kx = px.width > 0 ? static_cast<float>(pt.width) / static_cast<float>(px.width) : 1;
-        const float ky = px.height > 0 ? static_cast<float>(pt.height) / static_cast<float>(px.height) : 1;
-        return {static_cast<int>(p.x * kx), static_cast<int>((static_cast<float>(px.height) - p.y) * ky)};
-    }
-    static void push_button(Uint32 type, SDL_Point at) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.which = 0;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        SDL_PushEvent(&e);
+        return tabula::sdl::window_point(*window_, {p.x, static_cast<float>(window_->pixel_size().height) - p.y});
     }
 
     int width_, height_;
@@ -195,6 +181,7 @@ private:
     std::unique_ptr<tabula::sdl::MixerAudio> audio_;
     std::unique_ptr<tabula::sdl::FrameLoop> loop_;
     tabula::SceneLoader* loader_ = nullptr;
+    bool pressed_ = false;  // the left button is held
 };
 
 }  // namespace review

@@ -4,10 +4,13 @@
 //     tabula::SceneLoader loader;            // scenes registered, the first one loaded
 //     uitest::Player player(loader);         // follows the loader's current scene across loads
 //     ASSERT_TRUE(player.tap(menu.SAV_P_Main->find_child("Close")));
+//     player.drag({400, 300}, {700, 500});   // pressed, moved and released
 //     player.type("My scenario");            // to the focused text field
 //     player.key(tabula::Key::Enter);
 //     player.back();                         // the back action (Escape on a desktop)
 //     player.run_for(5.0);                   // 5 s of frames
+//     player.drag_to(a, b, 10); player.release();   // touch 0 dragged over 10 frames, then lifted
+//     player.wheel_at(p, 1);                 // a wheel step with the pointer at p
 //     ASSERT_TRUE(player.run_until([&] { return loader.current_index() == 1; }, 2.0));
 //
 // A tap is touch 0 (the mouse on a desktop) pressed at the centre of the widget's rectangle, held for
@@ -85,6 +88,37 @@ public:
         for (int i = 0; i < hold; ++i) frame();
         sim_.release(0);
         frame();
+    }
+    // Touch 0 (the mouse) pressed at a point, moved while held, released where it is: one frame each.
+    void press_at(tabula::Vec2 p) {
+        sim_.press(0, p);
+        frame();
+    }
+    void move_to(tabula::Vec2 p) {
+        sim_.move(0, p);
+        frame();
+    }
+    void release() {
+        sim_.release(0);
+        frame();
+    }
+    // A drag of touch 0 from a to b in `steps` moves, a frame each (the release is the caller's).
+    void drag_to(tabula::Vec2 a, tabula::Vec2 b, int steps) {
+        press_at(a);
+        for (int i = 1; i <= steps; ++i) move_to(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)));
+    }
+    // Wheel steps (away from the user positive) with the pointer at p, in one frame.
+    void wheel_at(tabula::Vec2 p, float steps) {
+        sim_.hover(p);
+        sim_.wheel(steps);
+        frame();
+    }
+    // The simulated fingers, for gestures of several (a second finger, a pinch).
+    tabula::InputSim& fingers() { return sim_; }
+    // A drag of touch 0 from `from` to `to` in `steps` moves, released there.
+    void drag(tabula::Vec2 from, tabula::Vec2 to, int steps = 8) {
+        drag_to(from, to, steps);
+        release();
     }
     // Typed text and editing keys reach the focused field in the next frame.
     void type(const std::string& utf8) {

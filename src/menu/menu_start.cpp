@@ -50,4 +50,3 @@ tabula::Task MenuHub::MB_Start_Tutorial_IE() {
     co_return;
 }
 
-void MenuQuestions::SUR_P_DoDelete_TeamFromAttitudes() { tabula::log_info("Removing an attitude comes with the Teams tab"); }

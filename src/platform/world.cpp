@@ -1,5 +1,7 @@
 #include "platform/world.h"
 
+#include "platform/ui.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -203,8 +205,9 @@ void collect_sprites_from(const Node* o, Vec3 parent_pos, Vec3 parent_scale, std
 
 void collect_sprites(Scene& scene, std::vector<SpriteNode>& out) {
     out.clear();
+    // An interface tree holds no sprites of the world (and thousands of widgets): passed over.
     for (const Node* root : scene.roots())
-        if (root->active()) collect_sprites_from(root, {}, {1, 1, 1}, out);
+        if (root->active() && !root->get<Canvas>()) collect_sprites_from(root, {}, {1, 1, 1}, out);
     std::stable_sort(out.begin(), out.end(), [](const SpriteNode& a, const SpriteNode& b) {
         return a.renderer->draw_order < b.renderer->draw_order;
     });

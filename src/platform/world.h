@@ -106,7 +106,8 @@ struct SpriteNode {
     Vec3 position;  // world
     Vec3 scale;     // world
 };
-// Every enabled sprite of the world with a sprite on an object active in the tree, in draw order.
+// Every enabled sprite of the world with a sprite on an object active in the tree, in draw order. The
+// trees under a root with a Canvas are the interface's and are not searched.
 void collect_sprites(Scene& scene, std::vector<SpriteNode>& out);
 
 }  // namespace tabula

@@ -96,7 +96,8 @@ void build_sounds(GameplaySceneBuild& b) {
     h.MUS_Maintrack->loop = true;
 }
 
-// The map camera over the scene's map, at its widest view.
+// The map camera over the scene's map, at its widest view, with its script of pan and zoom (which the
+// HUD's builder gives the slider, the dimmed background and the frame-rate label).
 void build_camera(GameplaySceneBuild& b) {
     Node* o = b.scene.create("Main Camera");
     auto* cam = o->add<tabula::Camera>();
@@ -111,6 +112,9 @@ void build_camera(GameplaySceneBuild& b) {
     b.hub.Cam = cam;
     auto* pan = o->add<CameraScr>();
     pan->MainScr = &b.hub;
+    pan->Cam = cam;
+    pan->Map_CloseUpSpeed = kMapCloseUpSpeed;
+    pan->Map_WheelStep = kMapWheelStep;
     b.hub.CamScr = pan;
 }
 

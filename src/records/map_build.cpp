@@ -1,5 +1,10 @@
 #include "records/map_build.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <set>
 #include <string>
 
 #include "platform/ui.h"
@@ -52,6 +57,17 @@ struct MarkerIcons {
     WorldSprite* move_available;
 };
 
+// A tap target on a marker or a sea: its TapOnScr takes the press and the release of the receiver
+// (a release only over the receiver that took the press).
+void tap_target(GameplaySceneBuild& b, Node* o, tabula::TapReceiver& tap) {
+    auto* target = o->add<TapOnScr>();
+    target->MainScr = &b.hub;
+    tap.on_press.add([target](const tabula::TapEvent& e) { target->Tap_Press(e.screen); });
+    tap.on_release.add([target](const tabula::TapEvent& e) {
+        if (e.over) target->Tap_Release(e.screen);
+    });
+}
+
 // Makes the marker m of a region's army or a sea's ship and wires it into the region or sea object
 // (RegScr and SeaScr name their marker members alike).
 template <class Scr>
@@ -59,7 +75,7 @@ void marker(GameplaySceneBuild& b, Node* m, Scr& scr) {
     auto* tap = m->add<tabula::TapReceiver>();
     tap->set_circle({0, 0}, kMarkerTapRadius);
     tap->draw_order = map_order::kMarkers;
-    m->add<TapOnScr>()->MainScr = &b.hub;
+    tap_target(b, m, *tap);
     m->set_active(false);  // shown while a unit stands there
     MarkerIcons icons{renderer(b.scene, "Flag", m, {}, map_order::kMarkers, kMarkerIconSize),
                       renderer(b.scene, "General", m, b.disc, map_order::kMarkers + 1, kMarkerIconSize),
@@ -74,23 +90,127 @@ void marker(GameplaySceneBuild& b, Node* m, Scr& scr) {
     scr.Army_MoveAvailable_Ico = icons.move_available;
 }
 
-// A mesh of thin quads along the outline rings of every region: the borders of the grid layer.
-tabula::Mesh border_mesh(const MapData& map) {
-    tabula::Mesh mesh;
-    const float half = kGridLineWidth * 0.5f;
-    for (const MapRegionData& r : map.regions)
-        for (const MapRing& ring : r.outline)
-            for (std::size_t i = 0; i < ring.size(); ++i) {
-                const Vec2 a = ring[i], c = ring[(i + 1) % ring.size()];
-                const Vec2 d = c - a;
-                const float len = d.length();
-                if (len <= 0) continue;
-                const Vec2 n = Vec2{-d.y, d.x} * (half / len);
-                const Vec2 q[4] = {a + n, a - n, c - n, c + n};
-                for (int k : {0, 1, 2, 0, 2, 3}) mesh.triangles.push_back(q[k]);
+// Half the grid's line across at q, where the ring turns from p -> q to q -> r: along the bisector of
+// the two segments' normals, long enough that both edges of the line keep its width (at most twice
+// the half width at a sharp turn).
+Vec2 joint_offset(Vec2 p, Vec2 q, Vec2 r, float half) {
+    auto normal = [](Vec2 from, Vec2 to) {
+        const Vec2 d = to - from;
+        const float len = d.length();
+        return len > 0 ? Vec2{-d.y / len, d.x / len} : Vec2{};
+    };
+    const Vec2 n1 = normal(p, q), n2 = normal(q, r);
+    const Vec2 sum = n1 + n2;
+    const float len = sum.length();
+    if (len < 1e-3f) return (n2 == Vec2{} ? n1 : n2) * half;
+    const Vec2 m = sum / len;
+    const float along = m.x * n2.x + m.y * n2.y;  // cos of half the turn
+    return m * (half / std::max(along, 0.5f));
+}
+
+// The points of a polyline that stay within `tolerance` of it (Douglas-Peucker; the ends always stay).
+std::vector<Vec2> simplified(const std::vector<Vec2>& line, float tolerance) {
+    const std::size_t n = line.size();
+    if (n < 3) return line;
+    std::vector<bool> keep(n, false);
+    keep[0] = keep[n - 1] = true;
+    std::vector<std::pair<std::size_t, std::size_t>> todo{{0, n - 1}};
+    while (!todo.empty()) {
+        const auto [first, last] = todo.back();
+        todo.pop_back();
+        const Vec2 a = line[first], d = line[last] - a;
+        const float len = d.length();
+        float worst = -1;
+        std::size_t at = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const Vec2 v = line[i] - a;
+            const float off = len > 0 ? std::fabs(d.x * v.y - d.y * v.x) / len : v.length();
+            if (off > worst) {
+                worst = off;
+                at = i;
             }
+        }
+        if (worst > tolerance) {
+            keep[at] = true;
+            todo.push_back({first, at});
+            todo.push_back({at, last});
+        }
+    }
+    std::vector<Vec2> out;
+    for (std::size_t i = 0; i < n; ++i)
+        if (keep[i]) out.push_back(line[i]);
+    return out;
+}
+
+// A mesh of thin quads along the borders of the regions: the grid layer. A border that two regions
+// share is laid once (their rings run it both ways), each stretch of border with fewer points (they
+// stay within a quarter of the line's width of the border, which the line covers), and the quads of a
+// stretch meet edge to edge at its points, so that no two overlap: the software path fills a mesh by
+// the outline of its triangles, in which a part covered twice would be left out.
+}  // namespace
+
+tabula::Mesh border_mesh(const MapData& map, float width) {
+    tabula::Mesh mesh;
+    const float half = width * 0.5f;
+    auto key = [](Vec2 a, Vec2 c) {
+        const bool swap = c.x < a.x || (c.x == a.x && c.y < a.y);
+        const Vec2 lo = swap ? c : a, hi = swap ? a : c;
+        return std::array<float, 4>{lo.x, lo.y, hi.x, hi.y};
+    };
+    std::set<std::array<float, 4>> laid;
+    // The quads along a stretch; `before` and `after` are the ring's points beyond its ends (the ends
+    // themselves when it closes on itself).
+    auto lay = [&](const std::vector<Vec2>& line, Vec2 before, Vec2 after) {
+        const std::vector<Vec2> p = simplified(line, width * 0.25f);
+        for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+            const Vec2 a = p[k], c = p[k + 1];
+            const Vec2 na = joint_offset(k == 0 ? before : p[k - 1], a, c, half);
+            const Vec2 nc = joint_offset(a, c, k + 2 < p.size() ? p[k + 2] : after, half);
+            const Vec2 q[4] = {a + na, a - na, c - nc, c + nc};
+            for (int i : {0, 1, 2, 0, 2, 3}) mesh.triangles.push_back(q[i]);
+        }
+    };
+    for (const MapRegionData& r : map.regions)
+        for (const MapRing& ring : r.outline) {
+            const std::size_t n = ring.size();
+            if (n < 2) continue;
+            // Which of the ring's segments are this ring's to lay (not laid by a neighbour before).
+            std::vector<bool> mine(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const Vec2 a = ring[i], c = ring[(i + 1) % n];
+                mine[i] = !(a == c) && laid.insert(key(a, c)).second;
+            }
+            const auto first_gap = std::find(mine.begin(), mine.end(), false);
+            if (first_gap == mine.end()) {
+                // The whole ring: one stretch that closes on itself.
+                std::vector<Vec2> line(ring.begin(), ring.end());
+                line.push_back(ring[0]);
+                const std::vector<Vec2> p = simplified(line, width * 0.25f);
+                lay(line, p.size() >= 2 ? p[p.size() - 2] : ring[0], p.size() >= 2 ? p[1] : ring[0]);
+                continue;
+            }
+            // Stretches of consecutive segments of this ring, starting after a segment that is not.
+            const std::size_t start = static_cast<std::size_t>(first_gap - mine.begin()) + 1;
+            std::vector<Vec2> line;
+            for (std::size_t step = 0; step <= n; ++step) {
+                const std::size_t i = (start + step) % n;
+                const bool go_on = step < n && mine[i];
+                if (go_on) {
+                    if (line.empty()) line.push_back(ring[i]);
+                    line.push_back(ring[(i + 1) % n]);
+                } else if (!line.empty()) {
+                    // The stretch ran from the point before segment i back to line[0].
+                    const std::size_t end_point = i;  // ring index of the stretch's last point
+                    const std::size_t first_point = (end_point + n - (line.size() - 1)) % n;
+                    lay(line, ring[(first_point + n - 1) % n], ring[(end_point + 1) % n]);
+                    line.clear();
+                }
+            }
+        }
     return mesh;
 }
+
+namespace {
 
 tabula::Mesh rect_mesh(tabula::Rect r) {
     const Vec2 p[4] = {r.min(), {r.right(), r.y}, r.max(), {r.x, r.top()}};
@@ -143,7 +263,7 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         b.hub.PAU_P_Landscape_Sprites[0]->sprite = land_sprite;
     Node* regions = scene.create("Regions", root);
     prep.MAP_Overland[slot] = layer(scene, "Overland", root, land_sprite, tabula::Color{1, 1, 1, 0}, map_order::kOverland);
-    prep.MAP_Grid[slot] = layer(scene, "Grid", root, scene.sprites().add("Map " + id + " grid", border_mesh(map)),
+    prep.MAP_Grid[slot] = layer(scene, "Grid", root, scene.sprites().add("Map " + id + " grid", border_mesh(map, kGridLineWidth)),
                                 tabula::Color::rgb(kGridColor), map_order::kGrid);
     Node* building_titles = scene.create("Building titles", root);
     Node* army_titles = scene.create("Army titles", root);
@@ -177,6 +297,10 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         tap->draw_order = map_order::kRegions;
         auto* reg = o->add<RegScr>();
         reg->MainScr = &b.hub;
+        tap->on_press.add([reg](const tabula::TapEvent& e) { reg->Reg_Press(e.screen); });
+        tap->on_release.add([reg](const tabula::TapEvent& e) {
+            if (e.over) reg->Reg_Release(e.screen);  // only over the region that took the press
+        });
         reg->Reg_ID = static_cast<int>(i);
         reg->Neighbors_Ints = data.neighbors;
         reg->Far_Neighbors_Ints = data.far_neighbors;
@@ -237,7 +361,7 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         auto* tap = shape->add<tabula::TapReceiver>();
         tap->set_triangles(data.triangles);
         tap->draw_order = map_order::kSea;
-        shape->add<TapOnScr>()->MainScr = &b.hub;
+        tap_target(b, shape, *tap);
 
         marker(b, at(scene, numbered("Ship", s), ships, data.ship), *sea);
         sea_list.push_back(sea);

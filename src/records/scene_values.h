@@ -80,6 +80,11 @@ inline constexpr int kFlagPictureHeight = tabula::kFlagCardHeight;
 // The map camera: the widest view, and how far in front of the map it stands.
 inline constexpr float kCameraSizeWidest = 1.0f;
 inline constexpr float kCameraDepth = -10.0f;
+// The zoom of the map (CameraScr): the pinch's factor, by which a zoom increment of 1 (fingers 100
+// pixels further apart) narrows the view size; and the share of the view size one wheel step takes
+// away (away from the user) or gives back (towards the user).
+inline constexpr float kMapCloseUpSpeed = 0.25f;
+inline constexpr float kMapWheelStep = 0.15f;
 
 // Sizes on the map, world units.
 inline constexpr float kMarkerTapRadius = 0.025f;   // army and ship markers

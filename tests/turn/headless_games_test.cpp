@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "fixtures/invariants.h"
 #include "records/game_play_scr.h"
 #include "texts/menu_texts.h"
+
+// A scenario in test names and messages: its map and year.
+void PrintTo(const BuiltInScenario& s, std::ostream* os) { *os << "map " << s.map << " \"" << s.year << '"'; }
 
 namespace {
 

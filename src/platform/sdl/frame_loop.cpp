@@ -20,6 +20,10 @@ LoopOptions LoopOptions::from_environment() {
         else
             log_warning(std::string("TABULA_FRAMES=") + f + " is not a frame count from 1 to 1000000; taking 1");
     }
+    if (const char* script = std::getenv("TABULA_INPUT")) {
+        o.input = load_input_script(script);
+        o.has_input = true;
+    }
     return o;
 }
 
@@ -100,9 +104,18 @@ bool FrameLoop::frame(double dt) {
 
 int FrameLoop::run(const LoopOptions& o) {
     const int rate = app_.target_frame_rate() > 0 ? app_.target_frame_rate() : 60;
+    if (o.has_input && o.screenshot.empty()) log_warning("TABULA_INPUT plays only with TABULA_SCREENSHOT; not played");
     if (!o.screenshot.empty()) {
+        if (o.has_input && !o.input.error.empty()) {
+            log_error("TABULA_INPUT: " + o.input.error);
+            return 1;
+        }
+        if (!o.input.events.empty() && o.input.events.back().frame > o.frames)
+            log_warning("TABULA_INPUT: the events after frame " + std::to_string(o.frames) + " are not played");
+        ScriptPlayer input(o.input);
         const double dt = 1.0 / rate;
         for (int i = 1; i <= o.frames; ++i) {
+            input.play(i, window_);
             const bool go_on = frame(dt);
             if (i == o.frames) return save_screenshot(window_.renderer(), o.screenshot) ? 0 : 1;
             SDL_RenderPresent(window_.renderer());

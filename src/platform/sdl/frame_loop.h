@@ -12,6 +12,7 @@
 // Screenshots for tests and reviews: with TABULA_SCREENSHOT=path.png in the environment the loop
 // draws TABULA_FRAMES frames (default 1) as fast as it can, each with a frame time of exactly
 // 1 / target rate so the picture is the same on every run, writes the last one to the file and ends.
+// TABULA_INPUT=script plays input events at given frames through SDL's event queue meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/scene_loader.h"
+#include "platform/sdl/input_script.h"
 #include "platform/sdl/input_sdl.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
@@ -29,7 +31,10 @@ namespace tabula::sdl {
 struct LoopOptions {
     std::string screenshot;  // "" for none
     int frames = 1;          // frames drawn before the screenshot
-    // From TABULA_SCREENSHOT and TABULA_FRAMES (a bad frame count is logged and taken as 1).
+    InputScript input;       // played in screenshot mode (input_script.h)
+    bool has_input = false;
+    // From TABULA_SCREENSHOT, TABULA_FRAMES (a bad frame count is logged and taken as 1) and
+    // TABULA_INPUT (the script file; a script that cannot be read stops the screenshot run).
     static LoopOptions from_environment();
 };
 

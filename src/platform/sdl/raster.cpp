@@ -194,46 +194,97 @@ std::vector<std::uint32_t> mesh_outline(const Vec2* p, std::size_t count) {
 }
 
 void fill_outline(const PixelTarget& t, const Vec2* points, const std::uint32_t* edges, std::size_t n, std::uint32_t argb) {
-    if ((argb >> 24) == 0 || n == 0) return;
+    if ((argb >> 24) == 0 || n == 0 || t.height <= 0 || t.width <= 0) return;
     // Each edge as the rows whose centres it crosses (half-open in y, as the triangle rows are: a row
-    // centre on an endpoint counts once) and its x on the first of them, stepped per row.
+    // centre on an endpoint counts once), its x on the first of them and its step per row.
     struct Span {
+        float x;  // on the row being filled
+        float x0, dx;
         int r0, r1;
-        float x, dx;
     };
-    thread_local std::vector<Span> spans;
+    thread_local std::vector<Span> spans_store, sorted_store, active_store;
+    thread_local std::vector<int> first_store;
+    thread_local std::vector<std::uint8_t> left_store;
+    thread_local std::vector<std::pair<int, int>> left_rows_store;
+    std::vector<Span>& spans = spans_store;
+    std::vector<Span>& sorted = sorted_store;
+    std::vector<Span>& active = active_store;
+    std::vector<int>& first = first_store;  // per row, where its spans begin in `sorted`
+    std::vector<std::pair<int, int>>& left_rows = left_rows_store;
     spans.clear();
+    left_rows.clear();
     const Vec2 o{static_cast<float>(t.x0), static_cast<float>(t.y0)};
+    const float width = static_cast<float>(t.width);
     int y_begin = t.height, y_end = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Vec2 a = points[edges[2 * i]] - o, b = points[edges[2 * i + 1]] - o;
         if (b.y < a.y) std::swap(a, b);
         const int r0 = std::max(0, first_at_or_after(a.y)), r1 = std::min(t.height, first_at_or_after(b.y));
         if (r0 >= r1) continue;
-        const float dx = (b.x - a.x) / (b.y - a.y);
-        spans.push_back({r0, r1, a.x + (static_cast<float>(r0) + 0.5f - a.y) * dx, dx});
+        // An edge right of the target changes nothing in it but the parity of its rows, which the fill
+        // makes up for; one left of it only the parity, counted per row.
+        if (std::min(a.x, b.x) >= width + 0.5f) continue;
         y_begin = std::min(y_begin, r0);
         y_end = std::max(y_end, r1);
+        if (std::max(a.x, b.x) < 0.5f) {
+            left_rows.push_back({r0, r1});
+            continue;
+        }
+        const float dx = (b.x - a.x) / (b.y - a.y);
+        const float x0 = a.x + (static_cast<float>(r0) + 0.5f - a.y) * dx;
+        spans.push_back({x0, x0, dx, r0, r1});
     }
-    float xs[64];
+    if (y_begin >= y_end) return;
+    const std::size_t rows = static_cast<std::size_t>(y_end - y_begin);
+    // Per row, whether an odd number of edges cross it left of the target (by differences).
+    std::vector<std::uint8_t>& left = left_store;
+    left.assign(rows + 1, 0);
+    for (const auto& [r0, r1] : left_rows) {
+        left[static_cast<std::size_t>(r0 - y_begin)] ^= 1;
+        left[static_cast<std::size_t>(r1 - y_begin)] ^= 1;
+    }
+    // The spans by their first row (a counting sort: a map has many thousands of short edges), so that
+    // each row looks only at the edges that cross it.
+    first.assign(rows + 1, 0);
+    for (const Span& e : spans) ++first[static_cast<std::size_t>(e.r0 - y_begin) + 1];
+    for (std::size_t r = 1; r <= rows; ++r) first[r] += first[r - 1];
+    sorted.resize(spans.size());
+    for (const Span& e : spans) sorted[static_cast<std::size_t>(first[static_cast<std::size_t>(e.r0 - y_begin)]++)] = e;
+    // The edges that cross the row, kept in the order of their crossings: from one row to the next the
+    // order changes little, so sorting them again by insertion is cheap.
+    active.clear();
+    std::size_t taken = 0;
+    bool left_odd = false;
     for (int y = y_begin; y < y_end; ++y) {
-        int count = 0;
-        for (const Span& e : spans) {
-            if (y < e.r0 || y >= e.r1 || count == 64) continue;
-            // Insertion into the sorted crossings of this row (a region's row has a handful).
-            const float x = e.x + static_cast<float>(y - e.r0) * e.dx;
-            int k = count++;
-            while (k > 0 && xs[k - 1] > x) {
-                xs[k] = xs[k - 1];
-                --k;
-            }
-            xs[k] = x;
+        left_odd ^= left[static_cast<std::size_t>(y - y_begin)] != 0;
+        std::size_t kept = 0;
+        for (std::size_t k = 0, m = active.size(); k < m; ++k) {
+            if (y >= active[k].r1) continue;
+            if (kept != k) active[kept] = active[k];
+            Span& e = active[kept++];
+            e.x = e.x0 + static_cast<float>(y - e.r0) * e.dx;
         }
+        active.resize(kept);
+        for (; taken < sorted.size() && sorted[taken].r0 == y; ++taken) active.push_back(sorted[taken]);
+        for (std::size_t k = 1; k < active.size(); ++k) {
+            if (!(active[k - 1].x > active[k].x)) continue;
+            const Span e = active[k];
+            std::size_t j = k;
+            for (; j > 0 && active[j - 1].x > e.x; --j) active[j] = active[j - 1];
+            active[j] = e;
+        }
+        // Runs between crossings: inside from the left edge when the left parity is odd, and to the
+        // right edge when a crossing is left unmatched.
         std::uint32_t* row = t.row(y);
-        for (int k = 0; k + 1 < count; k += 2) {
-            const int x0 = std::max(0, first_at_or_after(xs[k])), x1 = std::min(t.width, first_at_or_after(xs[k + 1]));
-            if (x0 < x1) fill_span(row, x0, x1, argb);
+        bool inside = left_odd;
+        int run = 0;
+        for (const Span& e : active) {
+            const int x = std::clamp(first_at_or_after(e.x), 0, t.width);
+            if (inside && run < x) fill_span(row, run, x, argb);
+            run = x;
+            inside = !inside;
         }
+        if (inside && run < t.width) fill_span(row, run, t.width, argb);
     }
 }
 

@@ -43,7 +43,8 @@ void fill_triangles(const PixelTarget& t, const Vec2* points, std::size_t count,
 // borders), as pairs of point indexes. Points are matched by value, as a triangulation shares them.
 std::vector<std::uint32_t> mesh_outline(const Vec2* points, std::size_t count);
 // Fills what an outline encloses (even-odd), one run per inside stretch of a row: the pixels that
-// fill_triangles gives the triangulation, with one run per row where the triangles make many.
+// fill_triangles gives the triangulation, with one run per row where the triangles make many. The
+// outline may reach past the target on any side (a strip of a larger picture).
 void fill_outline(const PixelTarget& t, const Vec2* points, const std::uint32_t* edges, std::size_t edge_count,
                   std::uint32_t argb);
 

@@ -24,14 +24,18 @@ Rect to_rect(const SDL_FRect& r) { return {r.x, r.y, r.w, r.h}; }
 // World to window pixels, y down.
 struct WorldToPixels {
     float k = 1, cx = 0, cy = 0, half_w = 0, half_h = 0;
-    WorldToPixels(const Camera& cam, int w, int h) {
-        const Vec3 c = cam.position();
-        const float size = cam.view_size != 0 ? cam.view_size : 1e-6f;
+    WorldToPixels(const Camera& cam, int w, int h) : WorldToPixels(cam.position().xy(), cam.view_size, w, h) {}
+    WorldToPixels(Vec2 centre, float view_size, int w, int h) {
+        const float size = view_size != 0 ? view_size : 1e-6f;
         k = static_cast<float>(h) / (2 * size);
-        cx = c.x;
-        cy = c.y;
+        cx = centre.x;
+        cy = centre.y;
         half_w = static_cast<float>(w) * 0.5f;
         half_h = static_cast<float>(h) * 0.5f;
+    }
+    // The world rectangle of a rectangle of pixels (x, y its top-left corner).
+    Rect world_of(float x, float y, float w, float h) const {
+        return {cx + (x - half_w) / k, cy - (y + h - half_h) / k, w / k, h / k};
     }
     Vec2 operator()(Vec2 p) const { return {(p.x - cx) * k + half_w, half_h - (p.y - cy) * k}; }
 };
@@ -221,7 +225,7 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::set_draw_path(DrawPath path) {
     path_ = path;
-    layer_fingerprint_ = last_fingerprint_ = 0;
+    world_pixels_.clear();  // drawn again whole
 }
 
 SceneRenderer::DrawPath SceneRenderer::draw_path() const {
@@ -238,7 +242,7 @@ void SceneRenderer::draw(Scene& scene) {
         outlines_.clear();
         shape_outlines_.clear();
         tinted_.clear();
-        layer_fingerprint_ = last_fingerprint_ = 0;
+        world_pixels_.clear();
         last_scene_ = &scene;
     }
     Frame f;
@@ -264,7 +268,6 @@ void SceneRenderer::draw(Scene& scene) {
             frame_texture_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, f.w, f.h));
             frame_w_ = f.w;
             frame_h_ = f.h;
-            last_fingerprint_ = 0;
             if (frame_texture_) SDL_SetTextureBlendMode(frame_texture_.get(), SDL_BLENDMODE_NONE);
         }
         void* pixels = nullptr;
@@ -290,25 +293,36 @@ void SceneRenderer::draw_world(Scene& scene, Frame& f) {
     Camera* cam = scene.main_camera();
     collect_sprites(scene, sprites_);
     if (f.pixels) {
-        // The layer is the frame's background: copied in whole (black without a camera).
+        // The map is drawn into a kept layer, which is the frame's background: copied in whole (black
+        // without a camera). It is rasterised again when what it shows changed, and when only the camera
+        // moved its pixels are moved along and just the strips that came into view are rasterised.
         const PixelTarget& t = *f.pixels;
         if (!cam) {
             fill_all(t, 0xFF000000u);
             return;
         }
-        // While the map moves it is rasterised straight into the frame; once it stands still for a
-        // frame it is rasterised into the kept layer, which the frames after that copy.
-        const std::uint64_t h = world_fingerprint(scene, *cam, f);
+        const LayerView view = layer_view(*cam, f.h);
+        const std::uint64_t content = world_fingerprint(scene, *cam, f);
         const std::size_t size = static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h);
-        if (h != layer_fingerprint_ || world_pixels_.size() != size) {
-            if (h != last_fingerprint_) {
-                last_fingerprint_ = h;
-                rasterise_world(scene, *cam, t);
-                return;
-            }
+        const PixelTarget layer{world_pixels_.data(), f.w, f.h, f.w};
+        const long dx = view.px - layer_view_.px, dy = view.py - layer_view_.py;
+        if (world_pixels_.size() != size || content != layer_fingerprint_ || std::labs(dx) >= f.w || std::labs(dy) >= f.h) {
             world_pixels_.resize(size);
-            rasterise_world(scene, *cam, PixelTarget{world_pixels_.data(), f.w, f.h, f.w});
-            layer_fingerprint_ = h;
+            rasterise_world(scene, view, f.w, f.h, PixelTarget{world_pixels_.data(), f.w, f.h, f.w});
+            layer_fingerprint_ = content;
+            layer_view_ = view;
+        } else if (dx != 0 || dy != 0) {
+            shift_layer(layer, static_cast<int>(dx), static_cast<int>(dy));
+            // The columns and rows that came into view (the corner they share twice, the same both times).
+            if (dx != 0) {
+                const int w = static_cast<int>(std::labs(dx));
+                rasterise_world(scene, view, f.w, f.h, layer.clipped(dx > 0 ? f.w - w : 0, 0, w, f.h));
+            }
+            if (dy != 0) {
+                const int h = static_cast<int>(std::labs(dy));
+                rasterise_world(scene, view, f.w, f.h, layer.clipped(0, dy > 0 ? 0 : f.h - h, f.w, h));
+            }
+            layer_view_ = view;
         }
         for (int y = 0; y < t.height; ++y)
             std::memcpy(t.row(y), world_pixels_.data() + static_cast<std::ptrdiff_t>(y) * f.w,
@@ -347,10 +361,9 @@ void SceneRenderer::draw_world(Scene& scene, Frame& f) {
 }
 
 std::uint64_t SceneRenderer::world_fingerprint(Scene& scene, const Camera& cam, const Frame& f) const {
-    // What the layer shows, in a number.
+    // What the layer shows, but for where the camera stands, in a number.
     const SpriteSet& set = scene.sprites();
     std::uint64_t h = 0xcbf29ce484222325ull;
-    h = fnv(h, cam.position());
     h = fnv(h, cam.view_size);
     h = fnv(h, cam.background);
     h = fnv(h, f.w);
@@ -368,22 +381,111 @@ std::uint64_t SceneRenderer::world_fingerprint(Scene& scene, const Camera& cam, 
     return h;
 }
 
-void SceneRenderer::rasterise_world(Scene& scene, const Camera& cam, const PixelTarget& t) {
+void SceneRenderer::make_outline(const std::vector<Vec2>& triangles, MeshOutline& out) {
+    const std::vector<std::uint32_t> edges = mesh_outline(triangles.data(), triangles.size());
+    // The points the edges meet at, once each (a triangulation repeats them), and the edges over them.
+    std::vector<std::uint32_t> ends(edges);
+    auto before = [&triangles](std::uint32_t a, std::uint32_t b) {
+        const Vec2 u = triangles[a], v = triangles[b];
+        return u.x < v.x || (u.x == v.x && u.y < v.y);
+    };
+    std::sort(ends.begin(), ends.end(), before);
+    out.points.clear();
+    std::unordered_map<std::uint32_t, std::uint32_t> index;  // triangle point -> outline point
+    index.reserve(ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        if (i == 0 || !(triangles[ends[i]] == triangles[ends[i - 1]])) out.points.push_back(triangles[ends[i]]);
+        index[ends[i]] = static_cast<std::uint32_t>(out.points.size() - 1);
+    }
+    out.edges.resize(edges.size());
+    for (std::size_t i = 0; i < edges.size(); ++i) out.edges[i] = index[edges[i]];
+    Vec2 lo{0, 0}, hi{0, 0};
+    for (std::size_t i = 0; i < out.points.size(); ++i) {
+        const Vec2 v = out.points[i];
+        lo = i == 0 ? v : Vec2{std::min(lo.x, v.x), std::min(lo.y, v.y)};
+        hi = i == 0 ? v : Vec2{std::max(hi.x, v.x), std::max(hi.y, v.y)};
+    }
+    out.bounds = Rect::from_min_max(lo, hi);
+    // Four points at the four corners of the bounds: the mesh fills its bounds whole.
+    out.fills_bounds = out.points.size() == 4 && out.edges.size() == 8 && lo.x < hi.x && lo.y < hi.y &&
+                       std::all_of(out.points.begin(), out.points.end(), [&](Vec2 v) {
+                           return (v.x == lo.x || v.x == hi.x) && (v.y == lo.y || v.y == hi.y);
+                       });
+}
+
+const SceneRenderer::MeshOutline& SceneRenderer::outline_of(Sprite sprite, const Picture& p) {
+    MeshOutline& outline = outlines_[sprite.id()];
+    if (outline.version != p.version || (outline.edges.empty() && !p.mesh.triangles.empty())) {
+        make_outline(p.mesh.triangles, outline);
+        outline.version = p.version;
+    }
+    return outline;
+}
+
+SceneRenderer::LayerView SceneRenderer::layer_view(const Camera& cam, int h) {
+    LayerView v;
+    v.size = cam.view_size;
+    v.background = cam.background;
+    const double k = static_cast<double>(h) / (2.0 * (cam.view_size != 0 ? cam.view_size : 1e-6f));
+    const Vec3 c = cam.position();
+    v.px = std::lround(static_cast<double>(c.x) * k);
+    v.py = std::lround(static_cast<double>(c.y) * k);
+    v.centre = {static_cast<float>(static_cast<double>(v.px) / k), static_cast<float>(static_cast<double>(v.py) / k)};
+    return v;
+}
+
+void SceneRenderer::shift_layer(const PixelTarget& layer, int dx, int dy) {
+    // The camera moved dx pixels right and dy up: the picture moves dx left and dy down.
+    const int w = layer.width, h = layer.height;
+    const int count = w - std::abs(dx), to_x = std::max(0, -dx), from_x = std::max(0, dx);
+    auto move_row = [&](int y) {
+        std::memmove(layer.row(y) + to_x, layer.row(y - dy) + from_x, static_cast<std::size_t>(count) * 4);
+    };
+    if (dy > 0)
+        for (int y = h - 1; y >= dy; --y) move_row(y);
+    else
+        for (int y = 0; y < h + dy; ++y) move_row(y);
+}
+
+void SceneRenderer::rasterise_world(Scene& scene, const LayerView& v, int frame_w, int frame_h, const PixelTarget& t) {
     const SpriteSet& set = scene.sprites();
-    fill_all(t, pack_argb(cam.background.with_alpha(1)));
-    const WorldToPixels to_px(cam, t.width, t.height);
-    for (const SpriteNode& n : sprites_) {
+    const WorldToPixels to_px(v.centre, v.size, frame_w, frame_h);
+    // The world the target shows (a part of the frame, or all of it).
+    const Rect view = to_px.world_of(static_cast<float>(t.x0), static_cast<float>(t.y0), static_cast<float>(t.width),
+                                     static_cast<float>(t.height));
+    // A mesh's world rectangle.
+    auto world_rect = [](const SpriteNode& n, const MeshOutline& o) {
+        const Vec2 a{n.position.x + n.scale.x * o.bounds.x, n.position.y + n.scale.y * o.bounds.y};
+        const Vec2 b{n.position.x + n.scale.x * o.bounds.right(), n.position.y + n.scale.y * o.bounds.top()};
+        return Rect::from_min_max({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    };
+    // The background; an opaque rectangle that covers the whole view at the back (a sea) is the
+    // background itself, so that the frame's pixels are filled once.
+    std::size_t from = 0;
+    Color background = v.background.with_alpha(1);
+    if (!sprites_.empty())
+        if (const Picture* p = set.get(sprites_[0].renderer->sprite); p && p->kind == Picture::Kind::Mesh) {
+            const MeshOutline& o = outline_of(sprites_[0].renderer->sprite, *p);
+            const Rect r = world_rect(sprites_[0], o);
+            if (o.fills_bounds && sprites_[0].renderer->color.a >= 1 && r.x <= view.x && r.y <= view.y &&
+                r.right() >= view.right() && r.top() >= view.top()) {
+                background = sprites_[0].renderer->color;
+                from = 1;
+            }
+        }
+    fill_all(t, pack_argb(background));
+    for (std::size_t i = from; i < sprites_.size(); ++i) {
+        const SpriteNode& n = sprites_[i];
         const Picture* p = set.get(n.renderer->sprite);
         if (!p) continue;
         if (p->kind == Picture::Kind::Mesh) {
-            MeshOutline& outline = outlines_[n.renderer->sprite.id()];
-            if (outline.version != p->version) {
-                outline.edges = mesh_outline(p->mesh.triangles.data(), p->mesh.triangles.size());
-                outline.version = p->version;
-            }
+            if (n.renderer->color.a <= 0) continue;
+            const MeshOutline& outline = outline_of(n.renderer->sprite, *p);
+            // Out of view: nothing to fill.
+            const Rect r = world_rect(n, outline);
+            if (r.right() < view.x || r.x > view.right() || r.top() < view.y || r.y > view.top()) continue;
             points_.clear();
-            for (Vec2 v : p->mesh.triangles)
-                points_.push_back(to_px({n.position.x + n.scale.x * v.x, n.position.y + n.scale.y * v.y}));
+            for (Vec2 v : outline.points) points_.push_back(to_px({n.position.x + n.scale.x * v.x, n.position.y + n.scale.y * v.y}));
             fill_outline(t, points_.data(), outline.edges.data(), outline.edges.size() / 2, pack_argb(n.renderer->color));
         } else {
             // Map sprites (markers, flags) come back frame after frame in the same colour: tinted once.

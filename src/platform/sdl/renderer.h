@@ -7,9 +7,11 @@
 //     them; pictures and labels as textures). The path of a hardware renderer.
 //   - Software: the frame is composed in our own pixels by the fillers of raster.h and handed to SDL
 //     as one picture, since SDL's software renderer fills triangles and blends rectangles several times
-//     slower. While the map changes (camera, window size, a sprite's picture, place, scale or colour)
-//     it is rasterised into the frame; once it has stood still for a frame it is rasterised into a kept
-//     layer that the following frames copy.
+//     slower. The map is rasterised into a kept layer that every frame copies: again whole when what it
+//     shows changes (the zoom, the window size, a sprite's picture, place, scale or colour); when only
+//     the camera moved, the layer's pixels move along by whole pixels and just the strips that came
+//     into view are rasterised (the layer stands within half a pixel of the camera). Meshes out of
+//     view are passed over.
 #pragma once
 
 #include <SDL.h>
@@ -49,14 +51,27 @@ public:
 
     SDL_Renderer* sdl() const { return renderer_; }
     TextCache& texts();
-    // Times the software path rasterised the map (into the frame or the kept layer).
+    // Times the software path rasterised the map: its whole kept layer, or a strip of it that came into
+    // view as the camera moved.
     std::uint64_t world_rasterised() const { return world_rasterised_; }
 
 private:
     struct Frame;
     void draw_world(Scene& scene, Frame& f);
     std::uint64_t world_fingerprint(Scene& scene, const Camera& cam, const Frame& f) const;
-    void rasterise_world(Scene& scene, const Camera& cam, const PixelTarget& target);
+    // The view the software path's map layer is drawn for: the camera's, its centre on the layer's grid
+    // of pixels (so that the layer moves by whole pixels; it stands within half a pixel of the camera).
+    struct LayerView {
+        Vec2 centre;
+        float size = 0;
+        Color background;
+        long px = 0, py = 0;  // the centre in pixels of the grid
+    };
+    static LayerView layer_view(const Camera& cam, int h);
+    static void shift_layer(const PixelTarget& layer, int dx, int dy);
+    // Draws the map as the view shows it in a frame of frame_w x frame_h pixels into the target, a part
+    // of such a frame (or all of it).
+    void rasterise_world(Scene& scene, const LayerView& view, int frame_w, int frame_h, const PixelTarget& target);
     void draw_ui(Scene& scene, Frame& f);
     void set_clip(Frame& f, Rect clip);
     void draw_image(Frame& f, const Image& image, SDL_FRect r, Color color);
@@ -75,11 +90,18 @@ private:
     TexturePtr frame_texture_;
     int frame_w_ = 0, frame_h_ = 0;
     std::vector<std::uint32_t> world_pixels_;
+    // A mesh's outline over the points it uses (each point once, as the outline's edges meet at
+    // them), with their bounds, so that a frame moves only those points and skips a mesh out of view.
     struct MeshOutline {
         std::uint32_t version = 0;
-        std::vector<std::uint32_t> edges;
+        std::vector<Vec2> points;
+        std::vector<std::uint32_t> edges;  // pairs of indexes into points
+        Rect bounds;
+        bool fills_bounds = false;  // a rectangle: the mesh covers its bounds whole
     };
     std::unordered_map<std::uint32_t, MeshOutline> outlines_;  // of mesh pictures, by sprite id
+    static void make_outline(const std::vector<Vec2>& triangles, MeshOutline& out);
+    const MeshOutline& outline_of(Sprite sprite, const Picture& p);
     struct ShapeOutline {
         std::weak_ptr<const Shape> shape;  // the shape the edges are of (a freed shape's address may return)
         std::vector<std::uint32_t> edges;
@@ -92,7 +114,7 @@ private:
     };
     std::unordered_map<std::uint64_t, Tinted> tinted_;  // map sprites in their colours, by sprite and colour
     std::uint64_t layer_fingerprint_ = 0;  // what the kept layer shows
-    std::uint64_t last_fingerprint_ = 0;   // what the last frame showed
+    LayerView layer_view_;                  // and the view it shows it for
     std::uint64_t world_rasterised_ = 0;
 
     // Scratch, kept between frames to avoid reallocations.

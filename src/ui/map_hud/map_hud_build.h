@@ -4,13 +4,14 @@
 
 struct GameplaySceneBuild;
 
-// The HUD (shown) with the warning line, the turn buttons (Complete turn, or Play in spectator mode,
-// each with its picture and handler), the buttons of the advert bonus panel and of arcade mode, the
-// close-up slider, the news badge and the frame-rate text; then the dimmed background that lies under
-// every modal panel.
+// The HUD (shown): the top bar with the current country's flag, its three stocks with their profits
+// and its five counters; the events bar's title; the warning line; the turn buttons (Complete turn,
+// or Play in spectator mode, each with its picture and handler), the buttons of the advert bonus panel
+// and of arcade mode, the zoom slider (bound to the camera), the news badge and the frame-rate text;
+// then the dimmed background that lies under every modal panel, whose tap closes the topmost one.
 void build_hud(GameplaySceneBuild& b);
-// The region panel, as far as the ages need it: the three troop-type titles, the three icons of the
-// hire panel's switches and one hire button per troop tier.
+// The region panel, as far as the ages need it: the three troop-type titles, the hire panel (hidden)
+// with the three icons of its switches and one hire button per troop tier.
 void build_region_panel(GameplaySceneBuild& b);
 // The game notes with their close button.
 void build_game_notes(GameplaySceneBuild& b);

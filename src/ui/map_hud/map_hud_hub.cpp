@@ -22,6 +22,13 @@ void show(tabula::Node* o, bool on) {
     if (o) o->set_active(on);
 }
 
+// A label's text, and its colour when one is given; a missing label is skipped.
+void set_text(tabula::Text* label, const std::string& text, const tabula::Color* colour = nullptr) {
+    if (!label) return;
+    label->text = text;
+    if (colour) label->color = *colour;
+}
+
 // The record of country id, when the id names a bound country object.
 DataClass_Ctr* country(GamePlayScr& h, int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= h.Ctrs_Scrs.size() || !h.Ctrs_Scrs[static_cast<std::size_t>(id)]) return nullptr;
@@ -40,14 +47,75 @@ std::string MapHudHub::UI_Do_Set_ResourceAmount_With_Spaces_InUI(int amount) con
 
 void MapHudHub::M_UI_Do_SetPlayerPanel() {
     GamePlayScr& h = hub();
-    if (h.M_UI_WRM_Text) h.M_UI_WRM_Text->text.clear();
+    if (M_UI_WRM_Text) M_UI_WRM_Text->text.clear();
     if (!h.MyData) return;
-    if (DataClass_Ctr* c = country(h, h.MyData->Game_Player_Currenting)) {
-        c->Ctr_Gold = std::clamp(c->Ctr_Gold, 0, kMaxStock);
-        c->Ctr_Food = std::clamp(c->Ctr_Food, 0, kMaxStock);
-        c->Ctr_Recruits = std::clamp(c->Ctr_Recruits, 0, kMaxStock);
-        h.Ctr_Do_CountProfits(h.MyData->Game_Player_Currenting);
+    const int current = h.MyData->Game_Player_Currenting;
+    CountryScr* scr = hub_objects::country(h, current);
+    if (!scr) return;
+    DataClass_Ctr& c = *scr->MyData;
+
+    if (M_UI_MainFlag_Ico)
+        if (const tabula::WorldSprite* flag = hub_objects::at(h.Ctrs_Flags_and_Colors, current)) M_UI_MainFlag_Ico->sprite = flag->sprite;
+    show(EVL_P_MainTitle, c.Ctr_IsPlayer == tabula::kYES);
+
+    c.Ctr_Gold = std::clamp(c.Ctr_Gold, 0, kMaxStock);
+    c.Ctr_Food = std::clamp(c.Ctr_Food, 0, kMaxStock);
+    c.Ctr_Recruits = std::clamp(c.Ctr_Recruits, 0, kMaxStock);
+    const std::string stocks[3] = {UI_Do_Set_ResourceAmount_With_Spaces_InUI(c.Ctr_Gold),
+                                   UI_Do_Set_ResourceAmount_With_Spaces_InUI(c.Ctr_Food),
+                                   UI_Do_Set_ResourceAmount_With_Spaces_InUI(c.Ctr_Recruits)};
+    set_text(M_UI_Gold_Txt, stocks[0]);
+    set_text(M_UI_Food_Txt, stocks[1]);
+    set_text(M_UI_Recruits_Txt, stocks[2]);
+
+    h.Ctr_Do_CountProfits(current);
+    const int profits[3] = {scr->MyProfit_Gold, scr->MyProfit_Food, scr->MyProfit_Recruits};
+    tabula::Text* const profit_labels[3] = {M_UI_Gold_Profit_Txt, M_UI_Food_Profit_Txt, M_UI_Recruits_Profit_Txt};
+    std::string profit_texts[3];
+    tabula::Color profit_colours[3];
+    for (int k = 0; k < 3; ++k) {
+        const bool minus = profits[k] < 0;
+        profit_texts[k] = (minus ? "" : "+") + UI_Do_Set_ResourceAmount_With_Spaces_InUI(profits[k]);
+        profit_colours[k] = minus ? h.Col_Resources_Profit_Minus : h.Col_Resources_Profit_Plus;
+        set_text(profit_labels[k], profit_texts[k], &profit_colours[k]);
     }
+
+    // The open corner tab and the shown panels show the same stocks.
+    auto tab_open = [&h](const tabula::Image* button) { return button && tabula::same_color(button->color, h.Col_UI_C_Buton_Selected); };
+    if (tab_open(CRN_B_Country_Butt)) {
+        set_text(CTR_P_Up_Gold_Txt, stocks[0]);
+        set_text(CTR_P_Up_Food_Txt, stocks[1]);
+        set_text(CTR_P_Up_Recruits_Txt, stocks[2]);
+        set_text(CTR_P_Costs_Recs_Gold_Txt, std::to_string(scr->MyCosts_Gold_For_Recruits));
+        set_text(CTR_P_Costs_Recs_Food_Txt, std::to_string(scr->MyCosts_Food_For_Recruits));
+        set_text(CTR_P_Costs_Army_Gold_Txt, std::to_string(scr->MyCosts_Gold_For_Troops));
+        set_text(CTR_P_Costs_Army_Food_Txt, std::to_string(scr->MyCosts_Food_For_Troops));
+        set_text(CTR_P_Profit_Gold_Txt, profit_texts[0], &profit_colours[0]);
+        set_text(CTR_P_Profit_Food_Txt, profit_texts[1], &profit_colours[1]);
+        set_text(CTR_P_Profit_Recruits_Txt, profit_texts[2], &profit_colours[2]);
+    }
+    if (tab_open(CRN_B_Diplomacy_Butt)) {
+        set_text(DIO_P_CA_Gold_Amt, stocks[0]);
+        set_text(DIO_P_CA_Food_Amt, stocks[1]);
+        set_text(DIO_P_CA_Recruits_Amt, stocks[2]);
+    }
+    if (hub_objects::shown(h.ADS_P_Main)) {
+        set_text(ADS_P_Up_Gold_Txt, stocks[0]);
+        set_text(ADS_P_Up_Food_Txt, stocks[1]);
+        set_text(ADS_P_Up_Recruits_Txt, stocks[2]);
+    }
+    if (!h.ARC_P_Marks_Bools.empty() && h.ARC_P_Marks_Bools[0]) {
+        show(ARC_P_ADDI_IsPlayer_Mark, c.Ctr_IsPlayer == tabula::kYES);
+        tabula::TextField* const fields[3] = {ARC_P_ADDI_IF_Gold, ARC_P_ADDI_IF_Food, ARC_P_ADDI_IF_Recruits};
+        for (int k = 0; k < 3; ++k)
+            if (fields[k]) fields[k]->set_text_quietly(stocks[k]);
+    }
+
+    set_text(M_UI_Regions_Txt, std::to_string(c.Ctr_Regions_Amt));
+    set_text(M_UI_Armies_Txt, std::to_string(c.Ctr_Armies_Amt));
+    set_text(M_UI_Wars_Txt, std::to_string(c.Ctr_Enemies_Amt));
+    set_text(M_UI_Allies_Txt, std::to_string(c.Ctr_Allies_Amt));
+    set_text(M_UI_Vassals_Txt, std::to_string(c.Ctr_Vassals_Amt));
 }
 
 void MapHudHub::Regs_Do_Paint_FlagCircles(int _WhoFor) {
@@ -127,6 +195,38 @@ void MapHudHub::CH_P_OffAllPanels() {
     ArmyMoving = false;
 }
 
+void MapHudHub::CH_P_TabOn_Region_Switch() {
+    GamePlayScr& h = hub();
+    static const tabula::Str region{"Region"};
+    WhatWasSelectedLast_Previous = WhatWasSelectedLast;
+    WhatWasSelectedLast = region;
+    if (h.SP_Sounds_OnOff == tabula::kYES && h.AUD_CH_P_Opened) h.AUD_CH_P_Opened->play();
+    CH_P_OffAllPanels();
+    if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
+    show(CH_P_Main, true);
+}
+
+void MapHudHub::CH_P_TabOn_Ship_Switch() {
+    GamePlayScr& h = hub();
+    static const tabula::Str ship{"Ship"};
+    WhatWasSelectedLast_Previous = WhatWasSelectedLast;
+    WhatWasSelectedLast = ship;
+    if (ArmyMoving) {
+        CH_P_TabOn_Sea_Switch();
+        return;
+    }
+    CH_P_OffAllPanels();
+    show(CH_P_Main, true);
+    h.TroopSlots_DoRefreshTroopsOrder_InArmy(WhatWasSelected_ID, ship);
+    h.TroopSlots_DoCountTroopsAmounts_InRegArmy(ship, WhatWasSelected_ID);
+}
+
+void MapHudHub::CH_P_TabOn_Sea_Switch() {
+    static const tabula::Str sea{"Sea"};
+    WhatWasSelectedLast_Previous = WhatWasSelectedLast;
+    WhatWasSelectedLast = sea;
+}
+
 void MapHudHub::CH_P_TabOn_Army_Switch() {
     GamePlayScr& h = hub();
     static const tabula::Str army{"Army"};
@@ -198,4 +298,58 @@ void MapHudHub::VSL_P_DoOpen(int) {
     show(h.Panels_Shadow_BG, true);
     show(h.Panel_Main_UI, false);
     show(VSL_P_Main, true);
+}
+
+// --- The warning line --------------------------------------------------------------------------------
+
+void MapHudHub::M_UI_Wrm_Do_Add(int _WarningIndex) {
+    GamePlayScr& h = hub();
+    if (M_UI_WRM_Text && h._LanguageScr && _WarningIndex >= 0 &&
+        static_cast<std::size_t>(_WarningIndex) < h._LanguageScr->WRM_P_WarminTexts_Ss.size())
+        M_UI_WRM_Text->text += h._LanguageScr->WRM_P_WarminTexts_Ss[static_cast<std::size_t>(_WarningIndex)].str();
+    M_UI_Wrm_Do_Clean();
+}
+
+void MapHudHub::M_UI_Wrm_Do_Clean() {
+    GamePlayScr& h = hub();
+    M_UI_Wrm_TaskHandle.stop();
+    if (h.tasks) M_UI_Wrm_TaskHandle = h.tasks->start(M_UI_Wrm_CleanIE());
+}
+
+tabula::Task MapHudHub::M_UI_Wrm_CleanIE() {
+    co_await tabula::Wait{5};
+    if (M_UI_WRM_Text) M_UI_WRM_Text->text.clear();
+}
+
+// --- Wait-panel launchers ------------------------------------------------------------------------------
+
+void MapHudHub::DIL_P_TabOn_Negotiations() {
+    GamePlayScr& h = hub();
+    if (hub_objects::shown(h.WAI_P_Main) || !h.tasks) return;
+    show(h.WAI_P_Main, true);
+    h.tasks->start(DIL_P_TabOn_Negotiations_ie());
+}
+
+tabula::Task MapHudHub::DIL_P_TabOn_Negotiations_ie() {
+    GamePlayScr& h = hub();
+    co_await tabula::Wait{0.001};
+    // The offer panel for SelectedCountry_diplomacy opens here once it is built.
+    co_await tabula::Wait{0.001};
+    show(h.WAI_P_Main, false);
+}
+
+void MapHudHub::CRN_Button_Country() {
+    GamePlayScr& h = hub();
+    if (hub_objects::shown(h.WAI_P_Main) || !h.tasks) return;
+    show(h.WAI_P_Main, true);
+    h.CTR_P_TaskHandle.stop();
+    h.CTR_P_TaskHandle = h.tasks->start(CRN_Button_Country_ie());
+}
+
+tabula::Task MapHudHub::CRN_Button_Country_ie() {
+    GamePlayScr& h = hub();
+    co_await tabula::Wait{0.001};
+    // The country panel opens here in the corner panel once it is built.
+    co_await tabula::Wait{0.001};
+    show(h.WAI_P_Main, false);
 }

@@ -14,6 +14,7 @@ class Node;
 class Image;
 class Slider;
 class Text;
+class TextField;
 }  // namespace tabula
 
 struct MapHudHub : HubPart<MapHudHub> {
@@ -28,9 +29,24 @@ struct MapHudHub : HubPart<MapHudHub> {
     int SelectedCountry_diplomacy = 0;
     int SelectedCountry_diplomacy_Previous = 0;
 
-    // --- HUD: the warning line and its clearing task, the turn buttons (next turn, or Play in
-    // spectator mode), the buttons of the advert bonus panel and of arcade mode (shown by the opening),
-    // the map's close-up slider and the news badge of the corner button.
+    // --- HUD: the current country's flag, its three stocks with their profits per turn and its five
+    // counters (regions, armies, wars, allies, vassals); the title of the events bar (shown while the
+    // current country is a player); the warning line and its clearing task, the turn buttons (next
+    // turn, or Play in spectator mode), the buttons of the advert bonus panel and of arcade mode (shown
+    // by the opening), the map's close-up slider and the news badge of the corner button.
+    tabula::Image* M_UI_MainFlag_Ico = nullptr;
+    tabula::Text* M_UI_Gold_Txt = nullptr;
+    tabula::Text* M_UI_Food_Txt = nullptr;
+    tabula::Text* M_UI_Recruits_Txt = nullptr;
+    tabula::Text* M_UI_Gold_Profit_Txt = nullptr;
+    tabula::Text* M_UI_Food_Profit_Txt = nullptr;
+    tabula::Text* M_UI_Recruits_Profit_Txt = nullptr;
+    tabula::Text* M_UI_Regions_Txt = nullptr;
+    tabula::Text* M_UI_Armies_Txt = nullptr;
+    tabula::Text* M_UI_Wars_Txt = nullptr;
+    tabula::Text* M_UI_Allies_Txt = nullptr;
+    tabula::Text* M_UI_Vassals_Txt = nullptr;
+    tabula::Node* EVL_P_MainTitle = nullptr;
     tabula::Text* M_UI_WRM_Text = nullptr;
     tabula::TaskHandle M_UI_Wrm_TaskHandle;
     tabula::Node* M_UI_Button_NextTurn = nullptr;
@@ -44,6 +60,8 @@ struct MapHudHub : HubPart<MapHudHub> {
     // --- Region panel: the troop-type titles of the troop view and the icons of the hire panel's
     // three troop-type switches (element t-1 for type t), and one hire button per troop tier.
     tabula::Node* CH_P_Main = nullptr;
+    tabula::Node* CH_P_HireTroops = nullptr;      // the hire panel
+    tabula::Node* CH_P_BuildBuildings = nullptr;  // the build panel
     std::vector<tabula::Image*> CH_P_Troops_3_Slots_Title_Img;
     std::vector<tabula::Image*> CH_P_HireTroops_Switch_Butts_Icons;
     std::vector<tabula::Node*> CH_P_HireTroopsSlots_GOB;
@@ -67,6 +85,8 @@ struct MapHudHub : HubPart<MapHudHub> {
     tabula::Text* SUR_P_Title_Name = nullptr;
     tabula::Node* SUR_P_Butt_Yes = nullptr;
     tabula::Node* SUR_P_Butt_No = nullptr;
+    tabula::Node* SUR_P_Butt_Cancel = nullptr;
+    tabula::Node* SUR_P_Butt_Vassalise_Cancel = nullptr;
 
     // --- Attack dialog: the attacking country, the defender index of the last battle (the vassal
     // chooser opens for it) and the first vassal candidate after a conquest (-1 when the search found
@@ -102,27 +122,110 @@ struct MapHudHub : HubPart<MapHudHub> {
     tabula::Str VSL_P_WhatPanelWasActiveBefore;
     std::vector<int> VSL_P_Butts_Butts_CountryID;
     tabula::Str INF_P_WhatIssue;
+    tabula::Node* INF_P_Main = nullptr;
     tabula::Str TNT_P_WhatPanelWasOpenBefore;
     tabula::Node* TNT_P_Main = nullptr;
+
+    // --- Widgets of other panels that the HUD refresh mirrors into and the background tap closes,
+    // declared here until their panels' builders make them (null: the HUD skips them). The country
+    // and diplomacy corner buttons (their colour tells the open corner tab); the country panel's
+    // stocks, upkeep and profits and its five sub-panels; the offer panel's stocks, its two cards, its
+    // items and kind buttons, its world map and country list; the advert panel's stocks; the arcade
+    // tools' player mark and stock fields; the regions map of the received-offer dialog.
+    tabula::Image* CRN_B_Country_Butt = nullptr;
+    tabula::Image* CRN_B_Diplomacy_Butt = nullptr;
+    tabula::Text* CTR_P_Up_Gold_Txt = nullptr;
+    tabula::Text* CTR_P_Up_Food_Txt = nullptr;
+    tabula::Text* CTR_P_Up_Recruits_Txt = nullptr;
+    tabula::Text* CTR_P_Costs_Recs_Gold_Txt = nullptr;
+    tabula::Text* CTR_P_Costs_Recs_Food_Txt = nullptr;
+    tabula::Text* CTR_P_Costs_Army_Gold_Txt = nullptr;
+    tabula::Text* CTR_P_Costs_Army_Food_Txt = nullptr;
+    tabula::Text* CTR_P_Profit_Gold_Txt = nullptr;
+    tabula::Text* CTR_P_Profit_Food_Txt = nullptr;
+    tabula::Text* CTR_P_Profit_Recruits_Txt = nullptr;
+    tabula::Node* CTR_P_Left_MainP = nullptr;
+    tabula::Node* CTR_P_Economy_MainP = nullptr;
+    tabula::Node* CTR_P_Actions_MainP = nullptr;
+    tabula::Node* CTR_P_Funds_1_MainP = nullptr;
+    tabula::Node* CTR_P_Funds_2_MainP = nullptr;
+    tabula::Text* DIO_P_CA_Gold_Amt = nullptr;
+    tabula::Text* DIO_P_CA_Food_Amt = nullptr;
+    tabula::Text* DIO_P_CA_Recruits_Amt = nullptr;
+    tabula::Node* DIO_P_CA_Main = nullptr;
+    tabula::Node* DIO_P_CP_Main = nullptr;
+    tabula::Node* DIO_P_Offers_Main = nullptr;
+    tabula::Node* DIO_P_OffersButts_Main = nullptr;
+    tabula::Node* DIO_P_Map_Main = nullptr;
+    tabula::Node* DIO_P_CtrsList_Main = nullptr;
+    tabula::Text* ADS_P_Up_Gold_Txt = nullptr;
+    tabula::Text* ADS_P_Up_Food_Txt = nullptr;
+    tabula::Text* ADS_P_Up_Recruits_Txt = nullptr;
+    tabula::Node* ARC_P_ADDI_IsPlayer_Mark = nullptr;
+    tabula::TextField* ARC_P_ADDI_IF_Gold = nullptr;
+    tabula::TextField* ARC_P_ADDI_IF_Food = nullptr;
+    tabula::TextField* ARC_P_ADDI_IF_Recruits = nullptr;
+    tabula::Node* DVE_P_MAP_P_Main = nullptr;
 
     // A resource amount as the HUD and the panels show it: the decimal text, with one space before the
     // last three digits when the amount has four to six digits ("1 234", "-12 345"); shorter and longer
     // amounts are the plain decimal text.
     std::string UI_Do_Set_ResourceAmount_With_Spaces_InUI(int amount) const;
 
-    // The HUD refresh for the current country Game_Player_Currenting: empties the warning line, keeps
-    // the country's gold, food and recruits within 0 to 999,999 and recounts its profits. (The HUD's
-    // stock, profit and upkeep labels come with the HUD.)
+    // The HUD refresh for the current country Game_Player_Currenting, after any change of a country's
+    // resources, counters or relations: the warning line emptied; its flag, and the events bar's title
+    // while it is a player; its gold, food and recruits kept within 0 to 999,999 in its record and
+    // shown; its profits recounted and shown with their sign ("+0", "-1 234") in the plus or minus
+    // colour; the same stocks and profits mirrored into the country panel and the offer panel while
+    // their corner tab is open, into the advert panel while it is shown and into the arcade tools while
+    // arcade switch 0 is on; its five counters. (The technology badge comes with the technology tree,
+    // the region panel's prices and counters with the region panel.)
     void M_UI_Do_SetPlayerPanel();
     // Colours every region's flag circle by the relation of its owner to _WhoFor, and shows the
     // move-available sign on the armies and ships of Game_Player_Currenting (hidden on all others).
     void Regs_Do_Paint_FlagCircles(int _WhoFor);
+    // The flag circles and flags of the map follow the camera's view size: every region's turns to the
+    // standard sizes when the view opens beyond 0.2, to the decreased sizes when it closes in to 0.2 or
+    // less. Region 0's circle decides, so the sizes are written only when the zoom crosses 0.2.
+    void Regs_Do_Check_SizeOfFlagsAndCircles(float _Size);
+
+    // --- The warning line.
+    // Appends warning _WarningIndex (LanguageScr.WRM_P_WarminTexts_Ss, each ending with a line feed)
+    // to the warning line and restarts its clearing (an index outside the table appends nothing).
+    void M_UI_Wrm_Do_Add(int _WarningIndex);
+    // Stops the running clearing task and starts it anew: the line empties 5 s after the last warning.
+    void M_UI_Wrm_Do_Clean();
+    tabula::Task M_UI_Wrm_CleanIE();
+
+    // --- The background tap: bound to a tap on the dimmed background Panels_Shadow_BG. Empties the
+    // warning line, then closes the topmost open panel, by a fixed list of the panels in order.
+    void UI_TabOn_BGPanel();
+
+    // --- Wait-panel launchers: ignored while the wait panel shows; else the wait panel is shown and the
+    // panel built behind it by a timed task (0.001 s, the panel, 0.001 s, the wait panel hidden).
+    // The offer panel for SelectedCountry_diplomacy; the country panel in the corner panel (its running
+    // build task, CTR_P_TaskHandle, is stopped first).
+    void DIL_P_TabOn_Negotiations();
+    tabula::Task DIL_P_TabOn_Negotiations_ie();
+    void CRN_Button_Country();
+    tabula::Task CRN_Button_Country_ie();
     // The news badge of the corner button: the news items of this turn and the one before whose first
     // country is not the current country; hidden when there are none.
     void UI_Do_Refresh_NWS_CRN_Button();
     // Closes the region panel: the warning line emptied, the selected region's area back in its
     // owner's colour, the panel hidden, move mode off. (The panel's tabs and buttons come with it.)
     void CH_P_OffAllPanels();
+    // The region tab on the selected region: the selection kind "Region" (the one before kept as the
+    // previous kind), the panel opened afresh with the region's area in the selection colour. (The
+    // tab's drawing, and move mode's dispatch, come with the region panel.)
+    void CH_P_TabOn_Region_Switch();
+    // The ship tab on the ship of the selected sea: the selection kind "Ship", the panel opened afresh,
+    // the ship's slots sorted and counted; in move mode the tap is a tap on the sea. (Its drawing comes
+    // with the region panel.)
+    void CH_P_TabOn_Ship_Switch();
+    // A sea tapped: the selection kind "Sea" (the one before kept as the previous kind). Outside move
+    // mode nothing more. (Move mode's dispatch comes with it.)
+    void CH_P_TabOn_Sea_Switch();
     // The army tab on the army of the selected region: the selection kind "Army" (the one before kept
     // as the previous kind), the panel opened afresh with the region's area in the selection colour,
     // the army's slots sorted and counted. (Its drawing, and move mode, come with the region panel.)
@@ -150,4 +253,33 @@ struct MapHudHub : HubPart<MapHudHub> {
     // panel when it was opened from there, else to the HUD.
     void TNT_P_DoOpen();
     void TNT_P_TabOn_Accept_Or_Close();
+
+    // --- Closing handlers of the panels the background tap closes, as far as closing goes: each hides
+    // its panel and shows what its panel's rules show on closing. (Their panels' issues complete them.)
+    // The build and the hire panel: back to the region panel with the HUD.
+    void CH_P_TabOn_BuildBuildings_panel_Close();
+    void CH_P_TabOn_Army_HirePanel_Close();
+    // The vassal chooser: back to the panel that opened it (VSL_P_WhatPanelWasActiveBefore).
+    void VSL_P_TabOn_Close();
+    // The confirmation dialog's Cancel: the selection back to the one before, the dialog closed.
+    void SUR_P_TabOn_Cancel();
+    // The information dialog: closed back to the HUD.
+    void INF_P_TabOn_Accept();
+    // The country panel's buttons: "SpendFundsOnClose" leaves the funds window for the panel's pages.
+    void CTR_P_TabOn_Buttons(tabula::Str _WhatButton);
+    // The offer panel's world map and country list: back to the offer panel.
+    void DIO_P_MAP_P_TabOn_Back();
+    void DIO_P_LIST_P_TabOn_Back();
+    // The corner panel: closed back to the HUD, its corner buttons unmarked.
+    void CRN_Button_Close();
+    // The received-offer dialog with its map, and its map alone.
+    void DVE_P_DoClose();
+    void DVE_P_MAP_TabOn_DoCloseMap();
+    // The save slots and the settings: back to the pause panel; the pause panel: back to the HUD.
+    void SAV_P_TabOn_Close();
+    void SP_TabOn_Accept();
+    void PAU_P_TabOn_Resume();
+    // The arcade panel's buttons: -1 back to the map (from wherever it was opened), -2 back to the pause
+    // panel.
+    void ARC_P_TabOn_Buttons(int _WhatButton);
 };

@@ -73,6 +73,23 @@ public:
     // Ctr_LandNeighbors_Amt (and in Ctr_LandNeighbors_Enemies_Amt when the owner is at war with it).
     void Reg_Do_RefreshNeighbors();
 
+    // Taps on the region's shape (its TapReceiver calls them with the pointer's screen position).
+    // Positions of the press and of the release, through the camera's world-to-viewport conversion of
+    // the screen point: a release is a tap when it moved less than 32 of those units on both axes.
+    tabula::Vec3 StartPos;
+    tabula::Vec3 PosAfter;
+    // The press: recorded, unless the turn report is shown.
+    void Reg_Press(tabula::Vec2 screen);
+    // The release over the region that took the press: a tap selects the region (the previous one back
+    // in its owner's colour) and opens the region tab, while the map takes taps (in the tutorial also
+    // while the region's tap target is shown); nothing while the turn report is shown.
+    void Reg_Release(tabula::Vec2 screen);
+    // Selects this region (the selected id becomes the previous one) and opens the region tab.
+    void Reg_TabOn_Region();
+    // An authoring aid: writes this region's number into the coastal lists of the seas it touches (each
+    // lengthened by one entry, the number in its first 0 entry).
+    void SetMeToMySeaNeighbors();
+
 protected:
     void remap(const tabula::CloneMap& map) override;
 };

@@ -276,6 +276,11 @@ void PanelsHub::ADS_P_TabOn_Buttons(int _WhatButton) {
         ADS_P_TaskHandle.stop();
         ADS_P_LogStatus = "Load_Connection";
         if (h._AdsScr) h._AdsScr->LoadAd();
+    } else if (_WhatButton == -1) {
+        // Closed: back to the map.
+        show(h.Panel_Main_UI, true);
+        show(h.Panels_Shadow_BG, false);
+        show(ADS_P_Main, false);
     }
 }
 

@@ -253,6 +253,6 @@ struct PanelsHub : HubPart<PanelsHub> {
     void PAU_P_Left_TabOn_Interface(int _WhatButton);
 
     // --- Advert bonuses: 2..11 select that bonus, -100 asks the advert service to initialise, -102 to
-    // load an advert; other codes come with the panel.
+    // load an advert, -1 closes the panel back to the map; other codes come with the panel.
     void ADS_P_TabOn_Buttons(int _WhatButton);
 };

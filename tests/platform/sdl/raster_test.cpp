@@ -103,7 +103,12 @@ TEST(Raster, OutlineFillCoversWhatItsTrianglesCover) {
     const Vec2 o0{2, 2}, o1{18, 2}, o2{18, 18}, o3{2, 18}, i0{7, 7}, i1{13, 7}, i2{13, 13}, i3{7, 13};
     std::vector<Vec2> holed{o0, o1, i1, o0, i1, i0, o1, o2, i2, o1, i2, i1,
                                   o2, o3, i3, o2, i3, i2, o3, o0, i0, o3, i0, i3};
-    for (const std::vector<Vec2>* mesh : {&fan, &holed}) {
+    // A ring of four quads around a square hole that reaches past the canvas on both sides: edges wholly
+    // left or right of the canvas count only for the rows they cross.
+    const Vec2 w0{-9, 3}, w1{29, 3}, w2{29, 17}, w3{-9, 17}, h0{-4, 8}, h1{24, 8}, h2{24, 12}, h3{-4, 12};
+    std::vector<Vec2> wide{w0, w1, h1, w0, h1, h0, w1, w2, h2, w1, h2, h1,
+                                 w2, w3, h3, w2, h3, h2, w3, w0, h0, w3, h0, h3};
+    for (const std::vector<Vec2>* mesh : {&fan, &holed, &wide}) {
         Canvas by_triangles(20, 20, 0xFF000000u), by_outline(20, 20, 0xFF000000u);
         fill_triangles(by_triangles.target(), mesh->data(), mesh->size(), 0x80FFFFFFu);
         const std::vector<std::uint32_t> edges = mesh_outline(mesh->data(), mesh->size());
@@ -113,6 +118,18 @@ TEST(Raster, OutlineFillCoversWhatItsTrianglesCover) {
     }
     EXPECT_EQ(mesh_outline(fan.data(), fan.size()).size(), 12u);    // six border edges
     EXPECT_EQ(mesh_outline(holed.data(), holed.size()).size(), 16u);  // four outside, four round the hole
+    // Into a part of a canvas (a strip of the map layer): the same pixels there, none elsewhere.
+    for (const std::vector<Vec2>* mesh : {&fan, &holed, &wide}) {
+        Canvas whole(20, 20, 0xFF000000u), strip(20, 20, 0xFF000000u);
+        const std::vector<std::uint32_t> edges = mesh_outline(mesh->data(), mesh->size());
+        fill_outline(whole.target(), mesh->data(), edges.data(), edges.size() / 2, 0xFFFFFFFFu);
+        fill_outline(strip.target().clipped(12, 5, 6, 11), mesh->data(), edges.data(), edges.size() / 2, 0xFFFFFFFFu);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool inside = x >= 12 && x < 18 && y >= 5 && y < 16;
+                EXPECT_EQ(strip.at(x, y), inside ? whole.at(x, y) : 0xFF000000u) << x << ", " << y;
+            }
+    }
     // The hole stays empty.
     Canvas c(20, 20, 0xFF000000u);
     const auto edges = mesh_outline(holed.data(), holed.size());

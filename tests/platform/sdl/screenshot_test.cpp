@@ -308,20 +308,35 @@ TEST_F(BackendTest, BothDrawPathsDrawTheSamePicture) {
 TEST_F(BackendTest, SoftwareMapLayerIsRedrawnOnlyWhenItChanges) {
     TestScene t;
     renderer->set_draw_path(SceneRenderer::DrawPath::Software);
-    // The first frame rasterises into the frame, the second (the map stood still) into the kept
-    // layer, and every frame after that copies the layer.
+    // The first frame rasterises the kept layer, and every frame after that copies it.
     for (int i = 0; i < 5; ++i) renderer->draw(t.scene);
-    EXPECT_EQ(renderer->world_rasterised(), 2u);
-    t.camera->node()->local_position.x += 0.1f;
-    renderer->draw(t.scene);
-    EXPECT_EQ(renderer->world_rasterised(), 3u);
+    EXPECT_EQ(renderer->world_rasterised(), 1u);
+    // A camera moved (right by 0.1 is 18 pixels): the layer's pixels move along and only the strips
+    // that came into view are rasterised (one or two); the picture is the one a whole redraw gives.
+    const struct {
+        Vec2 move;
+        std::uint64_t strips;
+    } moves[] = {{{0.1f, 0}, 1}, {{-0.13f, 0.07f}, 2}, {{0.02f, -0.11f}, 2}, {{0, 0.3f}, 1}};
+    for (const auto& m : moves) {
+        const std::uint64_t before = renderer->world_rasterised();
+        t.camera->node()->local_position += Vec3{m.move};
+        const SurfacePtr shifted = drawn(t.scene);
+        EXPECT_EQ(renderer->world_rasterised(), before + m.strips) << m.move.x << ", " << m.move.y;
+        renderer->set_draw_path(SceneRenderer::DrawPath::Software);  // the layer dropped: drawn again whole
+        const SurfacePtr whole = drawn(t.scene);
+        int differ = 0;
+        for (int y = 0; y < 360; ++y)
+            for (int x = 0; x < 640; ++x) differ += !near(pixel(shifted.get(), x, y), pixel(whole.get(), x, y), 8);
+        EXPECT_LT(differ, 40) << "pixels where the moved layer differs from a whole redraw, after " << m.move.x << ", " << m.move.y;
+    }
+    t.camera->node()->local_position = {0.1f, 0, 0};
+    // A change of what the map shows redraws it whole; a still frame after that copies it.
     t.land->color = Color::rgb(kGreen);
     SurfacePtr s = drawn(t.scene);
-    EXPECT_EQ(renderer->world_rasterised(), 4u);
-    const SurfacePtr moving = drawn(t.scene);  // rasterised into the layer: the same picture
-    EXPECT_EQ(renderer->world_rasterised(), 5u);
+    const std::uint64_t redrawn = renderer->world_rasterised();
+    const SurfacePtr moving = drawn(t.scene);
     const SurfacePtr still = drawn(t.scene);
-    EXPECT_EQ(renderer->world_rasterised(), 5u);
+    EXPECT_EQ(renderer->world_rasterised(), redrawn);
     EXPECT_EQ(std::memcmp(moving->pixels, still->pixels, static_cast<std::size_t>(still->pitch) * 360), 0);
     EXPECT_TRUE(near(pixel(s.get(), 140, 180), rgb(kGreen)));  // the land moved 18 px left, still here
     // Another scene with pictures of the same ids is drawn with its own pictures.
