@@ -1,6 +1,6 @@
 // Whole games of the built-in scenarios, watched in spectator mode and played by the computer: every
-// scenario for 20 turns with the invariant checker after every action (a single turn in the unoptimised
-// builds), and a seeded game of map 0 played to its end or to the turn limit.
+// scenario for 20 turns with the invariant checker after every action, and a seeded game of map 0
+// played to its end or to the turn limit (in the unoptimised builds a turn or three).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,19 +20,23 @@ void PrintTo(const BuiltInScenario& s, std::ostream* os) { *os << "map " << s.ma
 
 namespace {
 
+// The unoptimised builds (the sanitizers' among them) play one turn of each scenario and check the
+// records at its end; the optimised build plays the long games with the checker after every action.
 #ifdef NDEBUG
 constexpr int kTurns = 20;
 constexpr int kLongGameTurns = 150;
+constexpr bool kEveryAction = true;
 #else
 constexpr int kTurns = 1;
 constexpr int kLongGameTurns = 3;
+constexpr bool kEveryAction = false;
 #endif
 
 class ScenarioGame : public ::testing::TestWithParam<BuiltInScenario> {};
 
 TEST_P(ScenarioGame, PlaysTwentyTurnsWithTheInvariantsIntact) {
     const BuiltInScenario s = GetParam();
-    fixture::HeadlessGame game({.map = s.map, .slot = s.slot, .seed = 28, .boost = true, .check = true});
+    fixture::HeadlessGame game({.map = s.map, .slot = s.slot, .seed = 28, .boost = true, .check = kEveryAction});
     ASSERT_TRUE(game);
     const int first = game.hub().MyData->Game_Turn_Currenting;
     std::vector<int> turns;
@@ -42,6 +46,7 @@ TEST_P(ScenarioGame, PlaysTwentyTurnsWithTheInvariantsIntact) {
         EXPECT_LE(r.at_war, r.alive);
     });
     EXPECT_EQ(game.broken(), "");
+    EXPECT_EQ(fixture::check_invariants(game.hub()), "");
     EXPECT_EQ(game.what(), "");
     EXPECT_TRUE(ok);
     if (game.winner() < 0) {
