@@ -66,6 +66,8 @@ public:
         if (s == nullptr) return ::testing::AssertionFailure() << "no scene";
         if (widget == nullptr) return ::testing::AssertionFailure() << "no widget (null)";
         s->set_screen(screen_);
+        // Where the player sees it: a drawn frame has laid out what the last frame's events moved.
+        tabula::apply_layout(*s);
         const tabula::Vec2 p = centre_of(*widget);
         const tabula::Node* hit = tabula::hit_test_ui(*s, p);
         if (hit != nullptr && hit->is_in_subtree_of(widget)) return ::testing::AssertionSuccess();

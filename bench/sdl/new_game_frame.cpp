@@ -1,7 +1,9 @@
-// Drawing one frame of the new-game panel's Map tab at 1920 x 1080 in the software path: the menu's
+// Drawing one frame of the new-game panel at 1920 x 1080 in the software path: the Map tab (the menu's
 // background, the panel with its tab bar, the scenario list, the map buttons, the centre panel and the
-// picture of map 0 (238 shaped regions in their owners' colours). The goal is under 4 ms, so that a
-// target of 120 frames per second leaves room. Read the median of the repetitions.
+// picture of map 0, 238 shaped regions in their owners' colours), and the Player tab (the centre
+// panel, the two country lists of 278 prepared rows each, about 150 of them shown on map 0 "2013", and
+// the search). The goal is under 4 ms, so that a target of 120 frames per second leaves room. Read the
+// median of the repetitions.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -21,7 +23,7 @@ using namespace tabula::sdl;
 
 namespace {
 
-void BM_DrawFrame_MapTab(benchmark::State& state) {
+void draw_tab(benchmark::State& state, void (MenuNewGame::*tab)()) {
     LogCapture quiet;
     SDL_Init(0);
     {
@@ -32,6 +34,8 @@ void BM_DrawFrame_MapTab(benchmark::State& state) {
         MenuScene menu(menu_scene_values(), MenuServices{&app, &prefs});
         menu.start();
         menu.menu.MB_TabOn_NewGame();
+        menu.tasks().run_until_idle(64);
+        (menu.menu.*tab)();
         menu.tasks().run_until_idle(64);
         menu.scene.set_screen({1920, 1080});
         Fonts fonts;
@@ -57,8 +61,12 @@ void BM_DrawFrame_MapTab(benchmark::State& state) {
     SDL_Quit();
 }
 
+void BM_DrawFrame_MapTab(benchmark::State& state) { draw_tab(state, &MenuNewGame::NG_TabOn_Map); }
+void BM_DrawFrame_PlayerTab(benchmark::State& state) { draw_tab(state, &MenuNewGame::NG_TabOn_Player); }
+
 }  // namespace
 
+BENCHMARK(BM_DrawFrame_PlayerTab)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawFrame_MapTab)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

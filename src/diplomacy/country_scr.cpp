@@ -1,5 +1,6 @@
 #include "diplomacy/country_scr.h"
 
+#include "diplomacy/marks.h"
 #include "diplomacy/relations.h"
 #include "records/game_play_scr.h"
 #include "records/hub_objects.h"
@@ -63,8 +64,7 @@ void CountryScr::Diplomacy_Update_CHANGEDs() {
 
 void CountryScr::Country_Do_Annul_Neighbors() {
     if (!MyData) return;
-    tabula::StrArray& marks = MyData->Octrs_IsMyNeighbor;
-    for (int j = 0; j < Map_Ctrs_Amt && at(j) < marks.size(); ++j) marks[at(j)] = kNO;
+    marks::set_first(MyData->Octrs_IsMyNeighbor, Map_Ctrs_Amt, kNO);
 }
 
 void CountryScr::Country_Do_Annul_CountriesIHaveArmy_InRegionsOf() { Octrs_IHaveArmyInRegionsOf.fill(kNO); }

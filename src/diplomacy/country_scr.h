@@ -142,4 +142,81 @@ public:
     bool Dip_ReceivedOffer_Do_Check_If_Can_Accept(Offer_Kind kind, int offer_int, bool threat) const;
     // The same from the item's text and the bundle's threat flag ("YES" when sent as a demand).
     bool Dip_ReceivedOffer_Do_Check_If_Can_Accept(tabula::Str _Offer_Str, int _Offer_Int, tabula::Str IsThreat) const;
+
+    // --- Receiving a bundle (diplomacy/receive.cpp).
+    // The one entry through which a bundle reaches this country, after the sender filled the pending
+    // bundle; WhoSent_ID is the sender, IsThreat "YES" for a demand. The neighbourhood of all countries
+    // is refreshed, the result fields cleared, the bundle normalised and the context computed for the
+    // sender. A computer country judges every item (gifts, breaking kinds and "vassalageBr" yes; a
+    // demand beyond its stock no, with reason 31, 32 or 33, the last such refusal's reason kept; with
+    // arcade switch 4 on outside the computers' turns yes; "peace" and "trade" yes in the tutorial; else
+    // its acceptance rules) and has the bundle applied whole, accepted or rejected. A human country
+    // keeps the bundle (its first seven items) in its first free inbox slot, as "offers", or as
+    // "terminated" when slot 0 holds a breaking kind, which is then applied at once as accepted. With
+    // no free slot a breaking bundle still takes effect and any other is rejected unapplied, what it
+    // gave of gold, food and recruits returned to the sender. A bundle from this country itself is
+    // rejected unapplied the same way. The result is written for the sender to see: the offer panel's
+    // result and the confirmation dialog's text.
+    void DipOffers_Receive(int WhoSent_ID, tabula::Str IsThreat);
+    // DipOffers_Receive after its neighbourhood refresh: for a sender that knows the refresh would
+    // change nothing (the computer's planner, between bundles that changed no war).
+    void DipOffers_Do_Receive_Refreshed(int WhoSent_ID, tabula::Str IsThreat);
+    // The pending bundle made fit to judge and apply, in place: a later item of a resource or region
+    // kind already in the bundle ("regionSend", "regionAsk", and the gold, food and recruits items)
+    // emptied, as are an amount of 0 or less, a join-war item naming no living country or a party of the
+    // bundle, and a technology code outside the lines; a region item's integer becomes the number of
+    // regions marked for it (an item with none emptied). Emptied slots hold "Null".
+    void Offers_Do_Normalise(int WhoSent_ID);
+    // A human receiver keeps the pending bundle in its first free inbox slot: the threat flag, the
+    // status ("terminated" for a notice that has already taken effect, else "offers"), the sender's
+    // reason, items 0 to 6 with their integers, the region marks, the sender and this country. False,
+    // writing nothing, when no slot is free.
+    bool Offers_Do_Store(int WhoSent_ID, tabula::Str IsThreat, bool terminated);
+
+    // --- Applying an answered bundle (diplomacy/effects.cpp).
+    // Applies the pending bundle from WhoSent_ID as WhatDesition ("accepted" or "rejected"; any other
+    // decision does nothing). The context must have been computed for the sender with this bundle
+    // pending (Dip_C_Do_Check). Items in slot order: "peace" while at war; the relation kinds while not
+    // at war; join war; regions (by treaty, only those the giver still holds); technologies; gold, food
+    // and recruits; a "war" item ends the loop. Decided items (accepted, or rejected by a human
+    // receiver) reset their counters; breaking kinds take effect whatever the decision; a rejected
+    // bundle returns what it gave of gold, food and recruits to the sender. Then an accepted bundle
+    // changes the two attitudes (diplomacy/attitude.h) and the pair is clamped to -100..100. Refreshes
+    // no display. A bundle from this country itself does nothing.
+    void DipOffers_Receive_Effect(int WhoSent_ID, tabula::Str IsThreat, tabula::Str WhatDesition);
+    // Gold, food and recruits that the pending bundle gives go back to the sender: one item, or all of
+    // them (the offer panel takes them from the sender as it sends the bundle).
+    void Offers_Do_Return_Item(int WhoSent_ID, const Offer_Item& item);
+    void Offers_Do_Return_HeldBack(int WhoSent_ID);
+
+    // --- A computer country's diplomacy of one turn (diplomacy/planner.cpp, diplomacy/compose.cpp).
+    // The whole of it, once in each turn of a computer country: the three targets kept, dropped or
+    // searched again (DipOffers_Do_Check_Targets), then one bundle at most to every other country that
+    // holds regions (DipOffers_Do_Send_Bundles). Draws no random number itself.
+    void DipOffers_Send();
+    // The neighbourhood of all countries refreshed, then the potential threat, opponent and best ally
+    // in the record: each held one checked (dropped to -1 with age 0 when it fails, else a turn older;
+    // a best ally is a turn older even when dropped, so it reads -1 with age 1), and each one that is
+    // none or 10 turns old or more searched again (the opponent only while the country has no enemy).
+    // A search takes the first neighbour in ascending id that passes its first pass that finds one and
+    // stores it with age 1; a search that finds nobody keeps what the field held. A new opponent that is
+    // the best ally leaves no best ally.
+    void DipOffers_Do_Check_Targets();
+    // For every other country with regions, in ascending id: the bundle composed for it and, when it
+    // holds an item, handed to it at once (DipOffers_Do_Deliver), so that what it answers already
+    // counts for the countries after it.
+    void DipOffers_Do_Send_Bundles();
+    // Composes the bundle for country C in this country's pending arrays: every slot "Null" and every
+    // region mark "NO", the context for C, then the breaks of treaties, war, peace and the offers of
+    // trade, pact, passage and alliance by their rules. C's Offer_Reason is 0, or the reason of the last
+    // rule that placed an item. True when slot 0 holds an item, which is then to be sent.
+    bool DipOffers_Do_Compose(int C);
+    // Copies the composed bundle (the offer panel's slots with their integers, the region marks) into
+    // C's pending arrays and has C receive it from this country, not as a demand. With refreshed, the
+    // neighbourhood is known to be as a refresh would leave it, and C receives it without refreshing.
+    void DipOffers_Do_Deliver(int C, bool refreshed = false);
+
+private:
+    // The bundles of DipOffers_Do_Send_Bundles; refreshed: the neighbourhood has just been refreshed.
+    void send_bundles(bool refreshed);
 };

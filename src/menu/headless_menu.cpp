@@ -30,6 +30,19 @@ void build_world_data_widgets(tabula::Scene& scene, MainMenuScr& menu, const Men
         return out;
     };
     menu.NG_T_Teams_List_TB_BGs = images(o.teams);
+    menu.NG_T_Teams_List_TB_TeamCircle_Clrs.clear();
+    menu.NG_T_Teams_List_TB_TeamCircle_Txts.clear();
+    for (std::size_t t = 0; t < o.teams; ++t) {
+        const TeamBadge badge = team_badge(t);
+        tabula::Node* circle = tabula::create_ui(scene, "Badge", menu.NG_T_Teams_List_TB_BGs[t]->node());
+        auto* colour = circle->add<tabula::Image>();
+        colour->color = badge.circle;
+        auto* text = tabula::create_ui(scene, "Text", circle)->add<tabula::Text>();
+        text->text = badge.text;
+        text->color = badge.text_color;
+        menu.NG_T_Teams_List_TB_TeamCircle_Clrs.push_back(colour);
+        menu.NG_T_Teams_List_TB_TeamCircle_Txts.push_back(text);
+    }
     menu.NG_M_Scenario_Buttons_BGs = images(o.scenarios);
     menu.NG_M_Map_1_Regions_Images = images(o.regions[0]);
     menu.NG_M_Map_2_Regions_Images = images(o.regions[1]);
@@ -47,6 +60,24 @@ void build_world_data_widgets(tabula::Scene& scene, MainMenuScr& menu, const Men
         content->local_position = {10.0f * static_cast<float>(l + 1), 5, 0};
         *contents[l] = content;
     }
+}
+
+TeamBadge team_badge(std::size_t slot) {
+    using tabula::Color;
+    // Fifteen colours far apart, each with its slot number in a colour that reads on it.
+    struct Look {
+        unsigned circle;
+        bool dark_text;
+    };
+    static constexpr Look kLooks[15] = {
+        {0xD62839, false}, {0x2F6BD8, false}, {0x2E9E4F, false}, {0xF08A24, true},  {0x7B3FB5, false},
+        {0xF2D024, true},  {0x22B8CF, true},  {0xE75A9B, false}, {0x8B5A2B, false}, {0x9BCB3C, true},
+        {0x243B8C, false}, {0x8E1F3A, false}, {0x11806A, false}, {0xB49BE0, true},  {0x7A7A2A, false},
+    };
+    const Color dark = Color::rgb(0x101418), light = Color::rgb(0xFFFFFF);
+    if (slot == 0) return {Color::rgb(0x8A939E), "\xE2\x80\x93", dark};  // Neutral: a dash on grey
+    const Look& look = kLooks[(slot - 1) % 15];
+    return {Color::rgb(look.circle), std::to_string(slot), look.dark_text ? dark : light};
 }
 
 DataClass_Scenario& scenario(MainMenuScr& m, int map, int slot) {

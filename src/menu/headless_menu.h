@@ -13,6 +13,16 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 
+// The badge of a team slot, as the team buttons carry it and the country lists copy it: a coloured
+// circle with a text (the slot's number; a dash for the Neutral team of slot 0) in a colour that reads
+// on it.
+struct TeamBadge {
+    tabula::Color circle;
+    std::string text;
+    tabula::Color text_color;
+};
+TeamBadge team_badge(std::size_t slot);
+
 // The flag sprite of country i in the headless roster: sprite 1000 + i.
 inline tabula::Sprite flag_of(std::size_t country) { return tabula::Sprite(static_cast<std::uint32_t>(1000 + country)); }
 
@@ -33,7 +43,9 @@ public:
 };
 
 // The widgets the world data reads besides the roster (o.countries is not used here): the team and
-// scenario buttons' backgrounds and the region images of the three maps (inactive, under `holder`),
+// scenario buttons' backgrounds (each team button with its badge: the children "Badge" and its
+// "Text", in MenuNewGame's NG_T_Teams_List_TB_TeamCircle_Clrs and _Txts) and the region images of the
+// three maps (inactive, under `holder`),
 // the row templates of the five country lists (under `holder`) and their list contents (interface
 // objects under `lists`). The headless menu and the menu scene both make them this way.
 void build_world_data_widgets(tabula::Scene& scene, MainMenuScr& menu, const MenuWorldOptions& o, tabula::Node* holder,

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "menu/menu_values.h"
+#include "records/menu_world_data.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -21,7 +22,8 @@ struct MenuSceneBuild {
     const MenuValues& values;
     tabula::Node* canvas;   // the root of the interface
     tabula::Node* holder;   // an inactive holder of templates and of the roster's renderers
-    tabula::Sprite disc;    // a white disc: the loading ring
+    tabula::Sprite disc;    // a white disc: the loading ring, team badges
+    tabula::Sprite find_icon;  // a white magnifying glass: the Find buttons of the searches
 
     const MenuLooks& looks() const { return values.looks; }
     // A panel root: a hidden interface object filling the canvas.

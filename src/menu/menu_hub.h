@@ -1,20 +1,21 @@
 // Fields and operations of the menu scene object that every part of the menu shares: the services of
 // the scene, the panels shown and hidden as a whole, the new-game panel's selection and balance
-// options as the shell and the game creation read them, the loading panel, the labels the menu texts
-// fill, and the operations of the new-game panel, the version check and the tutorial launch that the
-// menu start and the questions call. The shell (menu/menu_shell.h) and the confirmation dialog
+// options as the shell and the game creation read them (the Balance tab, menu/menu_balance.h, sets
+// them), the loading panel, the labels the menu texts fill, and the tutorial launch that the menu
+// start and the questions call. The shell (menu/menu_shell.h) and the confirmation dialog
 // (menu/menu_questions.h) are parts of their own beside this one.
 //
 // Creation values are the member initialisers; the scene builder (menu/menu_scene.h) sets the scene
 // values and the widgets. A null widget is one the scene does not have: every operation skips it.
 //
-// Operations that later parts of the menu complete stand here in a least form, each marked "Least
-// form" where it is declared: the balance defaults and the tutorial launch.
+// Operations that later parts of the menu complete stand here in a least form, marked "Least form"
+// where it is declared: the tutorial launch.
 #pragma once
 
 #include <vector>
 
 #include "menu/menu_part.h"
+#include "platform/scene.h"
 #include "platform/str.h"
 #include "platform/tasks.h"
 
@@ -101,17 +102,11 @@ struct MenuHub : MenuPart<MenuHub> {
     // both progress images with the load's progress / 0.9 and writes that fraction as a whole percent.
     tabula::Task LOA_P_DoStart_IE(int _SceneForLoad);
 
-    // ===== Least forms of the operations of the new-game panel and the tutorial =====
-    // Least form: difficulty "Easy" (its marks come with the Balance tab).
-    void NG_B_TabOn_Difficult_Easy();
-    // Least form: the AI field's text read as a whole number; empty, "-", not a number or 0 and less
-    // give 1, above 100 gives 100; the field shows the value.
-    void NG_B_DoSet_AI_1();
-    void NG_B_DoSet_AI_2();
-    void NG_B_DoSet_AI_3();
+    // ===== Least form of the tutorial launch =====
     // Least form: the launch does nothing further; the dialog has returned to the main buttons.
     tabula::Task MB_Start_Tutorial_IE();
 
-private:
-    void NG_B_DoSet_AI(tabula::TextField* field, int& value);
+    // Run by the menu start right after the world data is built (MenuWorldData::ManualStart), once the
+    // country lists' rows exist: the scene builder adds what wires those rows (their taps).
+    tabula::Listeners<> after_world_data;
 };

@@ -15,6 +15,10 @@
 #include "platform/world.h"
 
 using menu_widgets::at;
+using menu_widgets::kListExtra;
+using menu_widgets::kListRow;
+using menu_widgets::node_of;
+using menu_widgets::set_interactable;
 using menu_widgets::show;
 using menu_widgets::shown;
 using tabula::kNO;
@@ -22,9 +26,6 @@ using tabula::kYES;
 
 namespace {
 
-// A list row is 32 units high; a list is 32 units per row shown, plus 3.
-constexpr float kListRow = 32;
-constexpr float kListExtra = 3;
 constexpr int kLastBuiltInSlot = 8;
 constexpr double kTabWait = 0.001;
 
@@ -62,12 +63,6 @@ const char* tab_word(NgTab tab) {
 }
 
 bool is_map(int map) { return map >= 0 && map <= 2; }
-
-tabula::Node* node_of(const tabula::Image* image) { return image != nullptr ? image->node() : nullptr; }
-
-void set_interactable(tabula::Button* b, bool on) {
-    if (b != nullptr) b->interactable = on;
-}
 
 }  // namespace
 
@@ -399,6 +394,9 @@ void MenuNewGame::NG_M_DoSet_Scenario_Step() {
     m.NG_HasBeenEdited = false;
     NG_T_Teams_List_TB_Selected = 0;
     NG_T_Teams_List_TB_Selected_Previous = 0;
+    // The Player tab shows the centre panel, so Save as new and Delete set a scenario up under it: its
+    // lists follow the new owners and teams.
+    if (shown(m.NG_P_Main)) NG_P_DoRefresh_Tab();
 }
 
 // --- The centre panel -----------------------------------------------------------------------------------

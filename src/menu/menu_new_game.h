@@ -6,8 +6,9 @@
 //
 // The working scenario's arrays belong to the world data (records/menu_world_data.h), the selection and
 // the edit flag to MenuHub, the questions to MenuQuestions. The Regions, Teams and Player tabs add their
-// widgets and steps through the hooks at the end of this part (their least forms stand in
-// menu/menu_new_game_hooks.cpp).
+// widgets and steps through the hooks at the end of this part (the Player tab's in menu/menu_players.cpp,
+// the least forms of the others in menu/menu_new_game_hooks.cpp); the Balance tab is MenuBalance
+// (menu/menu_balance.h), but for the age, which the set-up runs.
 //
 // Creation values are the member initialisers; the scene builder (menu/menu_new_game_build.cpp) sets the
 // widgets and colours. A null widget is one the scene does not have: every operation skips it, and
@@ -29,6 +30,7 @@ class Image;
 class Layout;
 class Node;
 class Outline;
+class Text;
 class TextField;
 }  // namespace tabula
 
@@ -83,6 +85,11 @@ struct MenuNewGame : MenuPart<MenuNewGame> {
     int NG_T_Teams_List_TB_Selected = 0;
     int NG_T_Teams_List_TB_Selected_Previous = 0;
     Objects NG_T_Teams_List_TB_Marked_Icos;
+    // The team buttons' badges, per team slot (scene values made with the buttons, see
+    // menu/headless_menu.h): the circle's colour, and its text with the text's colour. The country lists
+    // copy a country's team badge from here.
+    std::vector<tabula::Image*> NG_T_Teams_List_TB_TeamCircle_Clrs;
+    std::vector<tabula::Text*> NG_T_Teams_List_TB_TeamCircle_Txts;
 
     // --- The age buttons' marks of the Balance tab (ages 1 to 7).
     tabula::Node* NG_B_Age_Mark_1 = nullptr;
@@ -143,7 +150,7 @@ struct MenuNewGame : MenuPart<MenuNewGame> {
     // Every region of the selected map's picture in its owner's colour.
     void NG_M_DoPaint_Map();
 
-    // ===== The age (its buttons and marks come with the Balance tab) =====
+    // ===== The age (its seven buttons are on the Balance tab, menu/menu_balance_build.cpp) =====
     // Age id 1..7 ("2021", "1945", "1914", "1800", "1700", "400", "-200"): the age, its year, its mark and
     // the economy factors of its countries (every other country 1); the scenario is edited. Another id
     // sets the edit flag, hides the marks and resets the factors only.
@@ -159,7 +166,8 @@ struct MenuNewGame : MenuPart<MenuNewGame> {
     void NG_T_DoSetSelectedTeam();
     void NG_T_DoRefresh_Tab();
     void NG_T_DoRefresh_AfterTeamDelete();
-    // The Player tab's step (before the tab's colours are set).
+    // The Player tab's step (before the tab's colours are set): its search cancelled, both lists filled
+    // (menu/menu_players.cpp).
     void NG_P_DoRefresh_Tab();
 
     // The sizes a stored scenario of the selected map is fitted to.

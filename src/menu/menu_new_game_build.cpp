@@ -12,6 +12,7 @@
 #include "menu/main_menu_scr.h"
 #include "menu/menu_build.h"
 #include "menu/menu_map_picture.h"
+#include "menu/menu_new_game_layout.h"
 #include "platform/ui_build.h"
 
 using tabula::Color;
@@ -21,44 +22,15 @@ using tabula::Text;
 using tabula::TextAlign;
 using tabula::Vec2;
 
+using namespace new_game_layout;
+
 namespace {
-
-constexpr Vec2 kPanel{1760, 980};
-constexpr float kInnerW = kPanel.x - 6, kInnerH = kPanel.y - 6;
-constexpr float kMargin = 30;
-constexpr float kContentTop = -146;  // below the tab bar
-constexpr float kContentBottom = 26;
-constexpr float kColumnA = 440, kColumnB = 400, kGap = 28;
-constexpr float kColumnBX = kMargin + kColumnA + kGap;
-constexpr float kColumnCX = kColumnBX + kColumnB + kGap;
-constexpr float kColumnC = kInnerW - kMargin - kColumnCX;
-constexpr float kContentH = kInnerH + kContentTop - kContentBottom;
-
-constexpr float kMapButtonH = 56, kMapButtonStep = 62;
 
 // Lists: rows 32 units high shown twice as large.
 constexpr float kListScale = 2;
-constexpr float kRow = 32;
 
 void not_tappable(Node* o) {
     if (auto* image = o->get<Image>()) image->hit_target = false;
-}
-
-// A button's label dims while the button cannot be pressed.
-void dim_when_locked(MenuSceneBuild& b, Node* button) {
-    auto* pressable = button->get<tabula::Button>();
-    Text* label = tabula::button_label(button);
-    if (pressable == nullptr || label == nullptr) return;
-    const Color on = label->color, off = b.looks().dim_text;
-    b.scene.on_update([pressable, label, on, off](float) { label->color = pressable->interactable ? on : off; });
-}
-
-// Stretches an interface object between two anchor points of its parent (its size adds to the span).
-void span(Node* o, Vec2 anchor_min, Vec2 anchor_max) {
-    if (tabula::Layout* rt = o->get<tabula::Layout>()) {
-        rt->anchor_min = anchor_min;
-        rt->anchor_max = anchor_max;
-    }
 }
 
 // A selection mark over a row or a button: a light veil with a bar in the accent colour on its left.
@@ -71,15 +43,6 @@ Node* selection_mark(MenuSceneBuild& b, Node* parent, float bar) {
     stripe->hit_target = false;
     veil->node()->set_active(false);
     return veil->node();
-}
-
-// The tap rule's outline of a list button (off at rest), in the accent colour.
-tabula::Outline* tap_outline(MenuSceneBuild& b, Node* button, float offset) {
-    auto* outline = button->add<tabula::Outline>();
-    outline->color = b.looks().accent;
-    outline->offset = {offset, offset};
-    outline->enabled = false;
-    return outline;
 }
 
 void build_tab_bar(MenuSceneBuild& b, Node* p) {
@@ -110,13 +73,6 @@ void build_tab_bar(MenuSceneBuild& b, Node* p) {
     Node* close = b.button("Close", p, {84, 84}, {1, 1}, {-24, -24}, [&m] { m.NG_TabOn_Close(); });
     tabula::button_label(close)->text = "\xE2\x9C\x95";  // a cross
     not_tappable(tabula::ui_image(b.scene, "Rule", p, {kInnerW - 2 * kMargin, 3}, b.looks().panel_edge, {0.5f, 1}, {0, -126})->node());
-}
-
-// A title over a column.
-Text* column_title(MenuSceneBuild& b, Node* parent, const char* name, float x, float width) {
-    Text* t = b.label_at(name, parent, {width, 46}, {0, 1}, {x, kContentTop}, b.looks().font_body, TextAlign::Left);
-    t->color = b.looks().dim_text;
-    return t;
 }
 
 void build_scenario_list(MenuSceneBuild& b, Node* tab) {
@@ -196,20 +152,15 @@ void build_map_buttons(MenuSceneBuild& b, Node* tab) {
 void build_centre_panel(MenuSceneBuild& b, Node* p) {
     MainMenuScr& m = b.menu;
     const MenuLooks& looks = b.looks();
-    constexpr float kTop = kContentTop - 56 - 4 * kMapButtonStep - kMapButtonH - 14;
-    const float height = kInnerH + kTop - kContentBottom;
-    m.NG_M_Center_P = tabula::ui_box(b.scene, "NG_M_Center_P", p, {kColumnB, height}, {0, 1}, {kColumnBX, kTop});
+    const float height = kInnerH + kCentreTop - kContentBottom;
+    m.NG_M_Center_P = tabula::ui_box(b.scene, "NG_M_Center_P", p, {kColumnB, height}, {0, 1}, {kColumnBX, kCentreTop});
     m.NG_M_Center_P->set_active(false);
 
     // The scenario's name: typed names read as typed, at most 32 characters.
-    Image* field_bg = tabula::ui_image(b.scene, "NG_M_Buttons_Rename_IF", m.NG_M_Center_P, {kColumnB, 62}, looks.box, {0.5f, 1});
-    field_bg->node()->add<tabula::ClipMask>();  // a long name stays inside the field
-    auto* field = field_bg->node()->add<tabula::TextField>();
+    tabula::TextField* field = entry_field(b, "NG_M_Buttons_Rename_IF", m.NG_M_Center_P, {kColumnB, 62}, {0.5f, 1}, {0, 0},
+                                           looks.font_body);
     field->character_limit = 32;
-    Text* typed = b.label_at("Text", field_bg->node(), {kColumnB - 36, 62}, {0.5f, 0.5f}, {0, 0}, looks.font_body, TextAlign::Left);
-    typed->wrap = false;
-    typed->markup = false;
-    field->text_component = typed;
+    Image* field_bg = field->node()->get<Image>();
     m.NG_M_Buttons_Rename_IF = field;
     field->on_end_edit.add([&m](const std::string& text) {
         // Renamed only when the name changed.
@@ -296,4 +247,6 @@ void build_new_game_panel(MenuSceneBuild& b) {
     build_map_buttons(b, m.NG_M_Main);
     build_map_pictures(b, m.NG_M_Main);
     build_centre_panel(b, p);
+    build_balance_tab(b);
+    build_player_tab(b);
 }

@@ -205,7 +205,7 @@ void MenuQuestions::SUR_P_TabOn_Buttons(std::string_view _WhatButton) {
         if (go_to_scenario) {
             m.NG_TabOn_Map();
         } else {
-            m.Game_Do_Start(key == "NG_P_Start" ? "Player" : "Spectator");
+            m.NG_P_DoStart_Game(key == "NG_P_Start" ? "Player" : "Spectator");
         }
     } else if (yes && key == "NG_M_Delete_Scenario") {
         SUR_P_DoDelete_Scenario();

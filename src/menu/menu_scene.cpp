@@ -116,7 +116,8 @@ MenuScene::MenuScene(MenuValues values, MenuServices services) : values_(std::mo
     canvas->add<tabula::Canvas>();
     Node* holder = scene.create("Templates");
     holder->set_active(false);
-    MenuSceneBuild b{scene, m, values_, canvas, holder, scene.sprites().add("Disc", disc_picture(kDiscPixels * 4))};
+    MenuSceneBuild b{scene, m, values_, canvas, holder, scene.sprites().add("Disc", disc_picture(kDiscPixels * 4)),
+                     scene.sprites().add("Find", find_icon_picture(kDiscPixels))};
     build_camera(b);
     build_roster(b);
     build_sounds(b);

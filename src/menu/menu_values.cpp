@@ -160,6 +160,15 @@ tabula::Bitmap link_icon_picture(int code, int pixels) {
     }
 }
 
+tabula::Bitmap find_icon_picture(int pixels) {
+    // A ring with a handle down to the right.
+    return pictogram(pixels, [](P p) {
+        const P centre{-0.18f, 0.18f};
+        const bool ring = in_disc(p, centre, 0.56f) && !in_disc(p, centre, 0.38f);
+        return ring || on_segment(p, {0.24f, -0.24f}, {0.74f, -0.74f}, 0.13f);
+    });
+}
+
 tabula::Bitmap unknown_flag_picture() {
     // A grey field crossed out: no flag the game knows.
     tabula::FlagModel model;

@@ -109,5 +109,7 @@ MenuValues menu_scene_values();
 // The pictures of the link buttons by code -305 .. -301 (entry 0 is -305): white pictograms on a
 // clear ground, `pixels` square.
 tabula::Bitmap link_icon_picture(int code, int pixels);
+// The picture of a search's Find button: a white magnifying glass on a clear ground, `pixels` square.
+tabula::Bitmap find_icon_picture(int pixels);
 // The flag a save row shows for a country id the roster does not have.
 tabula::Bitmap unknown_flag_picture();

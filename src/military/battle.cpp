@@ -181,7 +181,6 @@ struct Fight {
     bool defender_unit() const { return has_army || to_kind == kinds::kSea; }
 };
 
-Str holder_word(Str place_kind) { return place_kind == kinds::kRegion ? kinds::kArmy : kinds::kShip; }
 
 // The rank icon of each squad of a unit on the dialog's slots; a rank that is no icon leaves its slot.
 void draw_ranks(const GamePlayScr& h, const DataClass_Army& unit, const std::vector<tabula::Image*>& icons) {
@@ -300,8 +299,8 @@ void MilitaryHub::Battle_Do_Start_Battle(int _ID_From, int _ID_To, Str _Type_Fro
     // 3.
     h.ATK_P_AttackedRegion = _ID_To;
     f.attacker = f.from.army().Army_CurrentOwner;
-    f.attacker_word = holder_word(f.from_kind);
-    f.defender_word = holder_word(f.to_kind);
+    f.attacker_word = kinds::holder_of(f.from_kind);
+    f.defender_word = kinds::holder_of(f.to_kind);
     if (f.to.reg) {
         f.region_owner = f.to.reg->MyData->Reg_CurrentOwner;
         f.has_army = f.to.present();
@@ -384,7 +383,7 @@ void MilitaryHub::Battle_Do_Start_Battle(int _ID_From, int _ID_To, Str _Type_Fro
         Army_Or_Ship_Move(_ID_From, _ID_To, f.from_kind, f.to_kind);
         if (f.at_war) Reg_Do_ChangeOwner(_ID_To, f.attacker);
         // A ship that won a region stands there as an army, an army that won a sea as a ship.
-        f.attacker_word = holder_word(f.to_kind);
+        f.attacker_word = kinds::holder_of(f.to_kind);
         TroopSlots_DoRefreshTroopsOrder_InArmy(_ID_To, f.attacker_word);
     } else {
         // 14.

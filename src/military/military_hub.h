@@ -151,6 +151,44 @@ struct MilitaryHub : HubPart<MilitaryHub> {
     // from a port; unthreatened first), a free neighbour region of its own or granting passage.
     void Army_Or_Ship_Do_Action(tabula::Str _Action, int _ID_From, tabula::Str _Type_From);
 
+    // --- The computer's units (military/computer_moves.cpp, military/computer_attack.cpp): one action
+    // of a unit of the country whose turn it is, on the route map built last (its distances and its
+    // mode). Neighbours are tried in list order and the first that qualifies is taken; a unit that
+    // finds nothing to do stays put. A vacant position or a game without a current country does
+    // nothing.
+    // One action of the army (_Object_Type "Army", region _Object_ID) or ship ("Ship", sea _Object_ID):
+    //   "Move": at distance 2 or more, a step into the first free neighbour that is closer (distance 1
+    //     or more and below the unit's): an army into a friendly region ("me", "alliance", "owner",
+    //     "vassal") freely, into any other region, or onto a sea from a port, when it has 8 squads or
+    //     more, or the map is not "Enemy", or a hire brings it to 8 squads; a ship onto a coast (no port
+    //     needed) or another sea. Without a step: on "Enemy" the attack below; on "Home" a unit at
+    //     distance 1 goes into the first nearer region of its own country, free or held by an army
+    //     (its own country's, or another computer country's not at war with it) that can move aside
+    //     and does; on "DangerousBorder" an army at distance 1 fills the first nearer free region of
+    //     its own; nothing otherwise.
+    //   "Swap": the unit changes places with the first closer unit of the current country or of a
+    //     country granting it passage, standing on such a country's region, that is no player's: by
+    //     land (the army hiring to strength first, on an "Enemy" map, toward a region that is not
+    //     friendly, when it has 7 squads or fewer; the hire undone when no swap follows), then by sea
+    //     (whoever then stands at the position). It swaps when it would beat the other unit, or the
+    //     other unit's owner is at war with nobody, or the map is not "Enemy"; at sea an army's swap
+    //     looks at strength and the map only.
+    // Any other verb does nothing.
+    void AI_RegSea_Do_MoveSwapAttack_ArmyShip(tabula::Str _Object_Type, int _Object_ID, tabula::Str _MoveType);
+    // The attack of the army or ship at distance exactly 1 on the map (whatever its mode): the first
+    // candidate of the first stage that it would beat is attacked at once, with a battle on the
+    // strength state of that test. Stages, each over the land neighbours (a ship's coasts) in list
+    // order: an enemy army (its owner at war with the current country) in a region at war with it
+    // that is its owner's last, first owned by the current country, (armies) first owned like the
+    // unit's own region; an enemy army in any region at war or granting passage; then the garrison of
+    // a region at war, free or held by an army that is neither at war nor a player's and can move
+    // aside (which it does before the battle), in the same order of preference; then an enemy ship at
+    // sea (an army only from a port). An army too weak for a candidate hires on trial with the whole
+    // stock and no squad cap where it may hire, keeps the hire when it then passes, else the hire is
+    // undone exactly; a ship never hires. Arcade switch 5 passes over land candidates owned by a
+    // player, switch 6 those owned by another computer country.
+    void AI_RegSea_Do_Attack_ArmyShip(tabula::Str _Object_Type, int _Object_ID);
+
     // --- Squad hiring by template (military/hiring.cpp) and battle strength (military/strength.cpp).
     // Hires ("Hire") or disbands ("Disband") squads of the army of region _What_ID (_WhatType "Army")
     // for country _WhatCountry within a gold and a recruit budget. A hire fills the empty slots toward

@@ -44,6 +44,9 @@ inline tabula::Str place_of(tabula::Str kind) {
     if (kind == kSea || kind == kShip) return kSea;
     return {};
 }
+
+// The holder kind of the unit standing at a position kind: "Army" in a "Region", else "Ship".
+inline tabula::Str holder_of(tabula::Str place) { return place == kRegion ? kArmy : kShip; }
 }  // namespace kinds
 
 // Verdicts of a move: what a unit may do with a neighbouring region or sea.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "records/hub_objects.h"
+#include "turn/country_action.h"
 #include "turn/stock.h"
 
 using tabula::kNull;
@@ -208,12 +209,7 @@ int TurnHub::AI_Ctr_Do_Check_HowMany_TroopsSquads_CanHave(int _WhatCountry) {
     if (!c) return 0;
     Ctr_Do_CountProfits(_WhatCountry);
     const DataClass_Ctr& r = *c->MyData;
-    int allowance = 1;
-    if (researched(r.Ctr_Tech_Region_Line_1, 1) && researched(r.Ctr_Tech_Region_Line_2, 1)) {
-        allowance = 3;
-    } else if (researched(r.Ctr_Tech_Region_Line_1, 0) && researched(r.Ctr_Tech_Region_Line_2, 0)) {
-        allowance = 2;
-    }
+    int allowance = country_action::region_lines_tier(r) + 1;
     if (r.Ctr_Gold >= 1000) ++allowance;
     const int more = r.Ctr_Regions_Amt * allowance - c->MyTroopsSquads_Amt;
     h.Army_Or_Ship_Troops_HowMany_CanHire_2 = more;

@@ -178,4 +178,48 @@ struct TurnHub : HubPart<TurnHub> {
     // more) minus the squads it has. Written as it is into Army_Or_Ship_Troops_HowMany_CanHire_2 and,
     // not below 0, into Army_Or_Ship_Troops_HowMany_CanHire, which is returned.
     int AI_Ctr_Do_Check_HowMany_TroopsSquads_CanHave(int _WhatCountry);
+
+    // --- Country actions (turn/country_actions.cpp, buildings.cpp, upgrades.cpp, research.cpp).
+    // Runs the country-wide order _Action for _WhatCountry with a working budget of _Funds_Gold and
+    // _Funds_Recruits; a name that is not one of the fifteen, compared exactly, does nothing. The call
+    // is the computer's when the country is no player's and the turn report is shown, else a player
+    // action. A purchase needs both the stock and what is left of the working budget to cover its
+    // price; the country pays unless arcade switch 1 is on for a player action, and the working budget,
+    // CTR_P_Spending_Gold and CTR_P_Spending_Recruits fall by the price in every case ("AI_Buildings"
+    // always pays and leaves the spending fields alone; "Troops_HireTroops" sets them to what is left).
+    // The cases read the route distance map their caller built last.
+    void Ctrs_Do_Action(int _WhatCountry, tabula::Str _Action, int _Funds_Gold, int _Funds_Recruits);
+    // The army cap: how many armies and fleets the country may keep by its region count, at peace or
+    // at war, into AI_Ctr_HowMany_Armies_CanHave, and its units minus that cap into
+    // AI_Ctr_HowMany_Armies_AreOverLimited; "YES" while it has fewer units than the cap.
+    tabula::Str AI_Ctr_Do_Check_If_CanHireArmy(int _WhatCountry);
+    // How many recruits the country may keep (0 or more): its recruits down to a multiple of 5,
+    // trimmed by 25 at a time while their upkeep eats a thin profit, within its regions times an
+    // allowance by technology and wealth (above 800 the table by region count replaces the product).
+    // Recounts the country's totals; changes nothing else.
+    int AI_Ctr_Do_Check_HowMany_Recruits_CanHave(int _WhatCountry);
+    // Rewrites the country's Octrs_IHaveArmyInRegionsOf: "YES" for each owner of a region of another
+    // country where an army of it stands, "NO" for every other entry.
+    void Ctr_Do_Check_If_CountryHasArmies_InRegionsOf_OtherCountries(int _TheCountry);
+
+    // --- Building slots of a region (turn/buildings.cpp); the slot helpers that keep the yields are in
+    // turn/buildings.h. A region at level 1 uses slots 0 to 2, at level 2 slots 0 to 3.
+    // "YES" when a usable slot holds "Null" (no usable slot at any other level).
+    tabula::Str Reg_Do_Check_If_HasFreeBuildingSlot(int _Reg_ID) const;
+    // The lowest usable slot holding "Null", or -1.
+    int Reg_Do_Get_ID_Of_FreeBuildingSlot(int _Reg_ID) const;
+    // The lowest slot holding a building of the type word ("Gold", "Food" or "Recruits") at either
+    // level, or -1 (also for any other word).
+    int Reg_Do_Get_ID_Of_TakenBuildingSlot(int _Reg_ID, tabula::Str _WhatBuildingType) const;
+    // What the region should build ("Build": the first type it lacks; the fourth building of a level-2
+    // region drawn in [0, 100), gold from 40, food below) or remove ("Destroy": the surplus type of its
+    // level), as a type word, or "Null".
+    tabula::Str Reg_Do_Recommend_WhatBuilding_Build_Or_Destroy(int _Reg_ID, tabula::Str _WhatMode);
+
+    // --- Research choice (turn/research.cpp).
+    // Picks the country's next technology from the research priority list: the first row whose
+    // technology is not researched, whose earlier technologies of the same line are, and whose
+    // condition (war, region count) holds. "YES" with Ctr_Suitable_Tecknology_Str and
+    // Ctr_Suitable_Tecknology_Turns_Amt written; "NO" leaving them as they were.
+    tabula::Str Ctr_Do_Find_SuitableTecknology(int _WhatCountry);
 };

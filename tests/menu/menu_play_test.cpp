@@ -12,6 +12,7 @@
 #include "platform/temp_dir.h"
 #include "records/gameplay_scene.h"
 #include "records/opening_scene.h"
+#include "diplomacy/country_scr.h"
 #include "records/save_slots.h"
 #include "ui/panels/ads_scr.h"
 #include "ui_driver.h"
@@ -178,4 +179,94 @@ TEST(MenuPlay, AScenarioOfOnesOwnIsSavedRenamedAndDeletedByTaps) {
     EXPECT_FALSE(g.prefs.has_key("Map_2_Scenario_10"));
     ASSERT_TRUE(player.tap(centre("Delete")));
     EXPECT_FALSE(m.SUR_P_Main->active()) << "slot 0 cannot be deleted";
+}
+
+namespace {
+
+// The game's menu and the gameplay scenes of the three real maps, as ./run registers them.
+struct RealGame {
+    tabula::testing::TempDir dir;
+    tabula::HeadlessApp app;
+    tabula::Prefs prefs;
+    tabula::SceneLoader loader;
+
+    RealGame() : app(dir.path()) {
+        app.attach_scene_loader(&loader);
+        register_menu_scene(loader, {&app, &prefs});
+        register_gameplay_scenes(loader, {&app, &prefs, nullptr});
+    }
+    MainMenuScr& menu() { return dynamic_cast<MenuScene&>(*loader.current()).menu; }
+};
+
+}  // namespace
+
+// New game, the America map's "1861", two countries found by typed searches and chosen on the Player
+// tab, Start: the gameplay scene of that map opens with those two as its players.
+TEST(MenuPlay, AGameOfTwoPlayersChosenBySearchStartsFromTheMenu) {
+    RealGame g;
+    ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
+    uitest::Player player(g.loader, 1.0 / 120, {1280, 720});
+    MainMenuScr& m = g.menu();
+    player.frames(3);
+    auto settle = [&player] { player.frames(3); };
+
+    ASSERT_TRUE(player.tap(main_button(m, "New game")));
+    settle();
+    ASSERT_TRUE(player.tap(m.NG_M_Main->find_child("Map 1")));
+    settle();
+    ASSERT_TRUE(player.tap(m.NG_M_Scenario_Buttons_BGs[1]->node()));
+    settle();
+    ASSERT_EQ(m.NG_M_Scenario_Buttons_Names[1]->text, "1861");
+    ASSERT_TRUE(player.tap(m.NG_M_Center_P->find_child("Play")));  // Play opens the Player tab
+    settle();
+    ASSERT_TRUE(m.NG_P_Main->active());
+    EXPECT_FALSE(m.NG_P_Start_B->interactable) << "no country is chosen yet";
+
+    // Each country by its name: typed, found, tapped at the top of the list.
+    for (const auto& [typed, country] : {std::pair{"Confed", 213}, std::pair{"united s", 184}}) {
+        ASSERT_TRUE(player.tap(m.NG_P_Search_InpitField->node()));
+        player.type(typed);
+        ASSERT_TRUE(player.tap(m.NG_P_Search_Search_Butt));
+        ASSERT_EQ(m.NG_P_List_CB_BGs[static_cast<std::size_t>(country)]->node()->sibling_index(), 1) << typed;
+        ASSERT_TRUE(player.tap(m.NG_P_List_CB_BGs[static_cast<std::size_t>(country)]->node())) << typed;
+        EXPECT_TRUE(m.NG_P_Added_List_CB_BGs[static_cast<std::size_t>(country)]->node()->active());
+        ASSERT_TRUE(player.tap(m.NG_P_Search_Cancel_Butt));
+    }
+    EXPECT_EQ(m.NG_P_Players_Amt, 2);
+
+    ASSERT_TRUE(player.tap(m.NG_P_Main->find_child("Start")));
+    EXPECT_FALSE(m.SUR_P_Main->active()) << "nothing was edited: no question";
+    ASSERT_TRUE(player.run_until([&] { return g.loader.current_index() == 2; }, 3.0));
+    player.run_for(0.1);  // the opening's two short waits
+    GamePlayScr& h = dynamic_cast<GameplayScene&>(*g.loader.current()).hub;
+    EXPECT_EQ(h.Game_MapID, 1);
+    EXPECT_EQ(h.MyData->Game_Players_Amount, 2);
+    EXPECT_EQ(h.MyData->Game_Player_Currenting, 184) << "the chosen country with the lowest id plays first";
+    EXPECT_TRUE(h.MyData->Game_SpectatorMode == "NO");
+    for (std::size_t c = 0; c < h.Ctrs_Scrs.size(); ++c)
+        EXPECT_EQ(h.Ctrs_Scrs[c]->MyData->Ctr_IsPlayer == "YES", c == 184 || c == 213) << c;
+    EXPECT_FALSE(h.WAI_P_Main->active()) << "the opening has ended";
+}
+
+// New game on the ancient map, the Player tab, the spectator start: a game to watch opens.
+TEST(MenuPlay, ASpectatorGameStartsFromTheMenu) {
+    RealGame g;
+    ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
+    uitest::Player player(g.loader, 1.0 / 120, {1280, 720});
+    MainMenuScr& m = g.menu();
+    player.frames(3);
+    ASSERT_TRUE(player.tap(main_button(m, "New game")));
+    player.frames(3);
+    ASSERT_TRUE(player.tap(m.NG_M_Main->find_child("Map 2")));
+    player.frames(3);
+    ASSERT_TRUE(player.tap(m.NG_Button_Player_BG->node()));
+    player.frames(3);
+    ASSERT_TRUE(player.tap(m.NG_P_Main->find_child("Spectator")));
+    ASSERT_TRUE(player.run_until([&] { return g.loader.current_index() == 3; }, 3.0));
+    player.run_for(0.1);
+    GamePlayScr& h = dynamic_cast<GameplayScene&>(*g.loader.current()).hub;
+    EXPECT_EQ(h.Game_MapID, 2);
+    EXPECT_TRUE(h.MyData->Game_SpectatorMode == "YES");
+    EXPECT_EQ(h.MyData->Game_Players_Amount, 0);
+    for (const CountryScr* c : h.Ctrs_Scrs) EXPECT_TRUE(c->MyData->Ctr_IsPlayer == "NO");
 }

@@ -18,6 +18,9 @@ void build_offer_panel(GameplaySceneBuild& b) {
     for (int i = 0; i < b.values.offer_bundle_slots; ++i)
         h.DIO_P_ChosenOffers_GOB.push_back(ui_object(b, "Item " + std::to_string(i + 1), bundle));
     h.DIO_P_ListContent_Transform = ui_list_content(b, "List content", h.DIO_P_Main, true);
+    h.DIO_P_ChosenOffers_Result_GOB = ui_box(b, "DIO_P_ChosenOffers_Result_GOB", h.DIO_P_Main, {900, 120}, {0.5f, 0.0f}, {0, 80});
+    h.DIO_P_ChosenOffers_Result_GOB->set_active(false);
+    h.DIO_P_ChosenOffers_Result_Txt = ui_label(b, "DIO_P_ChosenOffers_Result_Txt", h.DIO_P_ChosenOffers_Result_GOB);
     ui_relation_lists(b, ui_object(b, "Card A", h.DIO_P_Main), h.DIO_P_CA_List_Vassals_Contect,
                       h.DIO_P_CA_List_Allies_Contect, h.DIO_P_CA_List_Trades_Contect, h.DIO_P_CA_List_Wars_Contect);
     ui_relation_lists(b, ui_object(b, "Card P", h.DIO_P_Main), h.DIO_P_CP_List_Vassals_Contect,

@@ -54,6 +54,13 @@ struct DiplomacyScreensHub : HubPart<DiplomacyScreensHub> {
 
     // --- Offer panel.
     tabula::Node* DIO_P_Main = nullptr;
+    // The result of the bundle last sent, shown when a receiver writes it: its object and its text.
+    tabula::Node* DIO_P_ChosenOffers_Result_GOB = nullptr;
+    tabula::Text* DIO_P_ChosenOffers_Result_Txt = nullptr;
+    // The two country cards of the panel, the player's (A) and the partner's (P), refreshed after a
+    // bundle's result. (The cards' contents come with the offer panel; for now these do nothing.)
+    void DIO_P_DoSetCountry_A();
+    void DIO_P_DoSetCountry_P();
     // The bundle slots; the number of objects is the number of items every bundle carries.
     std::vector<tabula::Node*> DIO_P_ChosenOffers_GOB;
     tabula::StrArray DIO_P_ChosenOffers_Str;
