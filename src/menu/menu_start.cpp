@@ -1,5 +1,4 @@
-// The menu start, and the least forms of the tutorial launch and the removal of an attitude pair that
-// the questions call.
+// The menu start, and the least form of the removal of an attitude pair that the questions call.
 #include "menu/main_menu_scr.h"
 #include "platform/app.h"
 #include "platform/log.h"
@@ -44,10 +43,5 @@ void MenuShell::Start() {
 }
 
 // --- Least forms -----------------------------------------------------------------------------------
-
-tabula::Task MenuHub::MB_Start_Tutorial_IE() {
-    tabula::log_info("The tutorial cannot be launched yet; the menu stays on its main buttons");
-    co_return;
-}
 
 void MenuQuestions::SUR_P_DoDelete_TeamFromAttitudes() { tabula::log_info("Removing an attitude comes with the Teams tab"); }

@@ -1,0 +1,184 @@
+// The tutorial as a player meets it, headless: from the menu's Tutorial button to the gameplay scene of
+// map 0 in tutorial mode, through the first steps by taps on a 1280 x 720 window, and its end.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menu/menu_scene.h"
+#include "platform/app.h"
+#include "platform/prefs.h"
+#include "platform/scene_loader.h"
+#include "platform/temp_dir.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+#include "records/gameplay_scene.h"
+#include "tutorial/tutorial_build.h"
+#include "tutorial/tutorial_texts.h"
+#include "ui_driver.h"
+
+namespace {
+
+// The game's menu and the gameplay scenes of the real maps, as ./run registers them.
+struct Game {
+    tabula::testing::TempDir dir;
+    tabula::HeadlessApp app;
+    tabula::Prefs prefs;
+    tabula::SceneLoader loader;
+
+    Game() : app(dir.path()) {
+        app.attach_scene_loader(&loader);
+        register_menu_scene(loader, {&app, &prefs});
+        register_gameplay_scenes(loader, {&app, &prefs, nullptr});
+    }
+    MainMenuScr& menu() { return dynamic_cast<MenuScene&>(*loader.current()).menu; }
+    GameplayScene& scene() { return dynamic_cast<GameplayScene&>(*loader.current()); }
+};
+
+// From the menu start: Tutorial, Yes, and the frames until the tutorial's scene has opened.
+::testing::AssertionResult open_tutorial(Game& g, uitest::Player& player) {
+    player.frames(3);
+    MainMenuScr& m = g.menu();
+    if (auto r = player.tap(m.P_MainButtons->find_child("Tutorial")); !r) return r;
+    if (!m.SUR_P_Main->active()) return ::testing::AssertionFailure() << "no question";
+    if (auto r = player.tap(m.SUR_P_Butt_Yes); !r) return r;
+    if (!player.run_until([&] { return g.loader.current_index() == 1; }, 3.0))
+        return ::testing::AssertionFailure() << "the scene of map 0 did not open";
+    player.run_for(0.1);  // the opening's two short waits
+    return ::testing::AssertionSuccess();
+}
+
+// The tutorial opened from the menu start on a 1280 x 720 window.
+class TutorialScene : public ::testing::Test {
+protected:
+    static constexpr tabula::Screen screen{1280, 720};
+    Game g;
+    std::unique_ptr<uitest::Player> player_;
+
+    void SetUp() override {
+        ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
+        player_ = std::make_unique<uitest::Player>(g.loader, 1.0 / 120, screen);
+        ASSERT_TRUE(open_tutorial(g, *player_));
+    }
+    uitest::Player& player() { return *player_; }
+    GameplayScene& scene() { return g.scene(); }
+};
+
+// The screen rectangle of a widget for the player's window.
+tabula::Rect on_screen(const tabula::Node* o, tabula::Screen screen) {
+    return tabula::screen_rect(*o->get<tabula::Layout>(), screen);
+}
+
+bool inside(const tabula::Rect& r, tabula::Vec2 p) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
+
+}  // namespace
+
+TEST_F(TutorialScene, OpensFromTheMenuAndIsFollowedByTapsToRegion150) {
+    uitest::Player& player = this->player();
+    GameplayScene& s = scene();
+    GamePlayScr& h = s.hub;
+    TutorialScr& t = s.tutorial;
+    EXPECT_TRUE(h.Tutorial_IsOn);
+    EXPECT_EQ(h.Game_MapID, 0);
+    EXPECT_EQ(h.MyData->Game_Player_Currenting, 161);
+    EXPECT_EQ(g.prefs.get_string("TutorialMode"), "NO") << "only this scene is a tutorial";
+    EXPECT_FALSE(h.WAI_P_Main->active());
+
+    // Step 0: the close camera at its first place, the down panel with its text and next button.
+    EXPECT_EQ(t._Txt_Currenting, 0);
+    EXPECT_FLOAT_EQ(h.Cam->view_size, 0.15f);
+    const tabula::Vec3 cam = h.Cam->node()->world_position();
+    EXPECT_FLOAT_EQ(cam.x, tutorial_values::kCameraPos1.x);
+    EXPECT_FLOAT_EQ(cam.y, tutorial_values::kCameraPos1.y);
+    EXPECT_TRUE(h.Tutorial_UI_Panel->active_in_tree() && h.Tutorial_Content->active_in_tree());
+    EXPECT_TRUE(t._Down_GOB->active_in_tree());
+    EXPECT_EQ(t._Down_Text->text, tutorial_texts(Lang::EN)[0]);
+    for (tabula::Node* other : {t._Up_GOB, t._Left_GOB, t._Right_GOB}) EXPECT_FALSE(other->active_in_tree());
+
+    // The next button by the mouse: step 1 frames the HUD's flag, stocks, profits and counters.
+    ASSERT_TRUE(player.tap(t._Down_Butt));
+    EXPECT_EQ(t._Txt_Currenting, 1);
+    const struct {
+        const char* hint;
+        std::vector<const tabula::Node*> controls;
+    } framed[] = {
+        {"_Hint_Main_Flag", {h.M_UI_MainFlag_Ico->node()}},
+        {"_Hint_Main_Resources_1", {h.M_UI_Gold_Txt->node(), h.M_UI_Food_Txt->node(), h.M_UI_Recruits_Txt->node()}},
+        {"_Hint_Main_Profit", {h.M_UI_Gold_Profit_Txt->node(), h.M_UI_Food_Profit_Txt->node(), h.M_UI_Recruits_Profit_Txt->node()}},
+        {"_Hint_Main_Resources_2", {h.M_UI_Regions_Txt->node(), h.M_UI_Armies_Txt->node(), h.M_UI_Wars_Txt->node(),
+                                    h.M_UI_Allies_Txt->node(), h.M_UI_Vassals_Txt->node()}},
+    };
+    for (const auto& f : framed) {
+        SCOPED_TRACE(f.hint);
+        const tabula::Node* hint = t.Object(f.hint);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->active_in_tree());
+        const tabula::Rect r = on_screen(hint, screen);
+        for (const tabula::Node* c : f.controls) EXPECT_TRUE(inside(r, player.centre_of(*c))) << c->name();
+    }
+    EXPECT_TRUE(player.can_tap(h.M_UI_Button_NextTurn)) << "the highlights take no taps";
+
+    // Step 2 hides them; step 3 has no next button and its target lies over region 150.
+    ASSERT_TRUE(player.tap(t._Down_Butt));
+    EXPECT_FALSE(t.Object("_Hint_Main_Flag")->active_in_tree());
+    ASSERT_TRUE(player.tap(t._Down_Butt));
+    EXPECT_EQ(t._Txt_Currenting, 3);
+    EXPECT_FALSE(t._Down_Butt->active_in_tree());
+    const tabula::Node* ring = t.Object("_HintButt_Region_1");
+    ASSERT_TRUE(ring->active_in_tree());
+    const tabula::Vec3 at = h.Cam->world_to_screen_point(ring->world_position());
+    const tabula::Vec2 p{at.x, at.y};
+    EXPECT_TRUE(p.x > 0 && p.x < screen.width && p.y > 0 && p.y < screen.height) << "the target is in view";
+
+    // A tap on the target is a tap on region 150: its panel opens and the tutorial goes on.
+    player.tap_at(p);
+    EXPECT_EQ(h.WhatWasSelected_ID, 150);
+    EXPECT_TRUE(h.CH_P_Main->active());
+    EXPECT_EQ(t._Txt_Currenting, 4);
+    EXPECT_FALSE(ring->active_in_tree());
+    EXPECT_TRUE(t._Up_GOB->active_in_tree());
+}
+
+// Chain F as a player meets it: a tap on the turn button while its target shows is both the turn's
+// completion and the target's first tap (which hides the target and the text panel); the your-turn
+// card of the next turn shows the start target, and the card's Start goes on to step 56.
+TEST_F(TutorialScene, TheTurnButtonAndTheCardsStartPassTheirTapsToTheirTargets) {
+    uitest::Player& player = this->player();
+    GameplayScene& s = scene();
+    GamePlayScr& h = s.hub;
+    TutorialScr& t = s.tutorial;
+    const int turn = h.MyData->Game_Turn_Currenting;
+    t._Txt_Currenting = 54;
+    t.Tutorial_TabOn_Button();  // step 55
+    tabula::Node* target = t.Object("_HintButt_MUI_NextTurn");
+    ASSERT_TRUE(target->active_in_tree());
+    EXPECT_EQ(t._HowManyClicksLeftBeforeOnPanel, 2);
+    ASSERT_TRUE(player.tap(h.M_UI_Button_NextTurn));
+    EXPECT_FALSE(target->active_in_tree());
+    EXPECT_FALSE(t._Up_GOB->active_in_tree());
+    EXPECT_EQ(t._HowManyClicksLeftBeforeOnPanel, 1);
+    EXPECT_EQ(t._Txt_Currenting, 55);
+
+    // Nothing is asked in the tutorial: the turn passes to the player's next turn and its card.
+    ASSERT_TRUE(player.run_until([&] { return h.YTR_P_Main->active(); }, 20.0));
+    EXPECT_EQ(h.MyData->Game_Turn_Currenting, turn + 1);
+    EXPECT_TRUE(t._HintButt_YTR_P_Start->active_in_tree());
+    ASSERT_TRUE(player.tap(h.YTR_P_Main->find_child("Card")->find_child("Start")));
+    EXPECT_EQ(t._Txt_Currenting, 56);
+    EXPECT_FALSE(t._HintButt_YTR_P_Start->active_in_tree());
+    EXPECT_TRUE(t.Object("_HintButt_Region_6")->active_in_tree());
+}
+
+TEST_F(TutorialScene, Step62sNextButtonEndsTheTutorialThroughTheMenuAction) {
+    uitest::Player& player = this->player();
+    GameplayScene& s = scene();
+    TutorialScr& t = s.tutorial;
+    t._Txt_Currenting = 61;
+    t.Tutorial_TabOn_Button();
+    ASSERT_EQ(t._Txt_Currenting, 62);
+    ASSERT_TRUE(player.tap(t._Down_Butt));
+    EXPECT_EQ(t._Txt_Currenting, 63);
+    EXPECT_FALSE(s.hub.Tutorial_UI_Panel->active());
+    EXPECT_TRUE(s.hub.SUR_P_WhatIssue == "PAU_P_Menu");
+}
