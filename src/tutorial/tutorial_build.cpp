@@ -45,7 +45,7 @@ void TutorialSceneHost::Tutorial_Confirm(tabula::Str question) {
 namespace {
 
 // Sizes of the layer, canvas units (1920 x 1080 scaled whole into the window).
-constexpr Vec2 kWidePanel{1100, 290};   // the up and down panels
+constexpr Vec2 kWidePanel{1100, 330};   // the up and down panels
 constexpr Vec2 kTallPanel{560, 640};    // the left and right panels
 constexpr float kPanelMargin = 28;
 constexpr Vec2 kNextButton{150, 84};
@@ -54,7 +54,7 @@ constexpr float kHintLine = 7;    // the width of a highlight's frame
 constexpr float kTargetLine = 9;  // the width of a target's frame
 // The rings of the region targets on the map, world units (about 100 pixels across at the tutorial's
 // close view).
-constexpr float kRingRadius = 0.024f, kRingWidth = 0.005f;
+constexpr float kRingRadius = 0.024f, kRingWidth = 0.007f;
 constexpr int kRingSegments = 40;
 constexpr int kRingDrawOrder = 30;  // over the army markers
 
@@ -139,8 +139,11 @@ struct Layer {
         tabula::Image* edge = ui_image(b, "Edge", gob, size, h.Col_UI_S_Buton_Outline, {0.5f, 0.5f}, {});
         edge->shape = frame_shape(size, 3);
         edge->hit_target = false;
-        Node* body = ui_box(b, "Body", gob, {size.x - 2 * kPanelMargin, size.y - 2 * kPanelMargin - kNextButton.y * 0.5f},
-                            {0.5f, 1}, {0, -kPanelMargin});
+        // The text keeps clear of the next button: beside it on a wide panel, above it on a tall one.
+        const bool wide = size.x > size.y;
+        const Vec2 body_size = wide ? Vec2{size.x - 2 * kPanelMargin - kNextButton.x, size.y - 2 * kPanelMargin}
+                                    : Vec2{size.x - 2 * kPanelMargin, size.y - 2 * kPanelMargin - kNextButton.y};
+        Node* body = ui_box(b, "Body", gob, body_size, {0, 1}, {kPanelMargin, -kPanelMargin});
         text = ui_label(b, "Text", body, tabula::TextAlign::TopLeft);
         text->font_size = kFontPanel;
         TutorialScr* scr = &t;

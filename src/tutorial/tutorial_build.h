@@ -34,8 +34,8 @@ inline constexpr std::array<tabula::Color, 4> kHintsColors{
     tabula::Color{1, 1, 1, 0.95f}, tabula::Color{1, 0.9f, 0.45f, 0.95f}, tabula::Color{1, 0.75f, 0.15f, 0.95f},
     tabula::Color{1, 0.9f, 0.45f, 0.95f}};
 inline constexpr std::array<tabula::Color, 4> kHintButtsColors{
-    tabula::Color{0.75f, 1, 0.75f, 0.6f}, tabula::Color{0.45f, 1, 0.45f, 0.8f}, tabula::Color{0.2f, 0.95f, 0.2f, 1},
-    tabula::Color{0.45f, 1, 0.45f, 0.8f}};
+    tabula::Color{0.6f, 1, 0.6f, 0.85f}, tabula::Color{0.4f, 1, 0.4f, 0.95f}, tabula::Color{0.15f, 0.95f, 0.15f, 1},
+    tabula::Color{0.4f, 1, 0.4f, 0.95f}};
 }  // namespace tutorial_values
 
 // The gameplay hub as the tutorial's host: the language the scene shows, the flag sizes, and the
