@@ -14,7 +14,9 @@
 #include "platform/ui.h"
 #include "platform/world.h"
 #include "records/gameplay_scene.h"
+#include "records/map_data.h"
 #include "tutorial/tutorial_build.h"
+#include "tutorial/tutorial_steps.h"
 #include "tutorial/tutorial_texts.h"
 #include "ui_driver.h"
 
@@ -168,6 +170,59 @@ TEST_F(TutorialScene, TheTurnButtonAndTheCardsStartPassTheirTapsToTheirTargets) 
     EXPECT_EQ(t._Txt_Currenting, 56);
     EXPECT_FALSE(t._HintButt_YTR_P_Start->active_in_tree());
     EXPECT_TRUE(t.Object("_HintButt_Region_6")->active_in_tree());
+}
+
+// Each region target lies inside its region, and each camera place shows the targets its steps use,
+// clear of the HUD's top bar and of the window's edges: place 1 region 150 (step 3); place 2 regions
+// 237, 20 and 129 (step 21 and chain E up to its first conquest); place 3 regions 129 and 127 (chain E
+// up to its second conquest); place 4 regions 144, 153, 1 and 177 (the rest of chain E and chain G).
+TEST_F(TutorialScene, TargetsLieOnTheirRegionsAndEachCameraPlaceShowsItsTargets) {
+    GameplayScene& s = scene();
+    TutorialScr& t = s.tutorial;
+    const MapData& map = *s.values().maps.front();
+    ASSERT_EQ(map.map, 0);
+    auto in_triangle = [](tabula::Vec2 p, tabula::Vec2 a, tabula::Vec2 b, tabula::Vec2 c) {
+        auto side = [](tabula::Vec2 p, tabula::Vec2 q, tabula::Vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+        const float d1 = side(p, a, b), d2 = side(p, b, c), d3 = side(p, c, a);
+        return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+    };
+    for (int k = 0; k < kTutorialRegionTargets; ++k) {
+        const int region = kTutorialTargetRegions[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(region);
+        const tabula::Vec3 w = t.Object(kTutorialHintButts[static_cast<std::size_t>(k)])->world_position();
+        const std::vector<tabula::Vec2>& tris = map.regions[static_cast<std::size_t>(region)].triangles;
+        bool inside_region = false;
+        for (std::size_t i = 0; i + 2 < tris.size(); i += 3) inside_region |= in_triangle({w.x, w.y}, tris[i], tris[i + 1], tris[i + 2]);
+        EXPECT_TRUE(inside_region);
+    }
+
+    const struct {
+        tabula::Vec3 place;
+        std::vector<const char*> targets;
+    } places[] = {{t.CameraPos_1, {"_HintButt_Region_1"}},
+                  {t.CameraPos_2, {"_HintButt_Region_2", "_HintButt_Region_3", "_HintButt_Region_4"}},
+                  {t.CameraPos_3, {"_HintButt_Region_4", "_HintButt_Region_5"}},
+                  {t.CameraPos_4, {"_HintButt_Region_6", "_HintButt_Region_7", "_HintButt_Region_8", "_HintButt_Region_9"}}};
+    tabula::Camera& cam = *s.hub.Cam;
+    const float top_bar = 112.0f * 720 / 1080;  // the HUD's bar at the window's scale
+    for (const auto& p : places) {
+        cam.node()->set_world_position(p.place);
+        for (const char* target : p.targets) {
+            SCOPED_TRACE(target);
+            const tabula::Vec3 at = cam.world_to_screen_point(t.Object(target)->world_position());
+            EXPECT_TRUE(at.x > 40 && at.x < 1240 && at.y > 40 && at.y < 720 - top_bar - 20) << at.x << ", " << at.y;
+        }
+    }
+}
+
+// The HUD's targets over their controls: the flag, and the turn button.
+TEST_F(TutorialScene, TheHudsTargetsCoverTheirControls) {
+    GameplayScene& s = scene();
+    const TutorialScr& t = s.tutorial;
+    EXPECT_TRUE(inside(on_screen(t.Object("_HintButt_MUI_Flag"), screen), player().centre_of(*s.hub.M_UI_MainFlag_Ico->node())));
+    const tabula::Rect turn = on_screen(t.Object("_HintButt_MUI_NextTurn"), screen);
+    const tabula::Rect button = on_screen(s.hub.M_UI_Button_NextTurn, screen);
+    EXPECT_TRUE(inside(turn, {button.x, button.y}) && inside(turn, {button.x + button.w, button.y + button.h}));
 }
 
 TEST_F(TutorialScene, Step62sNextButtonEndsTheTutorialThroughTheMenuAction) {
