@@ -145,7 +145,7 @@ public:
         frame();
     }
     // A drag with the left button from a to b in `steps` moves, a frame each, then the release at b.
-    void drag(tabula::Vec2 a, tabula::Vec2 b, int steps) {
+    void drag(tabula::Vec2 a, tabula::Vec2 b, int steps = 8) {
         press_at(a);
         for (int i = 1; i <= steps; ++i) move_to(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)));
         release_at(b);

@@ -4,6 +4,7 @@
 //     tabula::SceneLoader loader;            // scenes registered, the first one loaded
 //     uitest::Player player(loader);         // follows the loader's current scene across loads
 //     ASSERT_TRUE(player.tap(menu.SAV_P_Main->find_child("Close")));
+//     player.drag({400, 300}, {700, 500});   // pressed, moved and released
 //     player.type("My scenario");            // to the focused text field
 //     player.key(tabula::Key::Enter);
 //     player.back();                         // the back action (Escape on a desktop)
@@ -114,6 +115,11 @@ public:
     }
     // The simulated fingers, for gestures of several (a second finger, a pinch).
     tabula::InputSim& fingers() { return sim_; }
+    // A drag of touch 0 from `from` to `to` in `steps` moves, released there.
+    void drag(tabula::Vec2 from, tabula::Vec2 to, int steps = 8) {
+        drag_to(from, to, steps);
+        release();
+    }
     // Typed text and editing keys reach the focused field in the next frame.
     void type(const std::string& utf8) {
         sim_.type(utf8);

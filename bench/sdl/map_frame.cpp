@@ -1,8 +1,12 @@
 // One frame of the gameplay scene of map 0 (Europe, "2013") in the software path at 1920 x 1080, with
-// the HUD over the map, while the player pans and zooms: each frame steps the scene with a finger
-// dragging across the map and, every few frames, a wheel step (in and out again), so the camera moves
-// every frame and the map is rasterised every frame; then the scene is drawn. The goal is a median
-// under 4 ms, so that a target of 120 frames per second leaves room for the game.
+// the HUD over the map, while the player pans and zooms. Each frame steps the scene with the input,
+// then draws it. Read the median of the repetitions.
+//
+//   PanAndZoom   a finger drags back and forth across the map and every 30 frames the wheel steps in
+//                (later out again): the camera moves every frame; the goal is a median under 4 ms, so
+//                that a target of 120 frames per second leaves room for the game
+//   PinchZoom    two fingers pinch in and out without pause: the zoom changes every frame and the map
+//                is rasterised whole every frame (for comparison)
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -19,7 +23,9 @@ using namespace tabula::sdl;
 
 namespace {
 
-void BM_MapFrame_PanAndZoom(benchmark::State& state) {
+enum class Gesture { PanAndZoom, Pinch };
+
+void run(benchmark::State& state, Gesture gesture) {
     LogCapture quiet;
     fixture::StartedGame game(0, 0);
     if (!game) {
@@ -42,16 +48,25 @@ void BM_MapFrame_PanAndZoom(benchmark::State& state) {
             InputSim sim;
             const Vec2 centre{960, 540};
             sim.press(0, centre);
+            if (gesture == Gesture::Pinch) sim.press(1, centre + Vec2{200, 0});
             scene.step(sim.frame(), 1.0f / 120);
             r.draw(scene);
             int frame = 0;
             for (auto _ : state) {
                 ++frame;
-                // Back and forth over 240 pixels, with a wheel step in and later out every 30 frames.
-                const float t = static_cast<float>(frame % 120) / 60.0f;
-                sim.move(0, centre + Vec2{(t < 1 ? t : 2 - t) * 240 - 120, 0});
-                Input in = sim.frame();
-                if (frame % 30 == 0) in.wheel = frame % 60 == 0 ? -1.0f : 1.0f;
+                const float t = static_cast<float>(frame % 120) / 60.0f, swing = t < 1 ? t : 2 - t;  // 0 .. 1 .. 0
+                Input in;
+                if (gesture == Gesture::PanAndZoom) {
+                    // Back and forth over 240 pixels, with a wheel step in and later out every 30 frames.
+                    sim.move(0, centre + Vec2{swing * 240 - 120, 0});
+                    in = sim.frame();
+                    if (frame % 30 == 0) in.wheel = frame % 60 == 0 ? -1.0f : 1.0f;
+                } else {
+                    // The fingers 200 to 500 pixels apart and back.
+                    sim.move(0, centre - Vec2{swing * 150, 0});
+                    sim.move(1, centre + Vec2{200 + swing * 150, 0});
+                    in = sim.frame();
+                }
                 scene.step(in, 1.0f / 120);
                 r.draw(scene);
                 SDL_RenderFlush(target);
@@ -64,8 +79,12 @@ void BM_MapFrame_PanAndZoom(benchmark::State& state) {
     SDL_Quit();
 }
 
+void BM_MapFrame_PanAndZoom(benchmark::State& s) { run(s, Gesture::PanAndZoom); }
+void BM_MapFrame_PinchZoom(benchmark::State& s) { run(s, Gesture::Pinch); }
+
 }  // namespace
 
 BENCHMARK(BM_MapFrame_PanAndZoom)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MapFrame_PinchZoom)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -2,8 +2,10 @@
 // background, the panel with its tab bar, the scenario list, the map buttons, the centre panel and the
 // picture of map 0, 238 shaped regions in their owners' colours), and the Player tab (the centre
 // panel, the two country lists of 278 prepared rows each, about 150 of them shown on map 0 "2013", and
-// the search). The goal is under 4 ms, so that a target of 120 frames per second leaves room. Read the
-// median of the repetitions.
+// the search), and the Regions tab (its country list, and the picture of map 0 with the borders, 238 flags and
+// the start armies, unzoomed and at the largest zoom, where most of it lies outside the view). The goal
+// is under 4 ms, so that a target of 120 frames per second leaves room. Read the median of the
+// repetitions.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -23,7 +25,7 @@ using namespace tabula::sdl;
 
 namespace {
 
-void draw_tab(benchmark::State& state, void (MenuNewGame::*tab)()) {
+void draw_tab(benchmark::State& state, void (MenuNewGame::*tab)(), float zoom_step = 0) {
     LogCapture quiet;
     SDL_Init(0);
     {
@@ -37,6 +39,7 @@ void draw_tab(benchmark::State& state, void (MenuNewGame::*tab)()) {
         menu.tasks().run_until_idle(64);
         (menu.menu.*tab)();
         menu.tasks().run_until_idle(64);
+        if (zoom_step > 0) menu.menu.NG_R_Map_ZoomingBySlider(zoom_step);
         menu.scene.set_screen({1920, 1080});
         Fonts fonts;
         {
@@ -63,10 +66,14 @@ void draw_tab(benchmark::State& state, void (MenuNewGame::*tab)()) {
 
 void BM_DrawFrame_MapTab(benchmark::State& state) { draw_tab(state, &MenuNewGame::NG_TabOn_Map); }
 void BM_DrawFrame_PlayerTab(benchmark::State& state) { draw_tab(state, &MenuNewGame::NG_TabOn_Player); }
+void BM_DrawFrame_RegionsTab(benchmark::State& state) { draw_tab(state, &MenuNewGame::NG_TabOn_Regions); }
+void BM_DrawFrame_RegionsTabZoomed(benchmark::State& state) { draw_tab(state, &MenuNewGame::NG_TabOn_Regions, 9); }
 
 }  // namespace
 
 BENCHMARK(BM_DrawFrame_PlayerTab)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawFrame_MapTab)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawFrame_RegionsTab)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawFrame_RegionsTabZoomed)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@ MenuTextsView MainMenuScr::MenuTexts_View() {
     v.NG_R_Countries_Filter_Selected = NG_R_Countries_Filter_Selected;
     v.NG_M_Map_Selected = NG_M_Map_Selected;
     v.NG_M_Scenario_Selected = NG_M_Scenario_Selected;
+    v.NG_HasBeenEdited = NG_HasBeenEdited;
     v.Ctrs_Flags_and_Colors_Count = Ctrs_Flags_and_Colors.size();
     v.Game_UrgentNote_Txt = Game_UrgentNote_Txt;
     v.NG_M_Map_Buttons_Names = &NG_M_Map_Buttons_Names;

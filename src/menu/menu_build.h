@@ -58,6 +58,7 @@ void build_shadow_background(MenuSceneBuild& b);
 void build_settings_panel(MenuSceneBuild& b);
 void build_save_list(MenuSceneBuild& b);
 void build_new_game_panel(MenuSceneBuild& b);
+void build_regions_tab(MenuSceneBuild& b);  // into the new-game panel's Regions tab root
 void build_news_panel(MenuSceneBuild& b);
 void build_information_dialog(MenuSceneBuild& b);
 void build_question_dialog(MenuSceneBuild& b);

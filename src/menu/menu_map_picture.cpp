@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui_build.h"
+#include "records/map_build.h"
 #include "records/map_data.h"
 #include "records/scene_values.h"
 
@@ -34,8 +35,11 @@ MenuMapShapes make_map_shapes(const MapData& map) {
         unit.reserve(tris.size());
         for (Vec2 v : tris) unit.push_back({(v.x - r.rect.x) / w, (v.y - r.rect.y) / h});
         r.shape = std::make_shared<const tabula::Shape>(std::move(unit));
+        r.city = region.city;
+        r.army = region.army;
         out.regions.push_back(std::move(r));
     }
+    out.borders = border_mesh(map, kMenuMapBorderWidth);
     return out;
 }
 
@@ -59,6 +63,8 @@ MapPicture build_map_picture(tabula::Scene& scene, tabula::Node* parent, const M
     const Rect& b = shapes.bounds;
     const float k = b.w > 0 && b.h > 0 ? std::min(size.x / b.w, size.y / b.h) : 1;
     MapPicture pic;
+    pic.bounds = b;
+    pic.scale = k;
     pic.root = tabula::ui_box(scene, "Map " + std::to_string(shapes.map), parent, {b.w * k, b.h * k});
     pic.regions.reserve(shapes.regions.size());
     for (std::size_t i = 0; i < shapes.regions.size(); ++i) {
@@ -67,7 +73,7 @@ MapPicture build_map_picture(tabula::Scene& scene, tabula::Node* parent, const M
         tabula::Node* o = scene.create("Region " + std::to_string(i), pic.root);
         tabula::Layout* rt = o->add<tabula::Layout>();
         rt->set_anchor({0, 0}, {0, 0});
-        rt->offset = {(r.rect.x - b.x) * k, (r.rect.y - b.y) * k};
+        rt->offset = pic.at(r.rect.min());
         rt->size = {r.rect.w * k, r.rect.h * k};
         auto* image = o->add<tabula::Image>();
         image->shape = r.shape;

@@ -6,9 +6,9 @@
 //
 // The working scenario's arrays belong to the world data (records/menu_world_data.h), the selection and
 // the edit flag to MenuHub, the questions to MenuQuestions. The Regions, Teams and Player tabs add their
-// widgets and steps through the hooks at the end of this part (the Player tab's in menu/menu_players.cpp,
-// the least forms of the others in menu/menu_new_game_hooks.cpp); the Balance tab is MenuBalance
-// (menu/menu_balance.h), but for the age, which the set-up runs.
+// widgets and steps through the hooks at the end of this part (defined in menu/menu_regions.cpp,
+// menu/menu_teams.cpp and menu/menu_players.cpp); the Balance tab is MenuBalance (menu/menu_balance.h),
+// but for the age, which the set-up runs.
 //
 // Creation values are the member initialisers; the scene builder (menu/menu_new_game_build.cpp) sets the
 // widgets and colours. A null widget is one the scene does not have: every operation skips it, and
@@ -156,7 +156,7 @@ struct MenuNewGame : MenuPart<MenuNewGame> {
     // sets the edit flag, hides the marks and resets the factors only.
     void NG_B_TabOn_Age(int _WhatAge);
 
-    // ===== Hooks of the other tabs (least forms in menu/menu_new_game_hooks.cpp) =====
+    // ===== Hooks of the other tabs (defined in their own files) =====
     // The Regions tab: its country filter, the picked country shown, and the tab's step.
     void NG_R_Filter_TabOn_Buttons(int _WhatFilter);
     void NG_R_DoSetSelectedCountry();

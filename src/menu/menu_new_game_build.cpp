@@ -33,18 +33,6 @@ void not_tappable(Node* o) {
     if (auto* image = o->get<Image>()) image->hit_target = false;
 }
 
-// A selection mark over a row or a button: a light veil with a bar in the accent colour on its left.
-Node* selection_mark(MenuSceneBuild& b, Node* parent, float bar) {
-    Image* veil = tabula::ui_image(b.scene, "Mark", parent, {0, 0}, b.looks().accent.with_alpha(0.22f));
-    span(veil->node(), {0, 0}, {1, 1});
-    veil->hit_target = false;
-    Image* stripe = tabula::ui_image(b.scene, "Bar", veil->node(), {bar, 0}, b.looks().accent, {0, 0.5f});
-    span(stripe->node(), {0, 0}, {0, 1});
-    stripe->hit_target = false;
-    veil->node()->set_active(false);
-    return veil->node();
-}
-
 void build_tab_bar(MenuSceneBuild& b, Node* p) {
     MainMenuScr& m = b.menu;
     const std::array<std::pair<const char*, void (MenuNewGame::*)()>, 5> tabs{{
@@ -248,5 +236,6 @@ void build_new_game_panel(MenuSceneBuild& b) {
     build_map_pictures(b, m.NG_M_Main);
     build_centre_panel(b, p);
     build_balance_tab(b);
+    build_teams_tab(b);
     build_player_tab(b);
 }

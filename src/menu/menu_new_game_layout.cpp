@@ -39,6 +39,17 @@ void dim_when_locked(MenuSceneBuild& b, Node* button) {
     b.scene.on_update([pressable, label, on, off](float) { label->color = pressable->interactable ? on : off; });
 }
 
+Node* selection_mark(MenuSceneBuild& b, Node* parent, float bar) {
+    Image* veil = tabula::ui_image(b.scene, "Mark", parent, {0, 0}, b.looks().accent.with_alpha(0.22f));
+    span(veil->node(), {0, 0}, {1, 1});
+    veil->hit_target = false;
+    Image* stripe = tabula::ui_image(b.scene, "Bar", veil->node(), {bar, 0}, b.looks().accent, {0, 0.5f});
+    span(stripe->node(), {0, 0}, {0, 1});
+    stripe->hit_target = false;
+    veil->node()->set_active(false);
+    return veil->node();
+}
+
 Text* column_title(MenuSceneBuild& b, Node* parent, const char* name, float x, float width) {
     Text* t = b.label_at(name, parent, {width, 46}, {0, 1}, {x, kContentTop}, b.looks().font_body, TextAlign::Left);
     t->color = b.looks().dim_text;
@@ -185,6 +196,33 @@ Node* header_row(MenuSceneBuild& b, Node* content, const char* name, std::vector
 
 }  // namespace
 
+ListBox list_box(MenuSceneBuild& b, const std::string& name, Node* parent, Vec2 size, Vec2 pos, float scale, Node* content) {
+    const float width = size.x / scale;
+    ListBox out;
+    out.box = tabula::ui_box(b.scene, name, parent, {width, size.y / scale}, {0, 1}, pos);
+    out.box->local_scale = {scale, scale, 1};
+    Image* view = tabula::ui_image(b.scene, "View", out.box, {0, 0}, b.looks().box.with_alpha(0.7f));
+    span(view->node(), {0, 0}, {1, 1});
+    view->node()->add<tabula::ClipMask>();
+    out.scroll = view->node()->add<tabula::ScrollView>();
+    out.scroll->horizontal = false;
+    out.scroll->wheel_step = kRow;
+    if (content == nullptr) return out;
+    content->set_parent(view->node());
+    auto* l = content->get<tabula::Layout>();
+    if (l == nullptr) l = content->add<tabula::Layout>();
+    l->set_anchor({0.5f, 1}, {0.5f, 1});
+    l->offset = {0, 0};
+    l->size = {width, 3};
+    out.scroll->content = l;
+    auto* rows = content->get<tabula::LayoutGroup>();
+    if (rows == nullptr) rows = content->add<tabula::LayoutGroup>();
+    rows->padding.top = 3;
+    rows->expand_across = true;
+    out.content = content;
+    return out;
+}
+
 CountryListBox country_list_box(MenuSceneBuild& b, const std::string& name, CountryList list, Node* parent, Vec2 size, Vec2 pos,
                                 float scale, int search) {
     MainMenuScr& m = b.menu;
@@ -199,28 +237,11 @@ CountryListBox country_list_box(MenuSceneBuild& b, const std::string& name, Coun
     const float width = size.x / scale;
 
     CountryListBox out;
-    out.box = tabula::ui_box(b.scene, name, parent, {width, size.y / scale}, {0, 1}, pos);
-    out.box->local_scale = {scale, scale, 1};
-    Image* view = tabula::ui_image(b.scene, "View", out.box, {0, 0}, b.looks().box.with_alpha(0.7f));
-    span(view->node(), {0, 0}, {1, 1});
-    view->node()->add<tabula::ClipMask>();
-    out.scroll = view->node()->add<tabula::ScrollView>();
-    out.scroll->horizontal = false;
-    out.scroll->wheel_step = kRow;
-
     Node* content = m.*kContents[index];
+    const ListBox box = list_box(b, name, parent, size, pos, scale, content);
+    out.box = box.box;
+    out.scroll = box.scroll;
     if (content == nullptr) return out;
-    content->set_parent(view->node());
-    auto* l = content->get<tabula::Layout>();
-    if (l == nullptr) l = content->add<tabula::Layout>();
-    l->set_anchor({0.5f, 1}, {0.5f, 1});
-    l->offset = {0, 0};
-    l->size = {width, 3};
-    out.scroll->content = l;
-    auto* rows = content->get<tabula::LayoutGroup>();
-    if (rows == nullptr) rows = content->add<tabula::LayoutGroup>();
-    rows->padding.top = 3;
-    rows->expand_across = true;
 
     if (Node* row = m.*kTemplates[index]) {
         if (auto* rl = row->get<tabula::Layout>()) rl->size = {width, kRow};

@@ -39,12 +39,26 @@ void span(tabula::Node* o, tabula::Vec2 anchor_min, tabula::Vec2 anchor_max);
 tabula::Outline* tap_outline(MenuSceneBuild& b, tabula::Node* button, float offset);
 // A button's label dims while the button cannot be pressed.
 void dim_when_locked(MenuSceneBuild& b, tabula::Node* button);
+// A selection mark over a row or a button (hidden): a light veil with a bar `bar` units wide in the
+// accent colour on its left.
+tabula::Node* selection_mark(MenuSceneBuild& b, tabula::Node* parent, float bar);
 // A title over a column, at the top of the content, in the dim text colour.
 tabula::Text* column_title(MenuSceneBuild& b, tabula::Node* parent, const char* name, float x, float width);
 // A one-line entry field on a dark box (a child "Text" shows the text, its markup off; a child
 // "Placeholder" the dim text shown while it is empty), clipped to its box.
 tabula::TextField* entry_field(MenuSceneBuild& b, const std::string& name, tabula::Node* parent, tabula::Vec2 size,
                                tabula::Vec2 anchor, tabula::Vec2 pos, int font_size);
+
+// A list of the panel, named `name`: a clipped box that scrolls, of `size` canvas units at `pos`, whose
+// content is `scale` times larger than its own units (rows of kRow, laid out top down across the
+// whole width); `content` (when given) is moved into it as the list's content, 3 units high.
+struct ListBox {
+    tabula::Node* box = nullptr;
+    tabula::ScrollView* scroll = nullptr;
+    tabula::Node* content = nullptr;
+};
+ListBox list_box(MenuSceneBuild& b, const std::string& name, tabula::Node* parent, tabula::Vec2 size, tabula::Vec2 pos,
+                 float scale, tabula::Node* content);
 
 // A country list of the panel, named `name`: the world data's list content (and the rows it will hold) moved into a
 // clipped box that scrolls, of `size` canvas units at `pos`, whose content is `scale` times larger than
@@ -77,7 +91,8 @@ CountrySearchControls country_search_controls(MenuSceneBuild& b, tabula::Node* p
 
 }  // namespace new_game_layout
 
-// The Balance and Player tabs, built into their tab roots (menu/menu_balance_build.cpp,
-// menu/menu_players_build.cpp); the new-game panel's builder runs them.
+// The Balance, Teams and Player tabs, built into their tab roots (menu/menu_balance_build.cpp,
+// menu/menu_teams_build.cpp, menu/menu_players_build.cpp); the new-game panel's builder runs them.
 void build_balance_tab(MenuSceneBuild& b);
+void build_teams_tab(MenuSceneBuild& b);
 void build_player_tab(MenuSceneBuild& b);

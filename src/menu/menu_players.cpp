@@ -10,10 +10,12 @@
 #include "platform/ui_build.h"
 
 using menu_widgets::at;
+using menu_widgets::grow;
 using menu_widgets::kListExtra;
 using menu_widgets::kListRow;
 using menu_widgets::kListSearchHeaders;
 using menu_widgets::node_of;
+using menu_widgets::set_height;
 using menu_widgets::set_interactable;
 using menu_widgets::show;
 using tabula::kNO;
@@ -21,28 +23,14 @@ using tabula::kYES;
 
 namespace {
 
-tabula::Layout* layout_of(tabula::Node* content) { return content != nullptr ? content->get<tabula::Layout>() : nullptr; }
-
-void set_height(tabula::Node* content, float height) {
-    if (tabula::Layout* l = layout_of(content)) l->size.y = height;
-}
-void grow(tabula::Node* content, float by) {
-    if (tabula::Layout* l = layout_of(content)) l->size.y += by;
-}
-
 // One list's badge of country c: its circle and its text.
 struct Badge {
     tabula::Image* circle;
     tabula::Text* text;
 };
 
-// Copies a badge's colour, text and text colour; a missing part is skipped.
 void copy_badge(const tabula::Image* from_circle, const tabula::Text* from_text, const Badge& to) {
-    if (from_circle != nullptr && to.circle != nullptr) to.circle->color = from_circle->color;
-    if (from_text != nullptr && to.text != nullptr) {
-        to.text->text = from_text->text;
-        to.text->color = from_text->color;
-    }
+    menu_widgets::copy_badge(from_circle, from_text, to.circle, to.text);
 }
 
 }  // namespace
@@ -150,16 +138,9 @@ void MenuPlayers::NG_P_TabOn_Added_List_CB() {
 
 CountrySearchList MenuPlayers::NG_P_Search_List() const {
     const MainMenuScr& m = hub();
-    CountrySearchList list;
-    list.rows.reserve(m.NG_P_List_CB_BGs.size());
-    for (const tabula::Image* row : m.NG_P_List_CB_BGs) list.rows.push_back(node_of(row));
-    list.results_header = NG_P_Country_Search_Results_BG;
-    list.nothing_header = NG_P_Country_Search_NothingFound_BG;
-    list.other_header = NG_P_Country_Search_Other_BG;
-    list.find_button = NG_P_Search_Search_Butt;
-    list.cancel_button = NG_P_Search_Cancel_Butt;
-    list.field = m.NG_P_Search_InpitField;
-    return list;
+    return menu_widgets::search_list(m.NG_P_List_CB_BGs, NG_P_Country_Search_Results_BG, NG_P_Country_Search_NothingFound_BG,
+                                     NG_P_Country_Search_Other_BG, NG_P_Search_Search_Butt, NG_P_Search_Cancel_Butt,
+                                     m.NG_P_Search_InpitField);
 }
 
 void MenuPlayers::NG_P_Search_butt_Find() {
@@ -170,8 +151,8 @@ void MenuPlayers::NG_P_Search_butt_Find() {
 void MenuPlayers::NG_P_Search_Do_Find() {
     const MainMenuScr& m = hub();
     const CountrySearchList list = NG_P_Search_List();
-    const std::string text = list.field != nullptr ? list.field->text() : std::string();
-    country_search_find(list, text, m.Ctrs_Names, [&m](std::size_t c) { return c < m.Ctrs_Regions_Amt.size() && m.Ctrs_Regions_Amt[c] > 0; });
+    country_search_find(list, menu_widgets::typed(list), m.Ctrs_Names,
+                        [&m](std::size_t c) { return c < m.Ctrs_Regions_Amt.size() && m.Ctrs_Regions_Amt[c] > 0; });
 }
 
 void MenuPlayers::NG_P_Search_butt_Cancel() {

@@ -38,7 +38,8 @@ struct MenuQuestions : MenuPart<MenuQuestions> {
     // is drawn again). Both live with the new-game panel (menu/menu_new_game.cpp).
     void SUR_P_DoDelete_Scenario();
     void SUR_P_DoDelete_Team();
-    // Least form of the answer "Yes" to removing an attitude pair: it only logs (the Teams tab builds it).
+    // The answer "Yes" to removing an attitude pair: the selected team and team SUR_P_WhatID drop each
+    // other from their attitude lists, the row goes; the edit flag stays as it is (menu/menu_teams.cpp).
     void SUR_P_DoDelete_TeamFromAttitudes();
 
 };

@@ -76,7 +76,8 @@ void build_world_data(MenuSceneBuild& b) {
 
 void (*const kMenuBuilders[])(MenuSceneBuild&) = {
     build_menu_backdrop,      build_main_buttons,      build_version_buttons, build_shadow_background,
-    build_settings_panel,     build_save_list,         build_new_game_panel,  build_news_panel,
+    build_settings_panel,     build_save_list,         build_new_game_panel,  build_regions_tab,
+    build_news_panel,
     build_information_dialog, build_question_dialog,   build_warning_line,    build_loading_panel,
     build_wait_panel,
 };

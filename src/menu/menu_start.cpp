@@ -1,7 +1,6 @@
-// The menu start, and the least form of the removal of an attitude pair that the questions call.
+// The menu start.
 #include "menu/main_menu_scr.h"
 #include "platform/app.h"
-#include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "menu/menu_widgets.h"
@@ -41,7 +40,3 @@ void MenuShell::Start() {
     m.DoWarmAboutUnactualVersion();
     UI_Change_BG();
 }
-
-// --- Least forms -----------------------------------------------------------------------------------
-
-void MenuQuestions::SUR_P_DoDelete_TeamFromAttitudes() { tabula::log_info("Removing an attitude comes with the Teams tab"); }

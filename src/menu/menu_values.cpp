@@ -103,25 +103,40 @@ bool on_segment(P p, P a, P b, float half) {
     return ex * ex + ey * ey <= half * half;
 }
 
-// A white pictogram: `inside` in coordinates from -1 to 1 (y up), 4 x 4 samples a pixel.
-tabula::Bitmap pictogram(int pixels, const std::function<bool(P)>& inside) {
+struct Rgba {
+    float r, g, b, a;
+};
+
+// A picture `pixels` square of `colour` in coordinates from -1 to 1 (y up), 4 x 4 samples a pixel;
+// a clear pixel is white, so that a scaled drawing fringes in white.
+tabula::Bitmap sampled_picture(int pixels, const std::function<Rgba(P)>& colour) {
     tabula::Bitmap b;
     b.width = b.height = pixels;
     b.pixels_per_unit = static_cast<float>(pixels);
     b.rgba.assign(static_cast<std::size_t>(pixels) * static_cast<std::size_t>(pixels) * 4, 255);
     for (int y = 0; y < pixels; ++y)
         for (int x = 0; x < pixels; ++x) {
-            int hits = 0;
+            Rgba sum{0, 0, 0, 0};
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx) {
                     const float px = (static_cast<float>(x) + (sx + 0.5f) / 4) / static_cast<float>(pixels) * 2 - 1;
                     const float py = 1 - (static_cast<float>(y) + (sy + 0.5f) / 4) / static_cast<float>(pixels) * 2;
-                    hits += inside({px, py}) ? 1 : 0;
+                    const Rgba c = colour({px, py});
+                    sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
                 }
-            b.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels) + static_cast<std::size_t>(x)) * 4 + 3] =
-                static_cast<std::uint8_t>(hits * 255 / 16);
+            std::uint8_t* out = &b.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels) + static_cast<std::size_t>(x)) * 4];
+            out[3] = static_cast<std::uint8_t>(sum.a * 255 / 16);
+            if (sum.a <= 0) continue;
+            out[0] = static_cast<std::uint8_t>(sum.r / sum.a * 255 + 0.5f);
+            out[1] = static_cast<std::uint8_t>(sum.g / sum.a * 255 + 0.5f);
+            out[2] = static_cast<std::uint8_t>(sum.b / sum.a * 255 + 0.5f);
         }
     return b;
+}
+
+// A white pictogram: `inside` in coordinates from -1 to 1 (y up).
+tabula::Bitmap pictogram(int pixels, const std::function<bool(P)>& inside) {
+    return sampled_picture(pixels, [&inside](P p) { return Rgba{1, 1, 1, inside(p) ? 1.f : 0.f}; });
 }
 
 }  // namespace
@@ -166,6 +181,45 @@ tabula::Bitmap find_icon_picture(int pixels) {
         const P centre{-0.18f, 0.18f};
         const bool ring = in_disc(p, centre, 0.56f) && !in_disc(p, centre, 0.38f);
         return ring || on_segment(p, {0.24f, -0.24f}, {0.74f, -0.74f}, 0.13f);
+    });
+}
+
+namespace {
+
+// Two swords crossed, their hilts at the bottom.
+bool crossed_swords(P p) {
+    for (const float side : {1.f, -1.f}) {
+        const P hilt{-0.7f * side, -0.7f}, tip{0.66f * side, 0.66f};
+        const bool blade = on_segment(p, {-0.46f * side, -0.46f}, tip, 0.085f);
+        const bool guard = on_segment(p, {-0.62f * side, -0.3f}, {-0.3f * side, -0.62f}, 0.07f);
+        const bool grip = on_segment(p, hilt, {-0.46f * side, -0.46f}, 0.06f) || in_disc(p, hilt, 0.1f);
+        if (blade || guard || grip) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+tabula::Bitmap paint_icon_picture(int pixels) {
+    // A brush held from the top right, its tuft down to the left.
+    return pictogram(pixels, [](P p) {
+        const bool handle = on_segment(p, {0.22f, 0.22f}, {0.76f, 0.76f}, 0.1f);
+        const bool ferrule = on_segment(p, {0.02f, 0.02f}, {0.2f, 0.2f}, 0.17f);
+        const bool tuft = in_disc(p, {-0.32f, -0.32f}, 0.3f) || in_triangle(p, {-0.14f, 0.16f}, {0.16f, -0.14f}, {-0.8f, -0.8f});
+        return handle || ferrule || tuft;
+    });
+}
+
+tabula::Bitmap army_icon_picture(int pixels) { return pictogram(pixels, crossed_swords); }
+
+tabula::Bitmap army_marker_picture(int pixels) {
+    // The swords (scaled into the disc) white, the rim light, the disc dark, clear outside.
+    return sampled_picture(pixels, [](P p) {
+        const float d2 = p.x * p.x + p.y * p.y;
+        if (d2 > 1) return Rgba{1, 1, 1, 0};
+        if (crossed_swords({p.x / 0.62f, p.y / 0.62f})) return Rgba{1, 1, 1, 1};
+        if (d2 > 0.78f) return Rgba{0.96f, 0.95f, 0.91f, 1};
+        return Rgba{0.09f, 0.12f, 0.16f, 0.94f};
     });
 }
 

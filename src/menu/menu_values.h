@@ -111,5 +111,12 @@ MenuValues menu_scene_values();
 tabula::Bitmap link_icon_picture(int code, int pixels);
 // The picture of a search's Find button: a white magnifying glass on a clear ground, `pixels` square.
 tabula::Bitmap find_icon_picture(int pixels);
+// The pictures of the Regions tab's click functions, white on a clear ground, `pixels` square: a brush
+// (painting owners) and two crossed swords (start armies).
+tabula::Bitmap paint_icon_picture(int pixels);
+tabula::Bitmap army_icon_picture(int pixels);
+// The start army marker of the Regions tab's map: the crossed swords in white on a dark disc with a
+// light rim, readable on any owner's colour.
+tabula::Bitmap army_marker_picture(int pixels);
 // The flag a save row shows for a country id the roster does not have.
 tabula::Bitmap unknown_flag_picture();

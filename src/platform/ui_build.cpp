@@ -54,6 +54,12 @@ void on_slot_tap(Button& button, Outline& outline, std::function<void()> handler
     if (handler) button.on_click.add(std::move(handler));
 }
 
+void on_slot_tap_reversed(Button& button, Outline& outline, std::function<void()> handler) {
+    Outline* marked = &outline;
+    button.on_click.add([marked] { marked->enabled = false; });
+    if (handler) button.on_click.add(std::move(handler));
+}
+
 int take_tapped_slot(const std::vector<Outline*>& outlines) {
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         if (outlines[i] != nullptr && outlines[i]->enabled) {

@@ -11,6 +11,10 @@
 // finds the tapped slot as the one whose outline is on, switches it off again and acts on that index:
 //
 //     on_slot_tap(*button, *outline, [this] { SAV_P_TabOn_Slots(take_tapped_slot(SAV_P_Slots_Outlines)); });
+//
+// Its reverse form marks the tapped slot the other way round: the outlines are on at rest, a tap
+// switches the tapped slot's outline off, and the handler finds the slot whose outline is off and
+// switches it on again.
 #pragma once
 
 #include <functional>
@@ -41,6 +45,8 @@ Text* button_label(const Node* button);
 
 // The tap rule: the button's taps switch `outline` on, then run the handler (see the top of this file).
 void on_slot_tap(Button& button, Outline& outline, std::function<void()> handler);
+// The reverse form: the button's taps switch `outline` off, then run the handler.
+void on_slot_tap_reversed(Button& button, Outline& outline, std::function<void()> handler);
 // The index of the first outline that is on, switched off again; -1 when none is on.
 int take_tapped_slot(const std::vector<Outline*>& outlines);
 

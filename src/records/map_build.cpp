@@ -147,9 +147,11 @@ std::vector<Vec2> simplified(const std::vector<Vec2>& line, float tolerance) {
 // stay within a quarter of the line's width of the border, which the line covers), and the quads of a
 // stretch meet edge to edge at its points, so that no two overlap: the software path fills a mesh by
 // the outline of its triangles, in which a part covered twice would be left out.
-tabula::Mesh border_mesh(const MapData& map) {
+}  // namespace
+
+tabula::Mesh border_mesh(const MapData& map, float width) {
     tabula::Mesh mesh;
-    const float half = kGridLineWidth * 0.5f;
+    const float half = width * 0.5f;
     auto key = [](Vec2 a, Vec2 c) {
         const bool swap = c.x < a.x || (c.x == a.x && c.y < a.y);
         const Vec2 lo = swap ? c : a, hi = swap ? a : c;
@@ -159,7 +161,7 @@ tabula::Mesh border_mesh(const MapData& map) {
     // The quads along a stretch; `before` and `after` are the ring's points beyond its ends (the ends
     // themselves when it closes on itself).
     auto lay = [&](const std::vector<Vec2>& line, Vec2 before, Vec2 after) {
-        const std::vector<Vec2> p = simplified(line, kGridLineWidth * 0.25f);
+        const std::vector<Vec2> p = simplified(line, width * 0.25f);
         for (std::size_t k = 0; k + 1 < p.size(); ++k) {
             const Vec2 a = p[k], c = p[k + 1];
             const Vec2 na = joint_offset(k == 0 ? before : p[k - 1], a, c, half);
@@ -183,7 +185,7 @@ tabula::Mesh border_mesh(const MapData& map) {
                 // The whole ring: one stretch that closes on itself.
                 std::vector<Vec2> line(ring.begin(), ring.end());
                 line.push_back(ring[0]);
-                const std::vector<Vec2> p = simplified(line, kGridLineWidth * 0.25f);
+                const std::vector<Vec2> p = simplified(line, width * 0.25f);
                 lay(line, p.size() >= 2 ? p[p.size() - 2] : ring[0], p.size() >= 2 ? p[1] : ring[0]);
                 continue;
             }
@@ -207,6 +209,8 @@ tabula::Mesh border_mesh(const MapData& map) {
         }
     return mesh;
 }
+
+namespace {
 
 tabula::Mesh rect_mesh(tabula::Rect r) {
     const Vec2 p[4] = {r.min(), {r.right(), r.y}, r.max(), {r.x, r.top()}};
@@ -259,7 +263,7 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         b.hub.PAU_P_Landscape_Sprites[0]->sprite = land_sprite;
     Node* regions = scene.create("Regions", root);
     prep.MAP_Overland[slot] = layer(scene, "Overland", root, land_sprite, tabula::Color{1, 1, 1, 0}, map_order::kOverland);
-    prep.MAP_Grid[slot] = layer(scene, "Grid", root, scene.sprites().add("Map " + id + " grid", border_mesh(map)),
+    prep.MAP_Grid[slot] = layer(scene, "Grid", root, scene.sprites().add("Map " + id + " grid", border_mesh(map, kGridLineWidth)),
                                 tabula::Color::rgb(kGridColor), map_order::kGrid);
     Node* building_titles = scene.create("Building titles", root);
     Node* army_titles = scene.create("Army titles", root);

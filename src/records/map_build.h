@@ -5,9 +5,14 @@
 // four small maps of the panels. It fills the preparation's lists of that map.
 #pragma once
 
+#include "platform/sprite.h"
 #include "records/map_data.h"
 
 struct GameplaySceneBuild;
+
+// Thin quads of `width` (map units) along the outline rings of every region, in map units: the borders
+// between the regions (the grid layer here, the menu's regions map).
+tabula::Mesh border_mesh(const MapData& map, float width);
 
 // One map per map id 0, 1 or 2 in a scene; another id makes nothing.
 void build_map_objects(GameplaySceneBuild& b, const MapData& map);

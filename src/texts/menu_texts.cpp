@@ -65,6 +65,9 @@ void name_scenarios(const MenuTextData& texts, const MenuTextsView& view) {
 
     // The working copy takes every team slot of the selected scenario, named or not. A stored
     // scenario with fewer team slots than the editor gives the rest as a fresh record holds them.
+    // While the working scenario holds edits its names stay: a rename not yet saved, or a team created
+    // since the set-up, would otherwise lose its name.
+    if (view.NG_HasBeenEdited) return;
     const ScenarioNameFields selected = record_at(view, view.NG_M_Map_Selected, view.NG_M_Scenario_Selected);
     if (view.Teams_Names == nullptr || selected.Teams_Names == nullptr) return;
     std::vector<tabula::Str>& working = *view.Teams_Names;

@@ -93,13 +93,14 @@ struct MenuTextsView {
     int NG_R_Countries_Filter_Selected = 0;       // the Regions tab's country filter
     int NG_M_Map_Selected = 0;                    // the editor's map, 0..2
     int NG_M_Scenario_Selected = 0;               // the editor's scenario slot
+    bool NG_HasBeenEdited = false;                // the working scenario holds unsaved edits
     std::size_t Ctrs_Flags_and_Colors_Count = 0;  // the roster's length: bounds the country lists
 
     tabula::Text* Game_UrgentNote_Txt = nullptr;
     std::vector<tabula::Text*>* NG_M_Map_Buttons_Names = nullptr;
     // The scenario records of maps 0, 1 and 2 by scenario slot (Map_1_Scenarios .. Map_3_Scenarios).
     std::array<std::vector<ScenarioNameFields>, kMenuMapCount> Map_Scenarios;
-    std::vector<tabula::Str>* Teams_Names = nullptr;  // the working scenario's team names
+    std::vector<tabula::Str>* Teams_Names = nullptr;  // the working team names (kept while edited)
     std::vector<tabula::Text*>* NG_T_Teams_List_TB_Names = nullptr;
     std::vector<tabula::Text*>* NG_M_Scenario_Buttons_Names = nullptr;
     // The search fields of the Regions, Teams and Player tabs.
@@ -128,7 +129,8 @@ struct MenuTexts {
     virtual MenuTextsView MenuTexts_View() = 0;
 
     // The full fills: every text of the menu in one language, the built-in scenario and team names,
-    // the working team names of the selected scenario, and the country names and lists.
+    // the working team names of the selected scenario (unless the working scenario holds unsaved
+    // edits, whose names stay), and the country names and lists.
     void Language_DoSet_EN();
     void Language_DoSet_RU();
     void Language_DoSet_ES();

@@ -159,15 +159,21 @@ TEST(Hud, WarningsStayUntilFiveSecondsAfterTheLast) {
 // A launcher tapped again while its wait panel shows starts nothing more; its task hides the panel
 // after two waits of 0.001 s.
 TEST(Hud, LaunchersStartOnceUnderTheWaitPanel) {
-    for (void (GamePlayScr::*launch)() : {&GamePlayScr::DIL_P_TabOn_Negotiations, &GamePlayScr::CRN_Button_Country}) {
+    for (bool negotiations : {true, false}) {
         World w;
         GamePlayScr& h = w.hub();
         tabula::TaskRunner& tasks = w.scene().tasks();
+        auto launch = [&h, negotiations] {
+            if (negotiations)
+                h.DIL_P_TabOn_Negotiations();
+            else
+                h.CRN_Button_Country();
+        };
         h.WAI_P_Main->set_active(false);
         const std::size_t before = tasks.size();
-        (h.*launch)();
+        launch();
         EXPECT_TRUE(h.WAI_P_Main->active());
-        (h.*launch)();
+        launch();
         EXPECT_EQ(tasks.size(), before + 1);
         tasks.tick(0.001);
         EXPECT_TRUE(h.WAI_P_Main->active());

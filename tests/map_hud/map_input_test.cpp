@@ -405,4 +405,17 @@ TEST(MapCamera, FrameRateLabel) {
     EXPECT_TRUE(std::isfinite(cam.FPS));
 }
 
+// The authoring aid: the region's number goes into the first empty (0) entry of each sea it touches,
+// after the list grew by one entry; sea numbers 0 or past the seas name none.
+TEST(MapAuthoring, ARegionWritesItselfIntoItsSeasCoasts) {
+    World w;
+    RegScr& r = w.region(kMainPort);
+    r.Sea_Neighbors_Ints = {kNorthSea + 1, 0, kSeas + 1, kSouthSea + 1};
+    w.sea(kNorthSea).Neighbors_Ints = {4, 0, 2};
+    w.sea(kSouthSea).Neighbors_Ints = {9, 10};
+    r.SetMeToMySeaNeighbors();
+    EXPECT_EQ(w.sea(kNorthSea).Neighbors_Ints, (std::vector<int>{4, kMainPort + 1, 2, 0}));
+    EXPECT_EQ(w.sea(kSouthSea).Neighbors_Ints, (std::vector<int>{9, 10, kMainPort + 1}));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // 1280 x 720 window, from the menu start to a loaded game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,9 @@
 #include "records/opening_scene.h"
 #include "diplomacy/country_scr.h"
 #include "records/save_slots.h"
+#include "ui/map_hud/reg_scr.h"
 #include "ui/panels/ads_scr.h"
+#include "menu/shape_point.h"
 #include "ui_driver.h"
 
 namespace {
@@ -269,4 +272,87 @@ TEST(MenuPlay, ASpectatorGameStartsFromTheMenu) {
     EXPECT_TRUE(h.MyData->Game_SpectatorMode == "YES");
     EXPECT_EQ(h.MyData->Game_Players_Amount, 0);
     for (const CountryScr* c : h.Ctrs_Scrs) EXPECT_TRUE(c->MyData->Ctr_IsPlayer == "NO");
+}
+
+// New game on map 0 "2013", Edit, Portugal found by a typed search, three regions painted Portuguese,
+// a start army put into one and another one's taken out, Save as new, Portugal chosen on the Player
+// tab, Start: the gameplay scene of map 0 holds the new owners and armies.
+TEST(MenuPlay, RegionsPaintedAndArmiesPlacedByTapsReachTheGame) {
+    RealGame g;
+    ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
+    uitest::Player player(g.loader, 1.0 / 120, {1280, 720});
+    MainMenuScr& m = g.menu();
+    player.frames(3);
+    auto settle = [&player] { player.frames(3); };
+    auto find = [&](tabula::TextField* field, tabula::Node* button, const char* text) {
+        ASSERT_TRUE(player.tap(field->node()));
+        player.type(text);
+        ASSERT_TRUE(player.tap(button));
+    };
+    auto tap_region = [&](int r) {
+        const tabula::Image& region = *m.NG_R_Map_1_Regions_Clrs_Icons.at(static_cast<std::size_t>(r));
+        const tabula::Vec2 p = point_inside(region, {1280, 720});
+        ASSERT_EQ(tabula::hit_test_ui(*player.scene(), p), region.node()) << "region " << r;
+        player.tap_at(p);
+    };
+    constexpr int kPortugal = 10;
+
+    ASSERT_TRUE(player.tap(main_button(m, "New game")));
+    settle();
+    ASSERT_EQ(m.NG_M_Scenario_Buttons_Names[0]->text, "2013");
+    ASSERT_TRUE(player.tap(m.NG_M_Center_P->find_child("Edit")));
+    settle();
+    ASSERT_TRUE(m.NG_R_Main->active());
+    find(m.NG_R_Search_InpitField, m.NG_R_Search_Search_Butt, "Portu");
+    ASSERT_TRUE(player.tap(m.NG_R_List_CB_BGs[kPortugal]->node()));
+    EXPECT_EQ(m.NG_R_List_CB_Selected, kPortugal);
+
+    // Three regions of other countries, the first of them without a start army; and a region of
+    // another country with one.
+    std::vector<int> painted;
+    for (std::size_t r = 0; r < m.Regs_Owner.size() && painted.size() < 3; ++r)
+        if (m.Regs_Owner[r] != kPortugal && (!painted.empty() || m.Regs_HasArmy[r] != "YES")) painted.push_back(static_cast<int>(r));
+    int disbanded = -1;
+    for (std::size_t r = 0; r < m.Regs_Owner.size() && disbanded < 0; ++r)
+        if (m.Regs_Owner[r] != kPortugal && m.Regs_HasArmy[r] == "YES" &&
+            std::find(painted.begin(), painted.end(), static_cast<int>(r)) == painted.end())
+            disbanded = static_cast<int>(r);
+    ASSERT_EQ(painted.size(), 3u);
+    ASSERT_GE(disbanded, 0);
+    const int regions_before = m.Ctrs_Regions_Amt[kPortugal];
+    for (int r : painted) tap_region(r);
+    EXPECT_EQ(m.Ctrs_Regions_Amt[kPortugal], regions_before + 3);
+    EXPECT_EQ(m.NG_R_Selected_Regions_Txt->text, std::to_string(regions_before + 3));
+    ASSERT_TRUE(player.tap(m.NG_R_Buttons_Army_Icon->parent()->parent()));  // the army function's switch
+    tap_region(painted[0]);
+    tap_region(disbanded);
+    EXPECT_TRUE(m.Regs_HasArmy[static_cast<std::size_t>(painted[0])] == "YES");
+    EXPECT_TRUE(m.Regs_HasArmy[static_cast<std::size_t>(disbanded)] == "NO");
+    EXPECT_TRUE(m.NG_HasBeenEdited);
+
+    // Kept as a scenario of one's own, then played with Portugal.
+    ASSERT_TRUE(player.tap(m.NG_Button_Map_BG->node()));
+    settle();
+    ASSERT_TRUE(player.tap(m.NG_M_Center_P->find_child("SaveAs")));
+    settle();
+    EXPECT_EQ(m.NG_M_Scenario_Selected, 10);
+    EXPECT_FALSE(m.NG_HasBeenEdited);
+    for (int r : painted) EXPECT_EQ(m.Map_1_Scenarios[10]->Regs_Owner[static_cast<std::size_t>(r)], kPortugal);
+    ASSERT_TRUE(player.tap(m.NG_M_Center_P->find_child("Play")));
+    settle();
+    find(m.NG_P_Search_InpitField, m.NG_P_Search_Search_Butt, "Portu");
+    ASSERT_TRUE(player.tap(m.NG_P_List_CB_BGs[kPortugal]->node()));
+    ASSERT_TRUE(player.tap(m.NG_P_Main->find_child("Start")));
+    ASSERT_TRUE(player.run_until([&] { return g.loader.current_index() == 1; }, 3.0));
+    player.run_for(0.1);
+
+    GamePlayScr& h = dynamic_cast<GameplayScene&>(*g.loader.current()).hub;
+    EXPECT_EQ(h.MyData->Game_Player_Currenting, kPortugal);
+    for (int r : painted) EXPECT_EQ(h.Regs_Scrs[static_cast<std::size_t>(r)]->MyData->Reg_CurrentOwner, kPortugal) << r;
+    const RegScr& army = *h.Regs_Scrs[static_cast<std::size_t>(painted[0])];
+    EXPECT_TRUE(army.MyData->Reg_HasArmy == "YES");
+    EXPECT_TRUE(army.Army_Army_GOB->active());
+    const RegScr& gone = *h.Regs_Scrs[static_cast<std::size_t>(disbanded)];
+    EXPECT_FALSE(gone.MyData->Reg_HasArmy == "YES");
+    EXPECT_FALSE(gone.Army_Army_GOB->active());
 }

@@ -232,8 +232,18 @@ TEST_F(TutorialScene, Step62sNextButtonEndsTheTutorialThroughTheMenuAction) {
     t._Txt_Currenting = 61;
     t.Tutorial_TabOn_Button();
     ASSERT_EQ(t._Txt_Currenting, 62);
-    ASSERT_TRUE(player.tap(t._Down_Butt));
+    // The button clicked where the player would tap it, and the state checked before the frames in
+    // which the menu replaces this scene.
+    ASSERT_TRUE(player.can_tap(t._Down_Butt));
+    tabula::Button* next = t._Down_Butt->get<tabula::Button>();
+    ASSERT_NE(next, nullptr);
+    next->click();
     EXPECT_EQ(t._Txt_Currenting, 63);
     EXPECT_FALSE(s.hub.Tutorial_UI_Panel->active());
+    EXPECT_FALSE(s.hub.SUR_P_Main->active()) << "nothing is asked: the action runs at once";
     EXPECT_TRUE(s.hub.SUR_P_WhatIssue == "PAU_P_Menu");
+    ASSERT_TRUE(player.run_until([&] { return g.loader.current_index() == kMenuSceneIndex; }, 3.0));
+    player.frames(3);
+    EXPECT_TRUE(g.menu().P_MainButtons->active());
+    EXPECT_EQ(g.prefs.get_string("TutorialMode"), "NO");
 }

@@ -13,12 +13,7 @@ void build_hud(GameplaySceneBuild& b);
 // The region panel, as far as the ages need it: the three troop-type titles, the hire panel (hidden)
 // with the three icons of its switches and one hire button per troop tier.
 void build_region_panel(GameplaySceneBuild& b);
-// The game notes with their close button.
-void build_game_notes(GameplaySceneBuild& b);
 // The attack dialog: its root and one troop slot object per slot of each side.
 void build_attack_dialog(GameplaySceneBuild& b);
-// The confirmation dialog: its root, title, question text, and Yes and No (its other buttons come with
-// the dialog).
-void build_confirmation_dialog(GameplaySceneBuild& b);
 // The vassal chooser: its root (its buttons come with it).
 void build_vassal_chooser(GameplaySceneBuild& b);

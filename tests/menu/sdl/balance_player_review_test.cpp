@@ -6,46 +6,17 @@
 // saying why, when no video driver starts.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "menu/menu_scene.h"
-#include "platform/app.h"
-#include "platform/prefs.h"
-#include "platform/random.h"
-#include "platform/scene_loader.h"
-#include "platform/temp_dir.h"
 #include "platform/ui_build.h"
-#include "records/gameplay_scene.h"
-#include "sdl_review.h"
+#include "review_menu.h"
 
 namespace {
 
-struct Size {
-    int width, height;
-};
+using review_menu::Menu;
+using review_menu::Size;
 
 class BalancePlayerReview : public ::testing::TestWithParam<Size> {};
-
-// The menu scene on the session's loop, started, on the device language given.
-struct Menu {
-    tabula::testing::TempDir dir;
-    tabula::HeadlessApp app;
-    tabula::Prefs prefs;
-    tabula::SceneLoader loader;  // after the session: its scenes end first
-
-    Menu(review::Session& s, tabula::Language language) : app(dir.path(), language) {
-        app.attach_scene_loader(&loader);
-        register_menu_scene(loader, {&app, &prefs});
-        register_gameplay_scenes(loader, {&app, &prefs, nullptr});
-        tabula::global_random().seed(42);
-        EXPECT_TRUE(loader.load_now(kMenuSceneIndex));
-        s.attach(app, loader);
-        s.frames(3);
-    }
-    ~Menu() { loader.unload(); }
-    MainMenuScr& menu() { return dynamic_cast<MenuScene&>(*loader.current()).menu; }
-};
 
 tabula::Node* tab_button(tabula::Image* bg) { return bg->node(); }
 tabula::Node* row(const std::vector<tabula::Image*>& rows, int country) { return rows[static_cast<std::size_t>(country)]->node(); }
@@ -163,7 +134,4 @@ TEST_P(BalancePlayerReview, PlayerTabInRussian) {
     s.shot("menu", "new-game-balance-ru");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, BalancePlayerReview, ::testing::Values(Size{1280, 720}, Size{1920, 1080}),
-                         [](const ::testing::TestParamInfo<Size>& i) {
-                             return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, BalancePlayerReview, review_menu::kSizes, review_menu::size_name);
