@@ -29,7 +29,7 @@ struct Game {
     tabula::Prefs prefs;
     tabula::SceneLoader loader;
 
-    Game() : app(dir.path()) {
+    explicit Game(tabula::Language device = tabula::Language::English) : app(dir.path(), device) {
         app.attach_scene_loader(&loader);
         register_menu_scene(loader, {&app, &prefs});
         register_gameplay_scenes(loader, {&app, &prefs, nullptr});
@@ -246,4 +246,17 @@ TEST_F(TutorialScene, Step62sNextButtonEndsTheTutorialThroughTheMenuAction) {
     player.frames(3);
     EXPECT_TRUE(g.menu().P_MainButtons->active());
     EXPECT_EQ(g.prefs.get_string("TutorialMode"), "NO");
+}
+
+// A stored language code that names no texts of its own: the tutorial speaks the language the rest of
+// the scene shows in its place, the device's, instead of showing empty panels.
+TEST(TutorialLanguage, AnUnknownStoredCodeTakesTheDevicesTexts) {
+    Game g(tabula::Language::Spanish);
+    g.prefs.set_string("SP_Language", "XX");
+    ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
+    uitest::Player player(g.loader, 1.0 / 120, {1280, 720});
+    ASSERT_TRUE(open_tutorial(g, player));
+    TutorialScr& t = g.scene().tutorial;
+    EXPECT_EQ(t._Down_Text->text, tutorial_texts(Lang::ES)[0]);
+    EXPECT_TRUE(t._Down_Butt->active_in_tree());
 }
