@@ -52,6 +52,7 @@ constexpr Vec2 kNextButton{150, 84};
 constexpr int kFontPanel = 34;
 constexpr float kHintLine = 7;    // the width of a highlight's frame
 constexpr float kTargetLine = 9;  // the width of a target's frame
+constexpr float kOverMargin = 8;  // the margin of a frame drawn around its control
 // The rings of the region targets on the map, world units (about 100 pixels across at the tutorial's
 // close view).
 constexpr float kRingRadius = 0.024f, kRingWidth = 0.007f;
@@ -129,6 +130,19 @@ struct Layer {
         button->on_click.add([scr, target_node] {
             if (target_node->active_in_tree()) scr->Tutorial_TabOn_HintButton();
         });
+    }
+
+    // A highlight or target drawn as a child of its control, a margin around it: it moves and shows
+    // with the control, and the control's taps pass to it.
+    Node* over(std::string_view name, tabula::Image* control, bool is_target) {
+        if (!control) return nullptr;
+        Node* c = control->node();
+        const tabula::Layout* layout = c->get<tabula::Layout>();
+        const Vec2 size = (layout ? layout->size : Vec2{80, 80}) + Vec2{kOverMargin * 2, kOverMargin * 2};
+        Node* o = frame(name, c, size, {0.5f, 0.5f}, {}, is_target ? kTargetLine : kHintLine,
+                        is_target ? tutorial_values::kHintButtsColors[0] : tutorial_values::kHintsColors[0]);
+        if (is_target) pass_taps(c, o);
+        return o;
     }
 
     // One text panel: a dark card with its label and, in its lower right corner, the next button.
@@ -209,6 +223,13 @@ void build_tutorial_layer(GameplaySceneBuild& b) {
     l.hint("_Hint_Main_Resources_2", kHudCounters, top_left, kHudCountersAt);
     l.target("_HintButt_MUI_Flag", kHudFlag, top_left, kHudFlagAt);
     l.pass_taps(h.M_UI_Button_NextTurn, l.target("_HintButt_MUI_NextTurn", kHudTurn, bottom_right, kHudTurnAt));
+
+    // The corner buttons' highlight and targets: the country panel (with the flag), the technology
+    // tree and the diplomacy list.
+    l.over("_HintButt_MUI_Country", h.CRN_B_Country_Butt, true);
+    l.over("_HintButt_MUI_Technologies", h.CRN_B_Technologies_Butt, true);
+    l.over("_HintButt_MUI_Diplomacy", h.CRN_B_Diplomacy_Butt, true);
+    l.over("_Hint_Main_Diplomacy", h.CRN_B_Diplomacy_Butt, false);
 
     // The target over the your-turn card's Start button (the card's own layout: centred, the button 70
     // above its bottom), shown by the card from step 51 on.

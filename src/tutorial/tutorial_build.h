@@ -1,8 +1,9 @@
 // Builder of the tutorial's layer in the gameplay scene, and the scene's side of the tutorial.
 //
 // The layer (Tutorial_UI_Panel, hidden until the tutorial runs) holds Tutorial_Content: the four text
-// panels with their labels and next buttons, and the hint highlights and tap targets of the HUD, each
-// over the control it names. The region targets are rings on the map over their regions. Every other
+// panels with their labels and next buttons, and the hint highlights and tap targets of the HUD's top
+// bar and turn button, each over the control it names; those of the corner buttons are drawn as
+// children of their buttons. The region targets are rings on the map over their regions. Every other
 // highlight and target is made and registered too, but waits in a hidden holder until the panel it
 // belongs to is built and places it.
 //

@@ -215,14 +215,34 @@ TEST_F(TutorialScene, TargetsLieOnTheirRegionsAndEachCameraPlaceShowsItsTargets)
     }
 }
 
-// The HUD's targets over their controls: the flag, and the turn button.
+// The HUD's targets cover their controls whole: the flag, the turn button and the corner buttons;
+// the technology button's tap in step 58 is its target's.
 TEST_F(TutorialScene, TheHudsTargetsCoverTheirControls) {
     GameplayScene& s = scene();
-    const TutorialScr& t = s.tutorial;
-    EXPECT_TRUE(inside(on_screen(t.Object("_HintButt_MUI_Flag"), screen), player().centre_of(*s.hub.M_UI_MainFlag_Ico->node())));
-    const tabula::Rect turn = on_screen(t.Object("_HintButt_MUI_NextTurn"), screen);
-    const tabula::Rect button = on_screen(s.hub.M_UI_Button_NextTurn, screen);
-    EXPECT_TRUE(inside(turn, {button.x, button.y}) && inside(turn, {button.x + button.w, button.y + button.h}));
+    GamePlayScr& h = s.hub;
+    TutorialScr& t = s.tutorial;
+    const struct {
+        const char* target;
+        const tabula::Node* control;
+    } covers[] = {{"_HintButt_MUI_Flag", h.M_UI_MainFlag_Ico->node()},
+                  {"_HintButt_MUI_NextTurn", h.M_UI_Button_NextTurn},
+                  {"_HintButt_MUI_Country", h.CRN_B_Country_Butt->node()},
+                  {"_HintButt_MUI_Technologies", h.CRN_B_Technologies_Butt->node()},
+                  {"_HintButt_MUI_Diplomacy", h.CRN_B_Diplomacy_Butt->node()},
+                  {"_Hint_Main_Diplomacy", h.CRN_B_Diplomacy_Butt->node()}};
+    for (const auto& c : covers) {
+        SCOPED_TRACE(c.target);
+        const tabula::Rect frame = on_screen(t.Object(c.target), screen);
+        const tabula::Rect control = on_screen(c.control, screen);
+        EXPECT_TRUE(inside(frame, {control.x, control.y}) && inside(frame, {control.x + control.w, control.y + control.h}));
+    }
+
+    t._Txt_Currenting = 57;
+    t.Tutorial_TabOn_Button();  // step 58
+    ASSERT_TRUE(t.Object("_HintButt_MUI_Technologies")->active_in_tree());
+    ASSERT_TRUE(player().tap(h.CRN_B_Technologies_Butt->node()));
+    EXPECT_EQ(t._Txt_Currenting, 59);
+    EXPECT_FALSE(t.Object("_HintButt_MUI_Technologies")->active_in_tree());
 }
 
 TEST_F(TutorialScene, Step62sNextButtonEndsTheTutorialThroughTheMenuAction) {
