@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "menu/menu_scene.h"
 #include "platform/app.h"
@@ -56,4 +57,12 @@ TEST(TutorialReview, TheFirstStepsByMouse) {
     EXPECT_EQ(game.hub.WhatWasSelected_ID, 150);
     EXPECT_EQ(t._Txt_Currenting, 4);
     s.shot("tutorial", "step-4");
+
+    // The longest texts: of the up panel (step 13, in lines), the right (44), the down (53) and the left (60).
+    for (int step : {13, 44, 53, 60}) {
+        t._Txt_Currenting = step - 1;
+        t.Tutorial_TabOn_Button();
+        s.frames(2);
+        s.shot("tutorial", "step-" + std::to_string(step));
+    }
 }
