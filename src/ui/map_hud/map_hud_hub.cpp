@@ -10,6 +10,7 @@
 #include "records/game_play_scr.h"
 #include "records/hub_objects.h"
 #include "texts/language_scr.h"
+#include "tutorial/tutorial_scr.h"
 #include "ui/map_hud/reg_scr.h"
 #include "ui/map_hud/sea_scr.h"
 
@@ -180,6 +181,8 @@ void MapHudHub::CH_P_TabOn_Region_Switch() {
     CH_P_OffAllPanels();
     if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
     show(CH_P_Main, true);
+    // A region tapped while the tutorial shows a region target is that target's tap.
+    if (h.Tutorial_IsOn && h.Tutorial_Scr && h.Tutorial_Scr->Region_Target_Shown()) h.Tutorial_Scr->Tutorial_TabOn_HintButton();
 }
 
 void MapHudHub::CH_P_TabOn_Ship_Switch() {
