@@ -57,15 +57,26 @@ Node* code_button(GameplaySceneBuild& b, const std::string& name, Node* parent, 
     return button;
 }
 
-// A sub-panel's close button in its top right corner: a cross.
+// A sub-panel's back button beside its title: an arrow pointing back, in a round button (the card's
+// own cross, in the corner, closes the whole corner panel).
+bool back_arrow(float x, float y) {
+    auto bar = [x, y](float ax, float ay, float bx, float by) {
+        const float dx = bx - ax, dy = by - ay;
+        float t = ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy);
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        const float ex = x - (ax + t * dx), ey = y - (ay + t * dy);
+        return ex * ex + ey * ey <= 0.13f * 0.13f;
+    };
+    return bar(-0.6f, 0, 0.65f, 0) || bar(-0.6f, 0, -0.1f, 0.5f) || bar(-0.6f, 0, -0.1f, -0.5f);
+}
 void close_button(GameplaySceneBuild& b, Node* parent, const char* code) {
     GamePlayScr& h = b.hub;
-    Node* button = ui_button(b, "Close", parent, {70, 70}, {1, 1}, {-100, 0}, [&h, code] { h.CTR_P_TabOn_Buttons(code); });
+    Node* button = ui_button(b, "Close", parent, {76, 76}, {1, 1}, {-110, -2}, [&h, code] { h.CTR_P_TabOn_Buttons(code); });
     ui_button_colour(button, h.Col_UI_C_Buton_Circle);
-    if (Text* t = ui_button_label(button, 44)) {
-        t->text = "\xC3\x97";  // a multiplication sign
-        t->markup = false;
-    }
+    if (Image* disc = button->get<Image>()) disc->sprite = b.disc;
+    Image* arrow = ui_image(b, "Arrow", button, {48, 48}, h.Col_UI_C_Buton_Icon);
+    arrow->sprite = ui_shape_sprite(b, "Country panel: back", back_arrow);
+    arrow->hit_target = false;
 }
 
 // One line of the economy: its resource icon and its label.
@@ -96,7 +107,7 @@ void build_economy(GameplaySceneBuild& b, Node* parent) {
     // The recruit toggle: a box with its check mark, and its label.
     Node* toggle = ui_button(b, "DontReceiveRecruits", e, {kEconomyW, 80}, {0, 0}, {0, 0},
                              [&h] { h.CTR_P_TabOn_Buttons("DontReceiveRecruits"); });
-    ui_button_colour(toggle, h.Col_UI_C_Buton_Circle);
+    ui_button_colour(toggle, h.Col_UI_S_Buton_Outline.with_alpha(0.3f));
     if (Text* label = ui_button_label(toggle, kFontSmall)) {
         label->alignment = tabula::TextAlign::Left;
         if (auto* rt = label->node()->get<tabula::Layout>()) {
@@ -107,7 +118,7 @@ void build_economy(GameplaySceneBuild& b, Node* parent) {
         }
         b.texts.CTR_P_Button_Economy_DontReceiveRecruits_BT = label;
     }
-    Image* box = ui_image(b, "Check box", toggle, {48, 48}, h.Col_UI_S_Buton_Main, {1, 0.5f}, {-16, 0});
+    Image* box = ui_image(b, "Check box", toggle, {48, 48}, Color::white(), {1, 0.5f}, {-16, 0});
     box->hit_target = false;
     Image* mark = ui_image(b, "CTR_P_DontReceiveRecruits_Mark", box->node(), {30, 30}, h.Col_UI_S_Buton_Outline);
     mark->hit_target = false;
@@ -146,7 +157,7 @@ void build_actions(GameplaySceneBuild& b, Node* parent) {
     button_grid(b, h.CTR_P_Recruits_MainP, kActionsW,
                 {"RecruitsMinus10", "RecruitsMinus50", "RecruitsMinus100", "RecruitsMinus500", "RecruitsMinus1000", "RecruitsMinus5000",
                  "RecruitsMinus10000", "RecruitsMinus50000", "RecruitsMinusAll"},
-                2, 130, kFontSmall, danger, b.texts.CTR_P_Buttons_Recruits_BTs);
+                2, 130, 26, danger, b.texts.CTR_P_Buttons_Recruits_BTs);
 
     h.CTR_P_Diplomacy_MainP = column(b, "CTR_P_Diplomacy_MainP", parent, kActionsX, kActionsW, &b.texts.CTR_P_Title_Diplomacy_T);
     close_button(b, h.CTR_P_Diplomacy_MainP, "DiplomacyClose");
