@@ -5,6 +5,7 @@
 #include "platform/ui.h"
 #include "records/game_play_scr.h"
 #include "records/hub_objects.h"
+#include "ui/panels/save_slots_panel.h"
 
 using hub_objects::show;
 
@@ -51,6 +52,11 @@ std::vector<ConfirmAction> confirm_actions() {
         {"GVD_P_Menu", end_of_game_to_menu},
         {"PAU_P_Exit", quit},
         {"TCK_Cancel_Research", cancel_research},
+        // The save panel's questions, each in steps behind the wait panel.
+        {"SAV_P_SaveTo_AutoSave_Slot", nullptr, SAV_P_Yes_Save},
+        {"SAV_P_SaveTo_Busy_Slot", nullptr, SAV_P_Yes_Save},
+        {"SAV_P_Load", nullptr, SAV_P_Yes_Load},
+        {"SAV_P_Delete", nullptr, SAV_P_Yes_Delete},
     };
 }
 
