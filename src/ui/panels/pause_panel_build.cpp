@@ -192,7 +192,7 @@ Node* group(GameplaySceneBuild& b, const std::string& name, Node* column, float 
     return g;
 }
 
-Node* row_in(GameplaySceneBuild& b, Node* g, float y = -90) {
+Node* row_in(GameplaySceneBuild& b, Node* g, float y = -54) {
     return ui_box(b, "Options", g, {width_of(g), 80}, {0, 1}, {0, y});
 }
 
@@ -345,7 +345,7 @@ void build_pause_panel(GameplaySceneBuild& b) {
     for (int k = 0; k < 10; ++k) {
         const auto& m = menu[k];
         const ThemedButton button = themed_button(b, "Button " + std::to_string(m.text), buttons, {440, 74}, {0, 1},
-                                                  {220, -37 - 86 * static_cast<float>(k)}, m.on_click, 34);
+                                                  {0, -86 * static_cast<float>(k)}, m.on_click, 34);
         if (button.bg) button.bg->color = Color::rgb(kLook.bgs);
         h.PAU_P_S2_Button_BGs.push_back(button.bg);
         h.PAU_P_S2_Button_Outs.push_back(button.out);
@@ -362,8 +362,8 @@ void build_settings_panel(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     LanguageScr& t = b.texts;
     h.SP_Main = ui_panel(b, "SP_Main");
-    Node* panel = card(b, h.SP_Main, {1240, 960});
-    t.SP_Title_Settings_T = label(b, "SP_Title_Settings_T", panel, {1100, 70}, {0.5f, 1}, {0, -50}, kFontTitle, tabula::TextAlign::Center);
+    Node* panel = card(b, h.SP_Main, {1240, 1020});
+    t.SP_Title_Settings_T = label(b, "SP_Title_Settings_T", panel, {1100, 70}, {0.5f, 1}, {0, -30}, kFontTitle, tabula::TextAlign::Center);
     auto& s_bgs = h.PAU_P_S_Button_BGs;
     auto& s_outs = h.PAU_P_S_Button_Outs;
     auto& s_txts = h.PAU_P_S_Button_Txts;
@@ -373,20 +373,20 @@ void build_settings_panel(GameplaySceneBuild& b) {
     };
 
     // The languages, each button named in its own language.
-    title(t.SP_Title_Language_T, "SP_Title_Language_T", -120);
+    title(t.SP_Title_Language_T, "SP_Title_Language_T", -105);
     static constexpr const char* kLanguageNames[7] = {"English", "Русский", "Deutsch", "Norsk", "Español", "Português", "Türkçe"};
     h.SP_Language_Marks.clear();
     for (int i = 0; i < 7; ++i) {
         const float x = -465 + 155 * static_cast<float>(i);
         Text* name = nullptr;
-        Image* mark = switch_button(b, "Language " + std::to_string(i), panel, {150, 110}, {0.5f, 1}, {x, -230},
+        Image* mark = switch_button(b, "Language " + std::to_string(i), panel, {150, 120}, {0.5f, 1}, {x, -160},
                                     [&h, i] { h.SP_TabOn_ButtonSwitch_Language(i); }, &name, s_bgs, s_outs, s_txts);
         // The name under the box.
         if (auto* rt = name->node()->get<tabula::Layout>()) {
             rt->anchor_min = {0, 0};
             rt->anchor_max = {1, 0};
-            rt->size = {0, 44};
-            rt->offset = {0, 6};
+            rt->size = {0, 40};
+            rt->offset = {0, 8};
             rt->pivot = {0.5f, 0};
         }
         name->alignment = tabula::TextAlign::Center;
@@ -394,31 +394,29 @@ void build_settings_panel(GameplaySceneBuild& b) {
         name->text = kLanguageNames[i];
         if (auto* rt = mark->node()->parent()->get<tabula::Layout>()) {
             rt->set_anchor({0.5f, 1}, {0.5f, 1});
-            rt->offset = {0, -36};
+            rt->offset = {0, -14};
         }
         h.SP_Language_Marks.push_back(mark);
     }
 
     // The six confirmations in two columns, then sounds and music, then autosave and the slider.
-    title(t.SP_Title_Confirms_T, "SP_Title_Confirms_T", -320);
+    title(t.SP_Title_Confirms_T, "SP_Title_Confirms_T", -300);
     t.SP_Confirms_BTs.assign(6, nullptr);
     h.SP_Confirms_Marks.clear();
     for (int i = 0; i < 6; ++i) {
-        const Vec2 at{i < 3 ? -285.0f : 285.0f, -420 - 84 * static_cast<float>(i % 3)};
+        const Vec2 at{i < 3 ? -285.0f : 285.0f, -355 - 84 * static_cast<float>(i % 3)};
         h.SP_Confirms_Marks.push_back(switch_button(b, "Confirm " + std::to_string(i), panel, {540, 70}, {0.5f, 1}, at,
                                                     [&h, i] { h.SP_TabOn_ButtonSwitch_Confirms(i); }, &t.SP_Confirms_BTs[static_cast<std::size_t>(i)],
                                                     s_bgs, s_outs, s_txts));
     }
-    title(t.SP_Title_SFX_T, "SP_Title_SFX_T", -640);
+    title(t.SP_Title_SFX_T, "SP_Title_SFX_T", -615);
     t.SP_SFX_BTs.assign(2, nullptr);
     h.SP_SFX_Marks.clear();
-    title(t.SP_Title_Other_T, "SP_Title_Other_T", -640);
-    if (auto* rt = t.SP_Title_Other_T->node()->parent()->get<tabula::Layout>()) rt->offset.x = 570;
-    if (auto* rt = t.SP_Title_SFX_T->node()->parent()->get<tabula::Layout>()) rt->offset.x = 0;
+    title(t.SP_Title_Other_T, "SP_Title_Other_T", -615);
     t.SP_Other_BTs.assign(2, nullptr);
     h.SP_Other_Marks.clear();
     for (int i = 0; i < 2; ++i) {
-        const float y = -740 - 84 * static_cast<float>(i);
+        const float y = -670 - 84 * static_cast<float>(i);
         h.SP_SFX_Marks.push_back(switch_button(b, "Sound " + std::to_string(i), panel, {540, 70}, {0.5f, 1}, {-285, y},
                                                [&h, i] { h.SP_TabOn_ButtonSwitch_SFX(i); }, &t.SP_SFX_BTs[static_cast<std::size_t>(i)], s_bgs,
                                                s_outs, s_txts));
@@ -451,9 +449,9 @@ void build_save_slots(GameplaySceneBuild& b) {
     h.SAV_P_Title_Icon_Load = picture(b, "SAV_P_Title_Icon_Load", panel, menu_sprite(b, MenuPicture::Load), h.Col_UI_Texts, 56, {0, 1}, {50, -30})->node();
     for (Node* o : {h.SAV_P_Title_Icon_Save, h.SAV_P_Title_Icon_Load})
         if (auto* rt = o->get<tabula::Layout>()) rt->pivot = {0, 1};
-    h.SAV_P_Title_Name = label(b, "SAV_P_Title_Name", panel, {800, 60}, {0, 1}, {520, -58}, kFontTitle);
+    h.SAV_P_Title_Name = label(b, "SAV_P_Title_Name", panel, {800, 60}, {0, 1}, {130, -28}, kFontTitle);
 
-    Node* list = ui_box(b, "Slots", panel, {920, 760}, {0.5f, 1}, {0, -480});
+    Node* list = ui_box(b, "Slots", panel, {920, 760}, {0.5f, 1}, {0, -110});
     for (auto* v : {&h.SAV_P_Slots_GOBs, &h.SAV_P_Slots_Plus_Icons, &h.SAV_P_Slots_DeleteButts_GOBs}) v->clear();
     h.SAV_P_Slots_Flags.clear();
     h.SAV_P_Slots_Outlines.clear();
@@ -461,22 +459,22 @@ void build_save_slots(GameplaySceneBuild& b) {
     t.SAV_P_Slots_BTs.clear();
     const float step = std::fmin(106.0f, 760.0f / static_cast<float>(std::max(1, b.values.save_slots)));
     for (int n = 0; n < b.values.save_slots; ++n) {
-        Node* row = ui_button(b, "Slot " + std::to_string(n), list, {920, step - 12}, {0.5f, 1},
-                              {0, -(step - 12) / 2 - step * static_cast<float>(n)}, [&h, n] { h.SAV_P_TabOn_Slots(n); });
+        Node* row = ui_button(b, "Slot " + std::to_string(n), list, {920, step - 12}, {0.5f, 1}, {0, -step * static_cast<float>(n)},
+                              [&h, n] { h.SAV_P_TabOn_Slots(n); });
         if (Image* bg = row->get<Image>()) bg->color = h.Col_SaveSlot_Saved;
         auto* outline = row->add<tabula::Outline>();
         outline->color = Color::rgb(kLook.outs);
         outline->offset = {3, -3};
         outline->enabled = false;
-        Text* title = label(b, "Title", row, {300, 60}, {0, 0.5f}, {180, 0}, 34);
+        Text* title = label(b, "Title", row, {320, 60}, {0, 0.5f}, {40, 0}, 34);
         Image* plus = picture(b, "Plus", row, menu_sprite(b, MenuPicture::Plus), Color::rgb(kLook.icons), 50, {0, 0.5f}, {420, 0});
         // The flag carries the turn: both show only for a used slot.
-        Image* flag = ui_image(b, "Flag", row, {96, 64}, Color::white(), {0, 0.5f}, {400, 0});
+        Image* flag = ui_image(b, "Flag", row, {96, 64}, Color::white(), {0, 0.5f}, {398, 0});
         flag->hit_target = false;
         flag->keep_aspect = true;
         Image* turn_icon = add_turn_picture(b, flag->node(), TurnPicture::Turn, 44, {1, 0.5f}, {70, 0});
         turn_icon->color = Color::rgb(kLook.icons);
-        Text* turns = label(b, "Turns", flag->node(), {160, 56}, {1, 0.5f}, {180, 0}, 34);
+        Text* turns = label(b, "Turns", flag->node(), {160, 56}, {1, 0.5f}, {240, 0}, 34);
         flag->node()->set_active(false);
         Node* erase = ui_button(b, "Delete", row, {70, 70}, {1, 0.5f}, {-55, 0}, [&h, n] { h.SAV_P_TabOn_DeleteButtons(n); });
         Image* erase_bg = erase->get<Image>();
