@@ -186,6 +186,11 @@ float width_of(const Node* o) {
 Node* group(GameplaySceneBuild& b, const std::string& name, Node* column, float top, Text*& title, float height = 150) {
     Node* g = ui_box(b, name, column, {width_of(column), height}, {0, 1}, {0, -top});
     if (auto* rt = g->get<tabula::Layout>()) rt->pivot = {0, 1};
+    // The group's background, behind its title and options; themed.
+    Image* bg = ui_image(b, "Background", g, {width_of(column) + 24, height - 4}, Color::rgb(kLook.preoverviews), {0, 1},
+                         {-12, 6});
+    bg->hit_target = false;
+    b.hub.PAU_P_Preoverviews_BGs.push_back(bg);
     title = label(b, "Title", g, {600, 50}, {0, 1}, {0, 0}, 32);
     if (auto* rt = title->node()->parent()->get<tabula::Layout>()) rt->pivot = {0, 1};
     title->color = Color::rgb(kLook.outs);
