@@ -318,7 +318,7 @@ TEST(GameMenuTheme, EveryGroupAndTheSevenColourFieldsTakeTheTheme) {
           std::tuple{&h.PAU_P_SL_Button_BGs, &h.PAU_P_SL_Button_Icons, &h.PAU_P_SL_Button_Outs, &h.PAU_P_SL_Button_Txts}}) {
         // The icons list of a group may be shorter than its backgrounds: pad it to the same length so
         // that the new icon sits at the new background's index.
-        while (icon->size() + 1 < bg->size() + 1) icon->push_back(nullptr);
+        while (icon->size() < bg->size()) icon->push_back(nullptr);
         while (out->size() < bg->size()) out->push_back(nullptr);
         while (tx->size() < bg->size()) tx->push_back(nullptr);
         image(*bg, bgs);

@@ -128,6 +128,17 @@ ThemedButton themed_button(GameplaySceneBuild& b, const std::string& name, Node*
     return {n, bg, out, text};
 }
 
+// A panel's closing button at the bottom of its card, in the settings buttons' theme group; its label.
+Text* closing_button(GameplaySceneBuild& b, const std::string& name, Node* panel, Vec2 size, float bottom, std::function<void()> on_click) {
+    GamePlayScr& h = b.hub;
+    const ThemedButton button = themed_button(b, name, panel, size, {0.5f, 0}, {0, bottom}, std::move(on_click));
+    if (button.bg) button.bg->color = Color::rgb(kLook.bgs);
+    h.PAU_P_S_Button_BGs.push_back(button.bg);
+    h.PAU_P_S_Button_Outs.push_back(button.out);
+    h.PAU_P_S_Button_Txts.push_back(button.text);
+    return button.text;
+}
+
 // A switch: a button with a box in which its mark shows, and its name. The mark is returned.
 Image* switch_button(GameplaySceneBuild& b, const std::string& name, Node* parent, Vec2 size, Vec2 anchor, Vec2 pos,
                      std::function<void()> on_click, Text** name_label, PanelsHub::Images& bgs, PanelsHub::Outlines& outs,
@@ -437,12 +448,7 @@ void build_settings_panel(GameplaySceneBuild& b) {
     for (Text* tt : {t.SP_Title_Language_T, t.SP_Title_Confirms_T, t.SP_Title_SFX_T, t.SP_Title_Other_T}) tt->alignment = tabula::TextAlign::Left;
     if (auto* rt = t.SP_Title_Language_T->node()->parent()->get<tabula::Layout>()) rt->offset.x = 0;
 
-    const ThemedButton accept = themed_button(b, "SP_Accept", panel, {400, 80}, {0.5f, 0}, {0, 30}, [&h] { h.SP_TabOn_Accept(); });
-    if (accept.bg) accept.bg->color = Color::rgb(kLook.bgs);
-    s_bgs.push_back(accept.bg);
-    s_outs.push_back(accept.out);
-    s_txts.push_back(accept.text);
-    t.SP_Accept_BT = accept.text;
+    t.SP_Accept_BT = closing_button(b, "SP_Accept", panel, {400, 80}, 30, [&h] { h.SP_TabOn_Accept(); });
 }
 
 void build_save_slots(GameplaySceneBuild& b) {
@@ -506,12 +512,7 @@ void build_save_slots(GameplaySceneBuild& b) {
         h.PAU_P_DSAV_Button_Icons.push_back(cross);
         h.PAU_P_DSAV_Button_Outs.push_back(erase_out);
     }
-    const ThemedButton close = themed_button(b, "SAV_P_Accept", panel, {460, 80}, {0.5f, 0}, {0, 40}, [&h] { h.SAV_P_TabOn_Close(); });
-    if (close.bg) close.bg->color = Color::rgb(kLook.bgs);
-    h.PAU_P_S_Button_BGs.push_back(close.bg);
-    h.PAU_P_S_Button_Outs.push_back(close.out);
-    h.PAU_P_S_Button_Txts.push_back(close.text);
-    t.SAV_P_Accept_BT = close.text;
+    t.SAV_P_Accept_BT = closing_button(b, "SAV_P_Accept", panel, {460, 80}, 40, [&h] { h.SAV_P_TabOn_Close(); });
 }
 
 void build_end_of_game_dialog(GameplaySceneBuild& b) {
