@@ -1,6 +1,7 @@
 // The game menu played by taps on the widgets' screen rectangles through the scene graph, in a game of
 // map 0 opened from a save: the pause panel, a save into an empty slot, the load of that slot in place,
-// sounds switched off in the settings (which a scene opened again keeps), and the way back to the menu.
+// the back key, screenshot mode, sounds switched off in the settings (which a scene opened again
+// keeps), and the way back to the menu.
 #include <gtest/gtest.h>
 
 #include "fixtures/started_game.h"
@@ -72,6 +73,21 @@ TEST(GameMenuPlay, SaveLoadSettingsAndBackToTheMenuByTaps) {
     EXPECT_FALSE(h.SAV_P_Main->active());
     ASSERT_TRUE(h.YTR_P_Main->active());
     ASSERT_TRUE(player.tap(h.YTR_P_Main->find_child("Card")->find_child("Start")));
+
+    // The back key opens the pause panel from the map and closes it again; from screenshot mode it
+    // brings the HUD back.
+    player.back();
+    EXPECT_TRUE(h.PAU_P_Main->active());
+    player.back();
+    EXPECT_FALSE(h.PAU_P_Main->active());
+    EXPECT_TRUE(h.Panel_Main_UI->active());
+    ASSERT_TRUE(player.tap(h.PAU_P_Button_Open));
+    ASSERT_TRUE(player.tap(pause_button(h, kScreenshot)));
+    EXPECT_FALSE(h.Panel_Main_UI->active());
+    EXPECT_FALSE(h.Panels_Shadow_BG->active());
+    player.back();
+    EXPECT_TRUE(h.Panel_Main_UI->active());
+    EXPECT_FALSE(h.PAU_P_ScreenshotMode_IsOn);
 
     // The settings: sounds off, back to the pause panel.
     ASSERT_TRUE(player.tap(h.PAU_P_Button_Open));

@@ -227,6 +227,24 @@ void build_pause_panel(GameplaySceneBuild& b) {
         picture(b, "Icon", h.PAU_P_Button_Open, menu_sprite(b, MenuPicture::Pause), h.Col_UI_Texts, 56);
     }
     if (h.PAU_P_Interface_ShowFPS_FPS_GOB) h.M_UI_FPS_Text_GOB = h.PAU_P_Interface_ShowFPS_FPS_GOB->find_child("Text");
+    // The back action (Escape on a desktop): over the dimmed background it closes the topmost panel as
+    // a tap beside it does; on the map it opens the pause panel; in screenshot mode it brings the HUD
+    // back. Nothing while the wait or the loading panel covers the game or a turn passes.
+    tabula::Scene& scene = b.scene;
+    scene.on_update([&h, &scene](float) {
+        if (!scene.input().back) return;
+        auto on = [](const Node* o) { return o && o->active(); };
+        if (on(h.WAI_P_Main) || on(h.LOA_P_Main) || on(h.TRN_P_Main)) return;
+        if (on(h.Panels_Shadow_BG)) {
+            h.UI_TabOn_BGPanel();
+        } else if (on(h.Panel_Main_UI)) {
+            h.PAU_P_DoOpen();
+        } else if (h.PAU_P_ScreenshotMode_IsOn) {
+            h.PAU_P_ScreenshotMode_IsOn = false;
+            if (h.M_UI_FPS_Text_GOB) h.M_UI_FPS_Text_GOB->set_active(true);
+            if (h.Panel_Main_UI) h.Panel_Main_UI->set_active(true);
+        }
+    });
     // The mini HUD leaves out the profits and the events bar's title.
     h.PAU_P_Interface_MiniHUD_Objects.clear();
     for (Text* profit : {h.M_UI_Gold_Profit_Txt, h.M_UI_Food_Profit_Txt, h.M_UI_Recruits_Profit_Txt})
