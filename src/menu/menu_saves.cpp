@@ -12,31 +12,6 @@
 using menu_widgets::at;
 using menu_widgets::show;
 
-namespace {
-
-// What the summary keys of a slot say for its row.
-struct SaveRow {
-    bool used = false;  // "Save_Slot_IsOn_" + n is stored and reads "YES"
-    int country = 0;
-    int turns = 0;
-};
-
-SaveRow read_save_row(tabula::Prefs& prefs, std::string_view folder, int slot) {
-    const std::string n = std::to_string(slot);
-    // Keys that a save stopped half-way left behind are mended from the file first, so the row shows
-    // what the file holds.
-    if (prefs.has_key("Save_Slot_IsOn_" + n)) SaveSlot_CheckKeys(prefs, folder, slot);
-    SaveRow row;
-    row.used = prefs.has_key("Save_Slot_IsOn_" + n) && prefs.get_string("Save_Slot_IsOn_" + n) == "YES";
-    if (row.used) {
-        row.country = prefs.get_int("Save_Slot_CountryID_" + n);
-        row.turns = prefs.get_int("Save_Slot_TurnsAmt_" + n);
-    }
-    return row;
-}
-
-}  // namespace
-
 void MenuShell::SAV_P_DoOpen() {
     MainMenuScr& m = hub();
     show(m.SAV_P_Main, true);
@@ -44,7 +19,7 @@ void MenuShell::SAV_P_DoOpen() {
         const int slot = static_cast<int>(i);
         tabula::Image* background = SAV_P_Slots_GOBs[i];
         tabula::Image* flag = at(SAV_P_Slots_Flags, slot);
-        const SaveRow row = m.prefs != nullptr ? read_save_row(*m.prefs, m.Data_SaveLoadPath.view(), slot) : SaveRow{};
+        const SaveSlotRow row = m.prefs != nullptr ? SaveSlot_ReadRow(*m.prefs, m.Data_SaveLoadPath.view(), slot) : SaveSlotRow{};
         if (row.used) {
             // A country id the roster does not have shows the placeholder flag; the file decides
             // whether the game loads.

@@ -289,7 +289,7 @@ bool RecordsHub::Data_Save(int _Slot) {
     return true;
 }
 
-void RecordsHub::Data_Load() {
+bool RecordsHub::Data_Load() {
     GamePlayScr& h = hub();
 
     // The slot and its file.
@@ -299,7 +299,7 @@ void RecordsHub::Data_Load() {
         Data_SaveLoadPath.is_set() ? tabula::files::join_name(Data_SaveLoadPath.view(), Data_SaveLoadFileName.view()) : std::string();
     if (path.empty() || !tabula::files::is_file(path)) {
         tabula::log_info("Save file was not found");
-        return;
+        return false;
     }
 
     // The game the file holds, refused whole when it cannot be read or does not fit the scene. Every
@@ -334,6 +334,7 @@ void RecordsHub::Data_Load() {
 
     // The loaded game, with its map and version from the slot's keys; a refused file leaves the
     // running game and its keys as they are.
+    const bool taken = loaded != nullptr;
     if (loaded) {
         MyData = std::move(loaded);
         const std::string key = std::to_string(n);
@@ -342,7 +343,7 @@ void RecordsHub::Data_Load() {
         if (prefs && prefs->has_key("Save_Slot_GameMap_" + key)) Game_MapID = prefs->get_int("Save_Slot_GameMap_" + key);
         if (prefs && prefs->has_key("Save_Slot_GameVersion_" + key)) Game_GameVersion = prefs->get_string("Save_Slot_GameVersion_" + key);
     }
-    if (!MyData) return;
+    if (!MyData) return false;
     const bool new_game = n == kNewGameSlot;
 
     // Every object bound to the game, the new game set up, the age applied.
@@ -363,4 +364,5 @@ void RecordsHub::Data_Load() {
         h.TNT_P_DoOpen();
         if (const tabula::files::Status gone = tabula::files::remove_file(path); !gone) tabula::log_error(gone.error);
     }
+    return taken;
 }

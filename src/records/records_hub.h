@@ -176,8 +176,8 @@ struct RecordsHub : HubPart<RecordsHub> {
     // records. A missing file is logged and changes nothing. A file that cannot be read, whose root is
     // not a game record, or that does not fit the scene is logged and refused whole: the running game
     // stays and is bound again. Ends on the your-turn card, or for the new-game slot 999 on the game
-    // notes, after which the slot's file is deleted.
-    void Data_Load();
+    // notes, after which the slot's file is deleted. True when the slot's game was taken.
+    bool Data_Load();
 
     // --- Ages.
     // Applies an age to the scene: the game record's age, the age's troop emblems and marker pictures,

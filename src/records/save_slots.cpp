@@ -165,3 +165,17 @@ std::optional<SaveSlotSummary> SaveSlot_CheckKeys(tabula::Prefs& prefs, std::str
     commit_summary(prefs, slot, summary, stamp);
     return summary;
 }
+
+SaveSlotRow SaveSlot_ReadRow(tabula::Prefs& prefs, std::string_view folder, int slot) {
+    const std::string n = std::to_string(slot);
+    // Keys that a save stopped half way left behind are mended from the file first, so that the row
+    // shows what the file holds.
+    if (prefs.has_key("Save_Slot_IsOn_" + n)) SaveSlot_CheckKeys(prefs, folder, slot);
+    SaveSlotRow row;
+    row.used = prefs.has_key("Save_Slot_IsOn_" + n) && prefs.get_string("Save_Slot_IsOn_" + n) == "YES";
+    if (row.used) {
+        row.country = prefs.get_int("Save_Slot_CountryID_" + n);
+        row.turns = prefs.get_int("Save_Slot_TurnsAmt_" + n);
+    }
+    return row;
+}

@@ -70,6 +70,17 @@ tabula::files::Status SaveSlot_Save(tabula::Prefs* prefs, std::string_view folde
 // file, or one that cannot be read as a game (its keys are then left as they are).
 std::optional<SaveSlotSummary> SaveSlot_CheckKeys(tabula::Prefs& prefs, std::string_view folder, int slot);
 
+// What a save list shows of a slot, read from its summary keys after SaveSlot_CheckKeys has made them
+// describe the slot's file: used when "Save_Slot_IsOn_" + n holds "YES" (absent, "NO" or any other
+// text: empty), then its country and turn. The save panel of the gameplay scene and the menu's save
+// list both read their rows through it.
+struct SaveSlotRow {
+    bool used = false;
+    int country = 0;
+    int turns = 0;
+};
+SaveSlotRow SaveSlot_ReadRow(tabula::Prefs& prefs, std::string_view folder, int slot);
+
 // The stamp of a save file's bytes: their size and a hash of the first kSaveSlotStampBytes of them.
 // The summary values a stamp must tell apart (the turn and the current country) are members of the
 // game record, which every file holds first, within its first kilobyte; the map and the version belong

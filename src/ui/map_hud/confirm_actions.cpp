@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "records/game_play_scr.h"
 #include "records/hub_objects.h"
+#include "ui/panels/save_slots_panel.h"
 
 using hub_objects::show;
 
@@ -119,6 +120,11 @@ std::vector<ConfirmAction> confirm_actions() {
         {"PAU_P_Exit", quit},
         {"TCK_Cancel_Research", cancel_research},
         {"CTR_P_MinusRecruits", minus_recruits},
+        // The save panel's questions, each in steps behind the wait panel.
+        {"SAV_P_SaveTo_AutoSave_Slot", nullptr, SAV_P_Yes_Save},
+        {"SAV_P_SaveTo_Busy_Slot", nullptr, SAV_P_Yes_Save},
+        {"SAV_P_Load", nullptr, SAV_P_Yes_Load},
+        {"SAV_P_Delete", nullptr, SAV_P_Yes_Delete},
     };
     for (const DestroyKey& r : kDestroyKeys) rows.push_back({r.key, destroy_buildings});
     for (const CountryActionKey& r : kCountryActionKeys) rows.push_back({r.key, country_action});

@@ -6,5 +6,5 @@ void PanelsHub::LOA_P_DoStart(int _SceneID) {
     GamePlayScr& h = hub();
     if (!h.tasks) return;
     LOA_P_TaskHandle.stop();
-    LOA_P_TaskHandle = h.tasks->start(loading_panel_task(h.app, _SceneID, nullptr, nullptr, nullptr));
+    LOA_P_TaskHandle = h.tasks->start(loading_panel_task(h.app, _SceneID, LOA_P_Slider_Progress, LOA_P_Map_Progress, LOA_P_Slider_Text));
 }

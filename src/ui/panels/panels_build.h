@@ -12,15 +12,18 @@ void build_country_panel(GameplaySceneBuild& b);
 void build_technology_tree(GameplaySceneBuild& b);
 // Arcade mode: one mark per switch and one per age.
 void build_arcade_mode(GameplaySceneBuild& b);
-// The pause panel: the advertising-note and arcade buttons, the spectator mark, and the display
-// settings' options with their marks.
+// The game menu's panels (pause_panel_build.cpp). The pause panel: the game menu's buttons, the
+// display settings' options with their marks, the theme tables, and the HUD's pause button.
 void build_pause_panel(GameplaySceneBuild& b);
-// The settings panel's marks: languages, confirmations, sounds and music, autosave and the slider.
+// The settings panel: the language buttons and the switches with their marks, and Accept.
 void build_settings_panel(GameplaySceneBuild& b);
-// The save list: one row per save slot with its flag, plus icon, outline, turn text and delete button.
+// The save panel: its title and one row per save slot with its flag and turn, plus icon, outline and
+// delete button.
 void build_save_slots(GameplaySceneBuild& b);
 // The end-of-game dialog: the victory and defeat titles, the country's flag and name, the text, and
-// the Continue and spectator buttons.
+// the Continue, spectator and Menu buttons.
 void build_end_of_game_dialog(GameplaySceneBuild& b);
+// The loading panel over everything: a ring and a bar that fill with the load, and its percentage.
+void build_loading_panel(GameplaySceneBuild& b);
 // The advert bonus panel's root.
 void build_advert_panel(GameplaySceneBuild& b);

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/prefs.h"
@@ -228,20 +230,93 @@ void PanelsHub::PAU_P_Left_TabOn_Cities(int _WhatButton) {
     }
 }
 
+namespace {
+
+// Entry t of a theme table, when the table has one.
+const tabula::Color* theme_colour(const PanelsHub::Colors& table, std::size_t t) { return t < table.size() ? &table[t] : nullptr; }
+
+// Each widget of a group takes the colour: images and texts as their colour, outlines as theirs. The
+// walk goes by the length of the group's first list and skips entries that another list lacks.
+template <class Widget>
+void paint(const std::vector<Widget*>& widgets, std::size_t n, const tabula::Color* colour) {
+    if (!colour) return;
+    for (std::size_t i = 0; i < n && i < widgets.size(); ++i)
+        if (widgets[i]) widgets[i]->color = *colour;
+}
+template <class Widget>
+void paint(const std::vector<Widget*>& widgets, const tabula::Color* colour) {
+    paint(widgets, widgets.size(), colour);
+}
+
+}  // namespace
+
 void PanelsHub::PAU_P_Left_TabOn_ButtonsColor(int _WhatButton) {
     GamePlayScr& h = hub();
     PAU_P_ButtonsColor_WhatSet = _WhatButton;
     if (h.prefs) h.prefs->set_int("PAU_ButtonsColor", _WhatButton);
     if (_WhatButton >= 0) {
         const auto t = static_cast<std::size_t>(_WhatButton);
-        if (t < PAU_P_ButtonsColor_Colors_BGs.size()) {
-            h.Col_SaveSlot_Saved = PAU_P_ButtonsColor_Colors_BGs[t];
-            h.Col_UI_ST_Buton_Researched = PAU_P_ButtonsColor_Colors_BGs[t];
-        }
-        if (t < PAU_P_ButtonsColor_Colors_MarkBg.size())
+        const tabula::Color* bgs = theme_colour(PAU_P_ButtonsColor_Colors_BGs, t);
+        const tabula::Color* mark_bg = theme_colour(PAU_P_ButtonsColor_Colors_MarkBg, t);
+        const tabula::Color* outs = theme_colour(PAU_P_ButtonsColor_Colors_Outs, t);
+        const tabula::Color* icons = theme_colour(PAU_P_ButtonsColor_Colors_Icons, t);
+        const tabula::Color* texts = theme_colour(PAU_P_ButtonsColor_Colors_Texts, t);
+
+        // The colour fields that other panels read when they draw.
+        if (bgs) h.Col_SaveSlot_Saved = h.Col_UI_ST_Buton_Researched = *bgs;
+        if (mark_bg)
             for (tabula::Color* c : {&h.Col_UI_InList_Neutra, &h.Col_UI_InList_Ally, &h.Col_UI_InList_Vassal,
                                      &h.Col_UI_InList_Trade, &h.Col_UI_InList_Enemy})
-                *c = PAU_P_ButtonsColor_Colors_MarkBg[t];
+                *c = *mark_bg;
+
+        // The widgets coloured at once.
+        paint(PAU_P_MarksBg_BGs, mark_bg);
+        paint(PAU_P_Preoverviews_BGs, theme_colour(PAU_P_ButtonsColor_Colors_Preoverviews, t));
+        paint(PAU_P_Panels_ColoredBGs, theme_colour(PAU_P_ButtonsColor_Colors_ColoredBg, t));
+        paint(PAU_P_TCK_P_Circle_BG, bgs);
+        paint(PAU_P_TCK_P_Circle_Outlne, outs);
+        paint(PAU_P_TCK_P_Circle_Icon, icons);
+        for (auto [bg, out] : {std::pair{&PAU_P_CH_P_Icon_Plus_BGs, &PAU_P_CH_P_Icon_Plus_Outs},
+                               std::pair{&PAU_P_CH_P_Icon_Hammer_BGs, &PAU_P_CH_P_Icon_Hammer_Outs}}) {
+            paint(*bg, bgs);
+            paint(*out, bg->size(), outs);
+        }
+        const std::size_t sav = PAU_P_SAV_Button_Outs.size();
+        paint(PAU_P_SAV_Button_Outs, outs);
+        paint(PAU_P_SAV_Button_PlusIcons, sav, icons);
+        paint(PAU_P_SAV_Button_TitleTxts, sav, texts);
+        paint(PAU_P_SAV_Button_TurnsIcons, sav, icons);
+        paint(PAU_P_SAV_Button_TurnsTxts, sav, texts);
+        paint(PAU_P_DSAV_Button_BGs, sav, bgs);
+        paint(PAU_P_DSAV_Button_Icons, sav, icons);
+        paint(PAU_P_DSAV_Button_Outs, sav, outs);
+        const std::size_t up = PAU_P_UP_Button_BGs.size();
+        paint(PAU_P_UP_Button_BGs, bgs);
+        paint(PAU_P_UP_Button_Outs, up, outs);
+        paint(PAU_P_UP_Button_Icons, up, icons);
+        paint(PAU_P_UP_Button_Txts, up, texts);
+        paint(PAU_P_UP_Button_PriceTxts, up, texts);
+        const std::size_t c = PAU_P_C_Button_Circles.size();
+        paint(PAU_P_C_Button_Circles, bgs);
+        paint(PAU_P_C_Button_Icons, c, theme_colour(PAU_P_ButtonsColor_Colors_C_Icons, t));
+        paint(PAU_P_C_Button_IconsOuts, c, theme_colour(PAU_P_ButtonsColor_Colors_C_IconsOuts, t));
+        paint(PAU_P_MUI_Country_Button_BG, bgs);
+        for (auto [bg, icon, out, txt] : {std::tuple{&PAU_P_S_Button_BGs, &PAU_P_S_Button_Icons, &PAU_P_S_Button_Outs, &PAU_P_S_Button_Txts},
+                                          std::tuple{&PAU_P_S2_Button_BGs, &PAU_P_S2_Button_Icons, &PAU_P_S2_Button_Outs, &PAU_P_S2_Button_Txts},
+                                          std::tuple{&PAU_P_SL_Button_BGs, &PAU_P_SL_Button_Icons, &PAU_P_SL_Button_Outs, &PAU_P_SL_Button_Txts}}) {
+            const std::size_t n = bg->size();
+            paint(*bg, bgs);
+            paint(*icon, n, icons);
+            paint(*out, n, outs);
+            paint(*txt, n, texts);
+        }
+        const std::size_t st = PAU_P_ST_Button_Icons.size();
+        paint(PAU_P_ST_Button_Icons, icons);
+        paint(PAU_P_ST_Button_Outs, st, outs);
+        paint(PAU_P_ST_Button_Txts, st, texts);
+        paint(PAU_P_Bonus_Button_BGs, bgs);
+        paint(PAU_P_Bonus_Button_Outs, PAU_P_Bonus_Button_BGs.size(), outs);
+        paint(PAU_P_Bonus_Button_Icons, icons);
     }
     only_mark(PAU_P_ButtonsColor_Marks, _WhatButton);
 }
@@ -319,6 +394,10 @@ void PanelsHub::GVD_P_DoOpen(int _WhatCountry) {
 
 void PanelsHub::GVD_P_TabOn_Buttons(Str _WhatButton) {
     GamePlayScr& h = hub();
+    if (_WhatButton == "Menu") {
+        h.SUR_P_DoAsk("GVD_P_Menu");
+        return;
+    }
     const bool spectator = _WhatButton == "Spectator";
     if (_WhatButton != "Continue" && !spectator) return;
     show(h.Panels_Shadow_BG, false);

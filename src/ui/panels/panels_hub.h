@@ -311,8 +311,7 @@ struct PanelsHub : HubPart<PanelsHub> {
     tabula::Node* LOA_P_Main = nullptr;
     tabula::TaskHandle LOA_P_TaskHandle;
     // Loads scene _SceneID (0 the menu, 1 to 3 the maps) behind the loading panel, which its caller
-    // shows. (The panel's progress bars and label come with the save slots; until then the task asks
-    // the scene loader for the scene.)
+    // shows; the panel's two progress images and its percentage follow the load.
     void LOA_P_DoStart(int _SceneID);
 
     // --- Settings: the marks of the language buttons ("EN", "RU", "DE", "NO", "ES", "PT", "TR"), of
@@ -355,8 +354,7 @@ struct PanelsHub : HubPart<PanelsHub> {
     void GVD_P_DoOpen(int _WhatCountry);
     // "Continue" closes the dialog back to the HUD; "Spectator" does the same in spectator mode (its
     // mark shown, Play in place of the turn button). After either the HUD, the events bar, the flag
-    // circles and the news badge are drawn again, for YTR_P_CountryID. (The way back to the menu
-    // comes with the dialog.)
+    // circles and the news badge are drawn again, for YTR_P_CountryID. "Menu" asks "GVD_P_Menu".
     void GVD_P_TabOn_Buttons(tabula::Str _WhatButton);
 
     // --- Arcade mode: one switch per mark icon.
@@ -407,6 +405,106 @@ struct PanelsHub : HubPart<PanelsHub> {
     void PAU_P_Left_TabOn_ButtonsColor(int _WhatButton);
     // 0 mini HUD, 1 frame-rate text, switched like a setting (default "NO").
     void PAU_P_Left_TabOn_Interface(int _WhatButton);
+
+    // --- Pause panel, save slots, loading and end of game: the panels' operations and the widgets the
+    // operations draw (pause_panel.cpp, save_slots_panel.cpp, panels_hub.cpp; built by
+    // pause_panel_build.cpp).
+    tabula::Node* PAU_P_Button_Open = nullptr;  // the HUD's pause button
+    tabula::Node* M_UI_FPS_Text_GOB = nullptr;  // the frame-rate text, hidden in screenshot mode
+    // Opens the pause panel over the dimmed background: the region panel closed, the HUD hidden.
+    void PAU_P_DoOpen();
+    // The pause panel's buttons (Resume and the way back from the panels it opens are the closing
+    // handlers of the HUD's part).
+    void PAU_P_TabOn_Save();
+    void PAU_P_TabOn_Load();
+    // Only the map on screen: the pause panel, the dimmed background and the frame-rate text hidden,
+    // the HUD left hidden, until a region, army or ship tab opens.
+    void PAU_P_TabOn_ScreenshotMode();
+    void PAU_P_TabOn_Settings();
+    void PAU_P_TabOn_GameNote();
+    void PAU_P_TabOn_AdsNote();
+    // Ask "PAU_P_Menu" and "PAU_P_Exit".
+    void PAU_P_TabOn_Menu();
+    void PAU_P_TabOn_Quit();
+    // Flips the game's spectator mode ("YES" to "NO", anything else to "YES"): its mark, and Play in
+    // place of the turn button while it is on.
+    void PAU_P_Left_TabOn_SpectatorMode();
+
+    // The save panel's title (the save icon or the load icon, and the title text).
+    tabula::Node* SAV_P_Title_Icon_Save = nullptr;
+    tabula::Node* SAV_P_Title_Icon_Load = nullptr;
+    tabula::Text* SAV_P_Title_Name = nullptr;
+    tabula::TaskHandle SAV_P_TaskHandle;
+    // Hides the pause panel, takes the mode ("Save" or "Load") and draws every slot from its summary
+    // keys (another mode shows the panel as it stands).
+    void SAV_P_DoOpen(tabula::Str _Mode);
+    // A slot's row: ignored while the wait panel shows or in another mode; else the wait panel shown
+    // and the slot task started.
+    void SAV_P_TabOn_Slots(int _WhatSlot);
+    // The slot task: saves at once into an empty slot, asks before the autosave slot, a used slot or a
+    // load, and gives warning 13 (empty) or 14 (no file) for a load; then the wait panel goes.
+    tabula::Task SAV_P_TabOn_Slots_ie(int _WhatSlot);
+    // A row's delete button: asks "SAV_P_Delete" for the slot.
+    void SAV_P_TabOn_DeleteButtons(int _WhatSlot);
+    // Draws slot n of the open panel as its summary keys and the mode say.
+    void SAV_P_Do_DrawSlot(int _WhatSlot);
+
+    // The loading panel's two progress images and its percentage.
+    tabula::Image* LOA_P_Slider_Progress = nullptr;
+    tabula::Image* LOA_P_Map_Progress = nullptr;
+    tabula::Text* LOA_P_Slider_Text = nullptr;
+
+    // The end-of-game dialog's way back to the menu.
+    tabula::Node* GVD_P_Butt_Menu = nullptr;
+
+    // The widget groups that the interface colour theme recolours, each filled by the builder of the
+    // panel that makes its widgets (images and texts take a theme colour, outlines take it as their
+    // colour; a group of several lists is walked by the length of its first list).
+    Images PAU_P_MarksBg_BGs;
+    Images PAU_P_Preoverviews_BGs;
+    Images PAU_P_Panels_ColoredBGs;
+    Images PAU_P_TCK_P_Circle_BG;
+    Outlines PAU_P_TCK_P_Circle_Outlne;
+    Images PAU_P_TCK_P_Circle_Icon;
+    Images PAU_P_CH_P_Icon_Plus_BGs;
+    Outlines PAU_P_CH_P_Icon_Plus_Outs;
+    Images PAU_P_CH_P_Icon_Hammer_BGs;
+    Outlines PAU_P_CH_P_Icon_Hammer_Outs;
+    Outlines PAU_P_SAV_Button_Outs;
+    Images PAU_P_SAV_Button_PlusIcons;
+    Texts PAU_P_SAV_Button_TitleTxts;
+    Images PAU_P_SAV_Button_TurnsIcons;
+    Texts PAU_P_SAV_Button_TurnsTxts;
+    Images PAU_P_DSAV_Button_BGs;
+    Images PAU_P_DSAV_Button_Icons;
+    Outlines PAU_P_DSAV_Button_Outs;
+    Images PAU_P_UP_Button_BGs;
+    Outlines PAU_P_UP_Button_Outs;
+    Images PAU_P_UP_Button_Icons;
+    Texts PAU_P_UP_Button_Txts;
+    Texts PAU_P_UP_Button_PriceTxts;
+    Images PAU_P_C_Button_Circles;
+    Images PAU_P_C_Button_Icons;
+    Outlines PAU_P_C_Button_IconsOuts;
+    Images PAU_P_MUI_Country_Button_BG;
+    Images PAU_P_S_Button_BGs;
+    Images PAU_P_S_Button_Icons;
+    Outlines PAU_P_S_Button_Outs;
+    Texts PAU_P_S_Button_Txts;
+    Images PAU_P_S2_Button_BGs;
+    Images PAU_P_S2_Button_Icons;
+    Outlines PAU_P_S2_Button_Outs;
+    Texts PAU_P_S2_Button_Txts;
+    Images PAU_P_SL_Button_BGs;
+    Images PAU_P_SL_Button_Icons;
+    Outlines PAU_P_SL_Button_Outs;
+    Texts PAU_P_SL_Button_Txts;
+    Images PAU_P_ST_Button_Icons;
+    Outlines PAU_P_ST_Button_Outs;
+    Texts PAU_P_ST_Button_Txts;
+    Images PAU_P_Bonus_Button_BGs;
+    Outlines PAU_P_Bonus_Button_Outs;
+    Images PAU_P_Bonus_Button_Icons;
 
     // --- Advert bonuses: 2..11 select that bonus, -100 asks the advert service to initialise, -102 to
     // load an advert, -1 closes the panel back to the map; other codes come with the panel.
