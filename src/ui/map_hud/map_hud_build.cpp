@@ -15,6 +15,30 @@
 using tabula::Node;
 using tabula::Vec2;
 
+tabula::Sprite shape_sprite(GameplaySceneBuild& b, const std::string& name, const std::function<bool(float, float)>& inside) {
+    tabula::Sprite sprite = b.scene.sprites().find(name);
+    if (!sprite.none()) return sprite;
+    constexpr int kPixels = 64;
+    tabula::Bitmap bitmap;
+    bitmap.width = bitmap.height = kPixels;
+    bitmap.pixels_per_unit = kPixels;
+    bitmap.rgba.assign(static_cast<std::size_t>(kPixels) * kPixels * 4, 0);
+    // Four samples a pixel, for soft edges.
+    for (int py = 0; py < kPixels; ++py)
+        for (int px = 0; px < kPixels; ++px) {
+            int hits = 0;
+            for (int s = 0; s < 4; ++s) {
+                const float x = (static_cast<float>(px) + 0.25f + 0.5f * static_cast<float>(s % 2)) / kPixels * 2 - 1;
+                const float y = 1 - (static_cast<float>(py) + 0.25f + 0.5f * static_cast<float>(s / 2)) / kPixels * 2;
+                hits += inside(x, y) ? 1 : 0;
+            }
+            std::uint8_t* p = &bitmap.rgba[(static_cast<std::size_t>(py) * kPixels + static_cast<std::size_t>(px)) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(hits * 255 / 4);
+        }
+    return b.scene.sprites().add(name, std::move(bitmap));
+}
+
 namespace {
 
 // Pictures of the HUD's resources, counters and buttons, drawn white on a grid of -1..1 (y up) and
@@ -91,27 +115,7 @@ const char* picture_name(HudPicture picture) {
 }
 
 tabula::Sprite hud_sprite(GameplaySceneBuild& b, HudPicture picture) {
-    tabula::Sprite sprite = b.scene.sprites().find(picture_name(picture));
-    if (!sprite.none()) return sprite;
-    constexpr int kPixels = 64;
-    tabula::Bitmap bitmap;
-    bitmap.width = bitmap.height = kPixels;
-    bitmap.pixels_per_unit = kPixels;
-    bitmap.rgba.assign(static_cast<std::size_t>(kPixels) * kPixels * 4, 0);
-    // Four samples a pixel, for soft edges.
-    for (int py = 0; py < kPixels; ++py)
-        for (int px = 0; px < kPixels; ++px) {
-            int hits = 0;
-            for (int s = 0; s < 4; ++s) {
-                const float x = (static_cast<float>(px) + 0.25f + 0.5f * static_cast<float>(s % 2)) / kPixels * 2 - 1;
-                const float y = 1 - (static_cast<float>(py) + 0.25f + 0.5f * static_cast<float>(s / 2)) / kPixels * 2;
-                hits += inside(picture, x, y) ? 1 : 0;
-            }
-            std::uint8_t* p = &bitmap.rgba[(static_cast<std::size_t>(py) * kPixels + static_cast<std::size_t>(px)) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(hits * 255 / 4);
-        }
-    return b.scene.sprites().add(picture_name(picture), std::move(bitmap));
+    return shape_sprite(b, picture_name(picture), [picture](float x, float y) { return inside(picture, x, y); });
 }
 
 // A picture of the HUD in a colour, at a point of its parent; it takes no taps.
@@ -270,30 +274,6 @@ void build_hud(GameplaySceneBuild& b) {
     }
 }
 
-void build_region_panel(GameplaySceneBuild& b) {
-    GamePlayScr& h = b.hub;
-    h.CH_P_Main = ui_panel(b, "CH_P_Main");
-    // Both are hidden until their tabs draw them.
-    Node* troops = ui_box(b, "Troop view", h.CH_P_Main, {600, 80}, {0.5f, 0}, {0, 300});
-    Node* hire = ui_box(b, "Hire panel", h.CH_P_Main, {600, 200}, {0.5f, 0}, {0, 120});
-    troops->set_active(false);
-    hire->set_active(false);
-    h.CH_P_HireTroops = hire;
-    h.CH_P_Troops_3_Slots_Title_Img.clear();
-    h.CH_P_HireTroops_Switch_Butts_Icons.clear();
-    for (int t = 0; t < 3; ++t) {
-        const float x = (static_cast<float>(t) - 1) * 180;
-        const std::string type = "Troop type " + std::to_string(t + 1);
-        h.CH_P_Troops_3_Slots_Title_Img.push_back(ui_image(b, type, troops, {64, 64}, tabula::Color::white(), {0.5f, 0.5f}, {x, 0}));
-        h.CH_P_HireTroops_Switch_Butts_Icons.push_back(
-            ui_image(b, type + " switch", hire, {64, 64}, tabula::Color::white(), {0.5f, 1}, {x, -40}));
-    }
-    h.CH_P_HireTroopsSlots_GOB.clear();
-    for (int k = 0; k < b.values.hire_slots; ++k)
-        h.CH_P_HireTroopsSlots_GOB.push_back(
-            ui_box(b, "Hire slot " + std::to_string(k + 1), hire, {160, 80}, {0.5f, 0}, {(static_cast<float>(k) - 1) * 180, 50}));
-}
-
 void build_game_notes(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.TNT_P_Main = ui_panel(b, "TNT_P_Main");
@@ -392,10 +372,4 @@ void build_confirmation_dialog(GameplaySceneBuild& b) {
         button.label = ui_button_label(button.button, kFontButton);
         button.button->set_active(false);
     }
-}
-
-void build_vassal_chooser(GameplaySceneBuild& b) {
-    GamePlayScr& h = b.hub;
-    h.VSL_P_Main = ui_panel(b, "VSL_P_Main");
-    ui_image(b, "Card", h.VSL_P_Main, {1000, 700}, h.Col_UI_S_Buton_Main);
 }

@@ -12,6 +12,7 @@
 #include "texts/language_scr.h"
 #include "texts/text_codes.h"
 #include "ui/map_hud/reg_scr.h"
+#include "ui/map_hud/region_upgrades.h"
 #include "ui/map_hud/sea_scr.h"
 
 namespace {
@@ -116,6 +117,8 @@ void MapHudHub::M_UI_Do_SetPlayerPanel() {
     set_text(M_UI_Wars_Txt, std::to_string(c.Ctr_Enemies_Amt));
     set_text(M_UI_Allies_Txt, std::to_string(c.Ctr_Allies_Amt));
     set_text(M_UI_Vassals_Txt, std::to_string(c.Ctr_Vassals_Amt));
+    // (The technology badge comes with the technology tree, the hire and build panels' stocks with them.)
+    if (hub_objects::shown(CH_P_Main)) h.CH_P_DoRefresh_BelowButts_Txts();
 }
 
 void MapHudHub::Regs_Do_Paint_FlagCircles(int _WhoFor) {
@@ -183,27 +186,6 @@ void MapHudHub::TNT_P_TabOn_Accept_Or_Close() {
         show(h.Panel_Main_UI, true);
         show(h.Panels_Shadow_BG, false);
     }
-}
-
-void MapHudHub::CH_P_OffAllPanels() {
-    GamePlayScr& h = hub();
-    if (h.M_UI_WRM_Text) h.M_UI_WRM_Text->text.clear();
-    if (const RegScr* r = hub_objects::region(h, WhatWasSelected_ID))
-        if (const tabula::WorldSprite* flag = hub_objects::at(h.Ctrs_Flags_and_Colors, r->MyData->Reg_CurrentOwner))
-            if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = flag->color;
-    show(CH_P_Main, false);
-    ArmyMoving = false;
-}
-
-void MapHudHub::CH_P_TabOn_Region_Switch() {
-    GamePlayScr& h = hub();
-    static const tabula::Str region{"Region"};
-    WhatWasSelectedLast_Previous = WhatWasSelectedLast;
-    WhatWasSelectedLast = region;
-    if (h.SP_Sounds_OnOff == tabula::kYES && h.AUD_CH_P_Opened) h.AUD_CH_P_Opened->play();
-    CH_P_OffAllPanels();
-    if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
-    show(CH_P_Main, true);
 }
 
 void MapHudHub::CH_P_TabOn_Ship_Switch() {
@@ -280,6 +262,8 @@ tabula::Task MapHudHub::SUR_P_TabOn_Yes_ie() {
             if (DataClass_Ctr* p = country(h, h.MyData->Game_Player_Currenting)) p->Eve_Issue_1.fill(tabula::kNull);
         h.EVL_Events_Amount = 0;
         h.TRN_P_Do_Open();
+    } else {
+        region_panel_action(h, SUR_P_WhatIssue.view());
     }
     co_return;
 }
@@ -289,15 +273,6 @@ void MapHudHub::SUR_P_TabOn_No() {
     show(h.Panel_Main_UI, true);
     show(h.Panels_Shadow_BG, false);
     show(SUR_P_Main, false);
-}
-
-void MapHudHub::VSL_P_DoOpen(int) {
-    GamePlayScr& h = hub();
-    if (VSL_P_WhatPanelWasActiveBefore == "CH_P") show(CH_P_Main, false);
-    if (VSL_P_WhatPanelWasActiveBefore == "ATK_P") show(ATK_P_Main, false);
-    show(h.Panels_Shadow_BG, true);
-    show(h.Panel_Main_UI, false);
-    show(VSL_P_Main, true);
 }
 
 // --- The warning line --------------------------------------------------------------------------------
