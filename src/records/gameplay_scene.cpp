@@ -1,5 +1,6 @@
 #include "records/gameplay_scene.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "diplomacy/country_scr.h"
@@ -13,6 +14,7 @@
 #include "tutorial/tutorial_build.h"
 #include "ui/diplomacy/diplomacy_screens_build.h"
 #include "ui/map_hud/camera_scr.h"
+#include "ui/map_hud/dialogs_build.h"
 #include "ui/map_hud/map_hud_build.h"
 #include "ui/panels/panels_build.h"
 
@@ -133,7 +135,7 @@ void (*const kPanelBuilders[])(GameplaySceneBuild&) = {
     build_hud,           build_corner_panel,    build_region_panel, build_diplomacy_list, build_offer_panel,
     build_world_map,     build_inbox_dialog,    build_country_panel, build_technology_tree, build_arcade_mode,
     build_attack_dialog, build_pause_panel,     build_settings_panel, build_save_slots,    build_advert_panel,
-    build_vassal_chooser, build_turn_report, build_end_of_game_dialog, build_confirmation_dialog, build_game_notes,
+    build_vassal_chooser, build_turn_report, build_end_of_game_dialog, build_confirmation_dialog, build_information_dialog, build_game_notes,
     build_your_turn_card, build_tutorial_layer, build_wait_panel,
 };
 
@@ -184,6 +186,30 @@ std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& n
         marks.push_back(mark);
     }
     return marks;
+}
+
+tabula::Sprite ui_shape_sprite(GameplaySceneBuild& b, const std::string& name, const std::function<bool(float, float)>& inside) {
+    tabula::Sprite sprite = b.scene.sprites().find(name);
+    if (!sprite.none()) return sprite;
+    constexpr int kPixels = 64;
+    tabula::Bitmap bitmap;
+    bitmap.width = bitmap.height = kPixels;
+    bitmap.pixels_per_unit = kPixels;
+    bitmap.rgba.assign(static_cast<std::size_t>(kPixels) * kPixels * 4, 0);
+    // Four samples a pixel, for soft edges.
+    for (int py = 0; py < kPixels; ++py)
+        for (int px = 0; px < kPixels; ++px) {
+            int hits = 0;
+            for (int s = 0; s < 4; ++s) {
+                const float x = (static_cast<float>(px) + 0.25f + 0.5f * static_cast<float>(s % 2)) / kPixels * 2 - 1;
+                const float y = 1 - (static_cast<float>(py) + 0.25f + 0.5f * static_cast<float>(s / 2)) / kPixels * 2;
+                hits += inside(x, y) ? 1 : 0;
+            }
+            std::uint8_t* p = &bitmap.rgba[(static_cast<std::size_t>(py) * kPixels + static_cast<std::size_t>(px)) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(hits * 255 / 4);
+        }
+    return b.scene.sprites().add(name, std::move(bitmap));
 }
 
 Node* ui_panel(GameplaySceneBuild& b, std::string name) {

@@ -324,12 +324,7 @@ tabula::Task TurnHub::TRN_P_Do_Scroll_Ie(int _WhatCountry) {
 
 void TurnHub::UI_TabOn_CompleteTurn() {
     GamePlayScr& h = hub();
-    h.SUR_P_WhatIssue = "CompleteTurn";
-    if (h.SP_Confirm_TurnComplete_OnOff == kNO) {
-        h.SUR_P_TabOn_Yes();
-    } else if (h.SP_Confirm_TurnComplete_OnOff == kYES) {
-        h.SUR_P_DoOpen();
-    }
+    h.SUR_P_DoAsk("CompleteTurn", 0, h.SP_Confirm_TurnComplete_OnOff);
 }
 
 void TurnHub::UI_TabOn_StartAutoPlay() {

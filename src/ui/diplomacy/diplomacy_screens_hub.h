@@ -25,6 +25,10 @@ struct DiplomacyScreensHub : HubPart<DiplomacyScreensHub> {
     // --- Events list.
     int EVL_Events_Amount = 0;
     int EVL_WhatEveSelected = 0;
+    // The list's line per inbox slot (shown while its slot holds an item) and the title of the bulk
+    // answer buttons (empty and null until the inbox list builds them).
+    std::vector<tabula::Node*> EVL_P_GOB;
+    tabula::Node* EVL_P_ButtonsTitle = nullptr;
     std::vector<int> EVL_Offers_Amount;
     // Rebuilds the events bar from that country's inbox: one row for each inbox slot that holds a
     // message (its first item is not "Null") whose sender and receiver both still hold a region.

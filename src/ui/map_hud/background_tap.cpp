@@ -111,11 +111,6 @@ void MapHudHub::SUR_P_TabOn_Cancel() {
     }
 }
 
-void MapHudHub::INF_P_TabOn_Accept() {
-    show(INF_P_Main, false);
-    back_to_hud(hub());
-}
-
 void MapHudHub::CTR_P_TabOn_Buttons(tabula::Str _WhatButton) {
     if (_WhatButton != "SpendFundsOnClose") return;
     for (tabula::Node* page : {CTR_P_Left_MainP, CTR_P_Economy_MainP, CTR_P_Actions_MainP}) show(page, true);
@@ -136,7 +131,7 @@ void MapHudHub::CRN_Button_Close() {
     GamePlayScr& h = hub();
     back_to_hud(h);
     show(h.Panel_Corner, false);
-    for (tabula::Image* button : {CRN_B_Country_Butt, CRN_B_Diplomacy_Butt})
+    for (tabula::Image* button : {CRN_B_Country_Butt, h.CRN_B_Newses_Butt, h.CRN_B_Technologies_Butt, CRN_B_Diplomacy_Butt, h.CRN_B_Map_Butt})
         if (button) button->color = h.Col_UI_C_Buton_Circle;
 }
 

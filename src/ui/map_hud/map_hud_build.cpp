@@ -15,30 +15,6 @@
 using tabula::Node;
 using tabula::Vec2;
 
-tabula::Sprite shape_sprite(GameplaySceneBuild& b, const std::string& name, const std::function<bool(float, float)>& inside) {
-    tabula::Sprite sprite = b.scene.sprites().find(name);
-    if (!sprite.none()) return sprite;
-    constexpr int kPixels = 64;
-    tabula::Bitmap bitmap;
-    bitmap.width = bitmap.height = kPixels;
-    bitmap.pixels_per_unit = kPixels;
-    bitmap.rgba.assign(static_cast<std::size_t>(kPixels) * kPixels * 4, 0);
-    // Four samples a pixel, for soft edges.
-    for (int py = 0; py < kPixels; ++py)
-        for (int px = 0; px < kPixels; ++px) {
-            int hits = 0;
-            for (int s = 0; s < 4; ++s) {
-                const float x = (static_cast<float>(px) + 0.25f + 0.5f * static_cast<float>(s % 2)) / kPixels * 2 - 1;
-                const float y = 1 - (static_cast<float>(py) + 0.25f + 0.5f * static_cast<float>(s / 2)) / kPixels * 2;
-                hits += inside(x, y) ? 1 : 0;
-            }
-            std::uint8_t* p = &bitmap.rgba[(static_cast<std::size_t>(py) * kPixels + static_cast<std::size_t>(px)) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(hits * 255 / 4);
-        }
-    return b.scene.sprites().add(name, std::move(bitmap));
-}
-
 namespace {
 
 // Pictures of the HUD's resources, counters and buttons, drawn white on a grid of -1..1 (y up) and
@@ -115,7 +91,7 @@ const char* picture_name(HudPicture picture) {
 }
 
 tabula::Sprite hud_sprite(GameplaySceneBuild& b, HudPicture picture) {
-    return shape_sprite(b, picture_name(picture), [picture](float x, float y) { return inside(picture, x, y); });
+    return ui_shape_sprite(b, picture_name(picture), [picture](float x, float y) { return inside(picture, x, y); });
 }
 
 // A picture of the HUD in a colour, at a point of its parent; it takes no taps.
@@ -274,15 +250,6 @@ void build_hud(GameplaySceneBuild& b) {
     }
 }
 
-void build_game_notes(GameplaySceneBuild& b) {
-    GamePlayScr& h = b.hub;
-    h.TNT_P_Main = ui_panel(b, "TNT_P_Main");
-    Node* card = ui_image(b, "Card", h.TNT_P_Main, {1100, 800}, h.Col_UI_S_Buton_Main)->node();
-    b.texts.TNT_P_MainTitle_T = ui_label(b, "Title", ui_box(b, "Title", card, {1000, 80}, {0.5f, 1}, {0, -60}));
-    Node* close = ui_button(b, "Accept", card, {300, 90}, {0.5f, 0}, {0, 70}, [&h] { h.TNT_P_TabOn_Accept_Or_Close(); });
-    b.texts.TNT_P_MainButton_BT = close->child(0)->get<tabula::Text>();
-}
-
 void build_attack_dialog(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.ATK_P_Main = ui_panel(b, "ATK_P_Main");
@@ -348,28 +315,3 @@ void build_attack_dialog(GameplaySceneBuild& b) {
     h.ATK_P_Button_Vassalise_Butt_vassalize_BG_ico->node()->set_active(false);
 }
 
-void build_confirmation_dialog(GameplaySceneBuild& b) {
-    GamePlayScr& h = b.hub;
-    h.SUR_P_Main = ui_panel(b, "SUR_P_Main");
-    Node* card = ui_image(b, "Card", h.SUR_P_Main, {1200, 760}, h.Col_UI_S_Buton_Main)->node();
-    h.SUR_P_Title_Name = ui_label(b, "SUR_P_Title_Name", ui_box(b, "Title", card, {1100, 70}, {0.5f, 1}, {0, -60}));
-    h.SUR_P_Title_Name->font_size = kFontTitle;
-    h.SUR_P_Main_Txt = ui_label(b, "SUR_P_Main_Txt", ui_box(b, "Question", card, {1100, 420}, {0.5f, 1}, {0, -150}),
-                                tabula::TextAlign::Top);
-    h.SUR_P_Main_Txt->font_size = kFontBody;
-    const struct {
-        const char* name;
-        tabula::Node*& button;
-        tabula::Text*& label;
-        float x;
-        tabula::Color colour;
-        std::function<void()> on_click;
-    } buttons[2] = {{"SUR_P_Butt_Yes", h.SUR_P_Butt_Yes, b.texts.SUR_P_Yes_BT, -220, h.Col_UI_S_Buton_Outline, [&h] { h.SUR_P_TabOn_Yes(); }},
-                    {"SUR_P_Butt_No", h.SUR_P_Butt_No, b.texts.SUR_P_No_BT, 220, h.Col_UI_Cube_Buton_UnSelected, [&h] { h.SUR_P_TabOn_No(); }}};
-    for (const auto& button : buttons) {
-        button.button = ui_button(b, button.name, card, {320, 96}, {0.5f, 0}, {button.x, 70}, button.on_click);
-        ui_button_colour(button.button, button.colour);
-        button.label = ui_button_label(button.button, kFontButton);
-        button.button->set_active(false);
-    }
-}

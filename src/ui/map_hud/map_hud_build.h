@@ -2,16 +2,8 @@
 // scene's preparation and later code use, and assigns the hub's fields.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "platform/sprite.h"
-
 struct GameplaySceneBuild;
 
-// A white picture of 64 x 64 pixels named `name`, made once per scene: the points (x, y) of -1..1 (y
-// up) for which `inside` holds, four samples a pixel for soft edges. Images tint it.
-tabula::Sprite shape_sprite(GameplaySceneBuild& b, const std::string& name, const std::function<bool(float, float)>& inside);
 
 // The HUD (shown): the top bar with the current country's flag, its three stocks with their profits
 // and its five counters; the events bar's title; the warning line; the turn buttons (Complete turn,
@@ -23,12 +15,7 @@ void build_hud(GameplaySceneBuild& b);
 // troop slots and actions cover, the places of the arcade tools, and the hire panel as far as the
 // ages need it (region_panel_build.cpp).
 void build_region_panel(GameplaySceneBuild& b);
-// The game notes with their close button.
-void build_game_notes(GameplaySceneBuild& b);
 // The attack dialog: its root and one troop slot object per slot of each side.
 void build_attack_dialog(GameplaySceneBuild& b);
-// The confirmation dialog: its root, title, question text, and Yes and No (its other buttons come with
-// the dialog).
-void build_confirmation_dialog(GameplaySceneBuild& b);
 // The vassal chooser: its title, close button and buttons, each with a flag and a name.
 void build_vassal_chooser(GameplaySceneBuild& b);

@@ -10,9 +10,7 @@
 #include "records/game_play_scr.h"
 #include "records/hub_objects.h"
 #include "texts/language_scr.h"
-#include "texts/text_codes.h"
 #include "ui/map_hud/reg_scr.h"
-#include "ui/map_hud/region_upgrades.h"
 #include "ui/map_hud/sea_scr.h"
 
 namespace {
@@ -28,12 +26,6 @@ void set_text(tabula::Text* label, const std::string& text, const tabula::Color*
     if (!label) return;
     label->text = text;
     if (colour) label->color = *colour;
-}
-
-// The record of country id, when the id names a bound country object.
-DataClass_Ctr* country(GamePlayScr& h, int id) {
-    if (id < 0 || static_cast<std::size_t>(id) >= h.Ctrs_Scrs.size() || !h.Ctrs_Scrs[static_cast<std::size_t>(id)]) return nullptr;
-    return h.Ctrs_Scrs[static_cast<std::size_t>(id)]->MyData.get();
 }
 
 }  // namespace
@@ -117,7 +109,7 @@ void MapHudHub::M_UI_Do_SetPlayerPanel() {
     set_text(M_UI_Wars_Txt, std::to_string(c.Ctr_Enemies_Amt));
     set_text(M_UI_Allies_Txt, std::to_string(c.Ctr_Allies_Amt));
     set_text(M_UI_Vassals_Txt, std::to_string(c.Ctr_Vassals_Amt));
-    // (The technology badge comes with the technology tree, the hire and build panels' stocks with them.)
+    h.UI_DO_Refresh_TCK_CRN_Button();
     if (hub_objects::shown(CH_P_Main)) h.CH_P_DoRefresh_BelowButts_Txts();
 }
 
@@ -170,24 +162,6 @@ void MapHudHub::UI_Do_Refresh_NWS_CRN_Button() {
     if (count > 0 && h.M_UI_NewsAmt_Txt) h.M_UI_NewsAmt_Txt->text = std::to_string(count);
 }
 
-void MapHudHub::TNT_P_DoOpen() {
-    GamePlayScr& h = hub();
-    show(h.Panels_Shadow_BG, true);
-    show(h.TNT_P_Main, true);
-    show(h.Panel_Main_UI, false);
-}
-
-void MapHudHub::TNT_P_TabOn_Accept_Or_Close() {
-    GamePlayScr& h = hub();
-    show(h.TNT_P_Main, false);
-    if (h.TNT_P_WhatPanelWasOpenBefore == "Pause") {
-        show(h.PAU_P_Main, true);
-    } else {
-        show(h.Panel_Main_UI, true);
-        show(h.Panels_Shadow_BG, false);
-    }
-}
-
 void MapHudHub::CH_P_TabOn_Ship_Switch() {
     GamePlayScr& h = hub();
     static const tabula::Str ship{"Ship"};
@@ -219,60 +193,6 @@ void MapHudHub::CH_P_TabOn_Army_Switch() {
     show(CH_P_Main, true);
     h.TroopSlots_DoRefreshTroopsOrder_InArmy(WhatWasSelected_ID, army);
     h.TroopSlots_DoCountTroopsAmounts_InRegArmy(army, WhatWasSelected_ID);
-}
-
-void MapHudHub::SUR_P_DoOpen() {
-    GamePlayScr& h = hub();
-    if (h.SP_Sounds_OnOff == tabula::kYES && h.AUD_SUR_P_Opened) h.AUD_SUR_P_Opened->play();
-    show(h.Panel_Main_UI, false);
-    show(h.Panels_Shadow_BG, true);
-    show(SUR_P_Main, true);
-    if (SUR_P_Main_Txt) SUR_P_Main_Txt->text.clear();
-    if (SUR_P_Title_Name) SUR_P_Title_Name->text.clear();
-    show(SUR_P_Butt_Yes, false);
-    show(SUR_P_Butt_No, false);
-
-    const std::string_view key = SUR_P_WhatIssue.view();
-    if (key == "CompleteTurn") CH_P_OffAllPanels();
-    // The move-mode questions have buttons and a title of their own.
-    const bool refer_to = key == "ReferToRegion" || key == "ReferToArmy" || key == "ReferToShip";
-    if (!refer_to && SUR_P_Title_Name && h._LanguageScr) SUR_P_Title_Name->text = h._LanguageScr->SUR_P_MainTitle_S.str();
-    const int question = question_index(key);
-    if (SUR_P_Main_Txt && question >= 0 && h._LanguageScr && static_cast<std::size_t>(question) < h._LanguageScr->SUR_P_Asks_Texts_Ss.size())
-        SUR_P_Main_Txt->text = h._LanguageScr->SUR_P_Asks_Texts_Ss[static_cast<std::size_t>(question)].str();
-    show(SUR_P_Butt_Yes, !refer_to);
-    show(SUR_P_Butt_No, !refer_to);
-}
-
-void MapHudHub::SUR_P_TabOn_Yes() {
-    GamePlayScr& h = hub();
-    SUR_P_TaskHandle.stop();
-    if (h.tasks) SUR_P_TaskHandle = h.tasks->start(SUR_P_TabOn_Yes_ie());
-}
-
-tabula::Task MapHudHub::SUR_P_TabOn_Yes_ie() {
-    GamePlayScr& h = hub();
-    show(h.Panel_Main_UI, true);
-    show(h.Panels_Shadow_BG, false);
-    show(SUR_P_Main, false);
-    if (SUR_P_WhatIssue == "CompleteTurn") {
-        CH_P_OffAllPanels();
-        // Unanswered messages are dropped with the turn.
-        if (h.MyData)
-            if (DataClass_Ctr* p = country(h, h.MyData->Game_Player_Currenting)) p->Eve_Issue_1.fill(tabula::kNull);
-        h.EVL_Events_Amount = 0;
-        h.TRN_P_Do_Open();
-    } else {
-        region_panel_action(h, SUR_P_WhatIssue.view());
-    }
-    co_return;
-}
-
-void MapHudHub::SUR_P_TabOn_No() {
-    GamePlayScr& h = hub();
-    show(h.Panel_Main_UI, true);
-    show(h.Panels_Shadow_BG, false);
-    show(SUR_P_Main, false);
 }
 
 // --- The warning line --------------------------------------------------------------------------------

@@ -3,15 +3,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/str.h"
 #include "platform/tasks.h"
 #include "records/hub_part.h"
+#include "ui/map_hud/confirm_actions.h"
 
 namespace tabula {
 class Node;
 class Image;
+class Layout;
 class Slider;
 class Text;
 class TextField;
@@ -75,17 +78,30 @@ struct MapHudHub : HubPart<MapHudHub> {
     int CH_P_HireTroops_Slot_Selected_Price_Recruits = 0;
     int CH_P_Region_Vassalise_Single_CountryID = 0;
 
-    // --- Confirmation dialog: the question key and its integer, the dialog with its title, main text
-    // and buttons, and the confirmation task that carries the action out.
+    // --- Confirmation dialog: the question key and its integer, the dialog with its title, title
+    // circle and flag, main text and nine buttons (the vassalise button with its flag and label), and
+    // the confirmation task that carries the action out, with the table of actions it runs (the game's
+    // rows, confirm_actions()) and whether the running task has the wait panel up.
     tabula::Str SUR_P_WhatIssue;
     int SUR_P_WhatID = 0;
     tabula::TaskHandle SUR_P_TaskHandle;
+    std::vector<ConfirmAction> SUR_P_Actions = confirm_actions();
+    bool SUR_P_WaitPanel_IsShown = false;
     tabula::Node* SUR_P_Main = nullptr;
     tabula::Text* SUR_P_Main_Txt = nullptr;
     tabula::Text* SUR_P_Title_Name = nullptr;
+    tabula::Image* SUR_P_Title_Circle = nullptr;
+    tabula::Image* SUR_P_Title_Flag = nullptr;
     tabula::Node* SUR_P_Butt_Yes = nullptr;
     tabula::Node* SUR_P_Butt_No = nullptr;
+    tabula::Node* SUR_P_Butt_Accept = nullptr;
     tabula::Node* SUR_P_Butt_Cancel = nullptr;
+    tabula::Node* SUR_P_Butt_AskMoveArmy = nullptr;
+    tabula::Node* SUR_P_Butt_AskArmyPass = nullptr;
+    tabula::Node* SUR_P_Butt_Negotiations = nullptr;
+    tabula::Node* SUR_P_Butt_Vassalise = nullptr;
+    tabula::Image* SUR_P_Butt_Vassalise_Flag_Ico = nullptr;
+    tabula::Text* SUR_P_Butt_Vassalise_Name_Txt = nullptr;
     tabula::Node* SUR_P_Butt_Vassalise_Cancel = nullptr;
 
     // --- Attack dialog: the attacking country, the defender index of the last battle (the vassal
@@ -121,10 +137,20 @@ struct MapHudHub : HubPart<MapHudHub> {
     tabula::Node* VSL_P_Main = nullptr;
     tabula::Str VSL_P_WhatPanelWasActiveBefore;
     std::vector<int> VSL_P_Butts_Butts_CountryID;
+    // The information dialog: its topic, root, title, text and the scrolling content that holds the
+    // text; the region panel's pages, by which its own "i" button picks the topic (null until the
+    // region panel builds them).
     tabula::Str INF_P_WhatIssue;
     tabula::Node* INF_P_Main = nullptr;
+    tabula::Text* INF_P_Title_Txt = nullptr;
+    tabula::Text* INF_P_Main_Txt = nullptr;
+    tabula::Layout* INF_P_Content_Tr = nullptr;
+    tabula::Node* CH_P_Upgrades_SlotsPanel = nullptr;
+    tabula::Node* CH_P_Buildings_SlotsPanel = nullptr;
+    tabula::Node* CH_P_Troops_SlotsPanel = nullptr;
     tabula::Str TNT_P_WhatPanelWasOpenBefore;
     tabula::Node* TNT_P_Main = nullptr;
+    tabula::Layout* TNT_P_Content_Tr = nullptr;  // the scrolling content of the notes
 
     // --- Widgets of other panels that the HUD refresh mirrors into and the background tap closes,
     // declared here until their panels' builders make them (null: the HUD skips them). The country
@@ -178,8 +204,8 @@ struct MapHudHub : HubPart<MapHudHub> {
     // shown; its profits recounted and shown with their sign ("+0", "-1 234") in the plus or minus
     // colour; the same stocks and profits mirrored into the country panel and the offer panel while
     // their corner tab is open, into the advert panel while it is shown and into the arcade tools while
-    // arcade switch 0 is on; its five counters. (The technology badge comes with the technology tree,
-    // the region panel's prices and counters with the region panel.)
+    // arcade switch 0 is on; its five counters; the technology badge. (The region panel's prices and
+    // counters come with the region panel.)
     void M_UI_Do_SetPlayerPanel();
     // Colours every region's flag circle by the relation of its owner to _WhoFor, and shows the
     // move-available sign on the armies and ships of Game_Player_Currenting (hidden on all others).
@@ -230,29 +256,47 @@ struct MapHudHub : HubPart<MapHudHub> {
     // as the previous kind), the panel opened afresh with the region's area in the selection colour,
     // the army's slots sorted and counted. (Its drawing, and move mode, come with the region panel.)
     void CH_P_TabOn_Army_Switch();
-    // Opens the confirmation dialog for the key in SUR_P_WhatIssue over the dimmed background, the HUD
-    // hidden: the sound of the dialog when sounds are on, the title, the key's question as its main
-    // text, and Yes and No ("CompleteTurn" closes the region panels first). (The other buttons, and
-    // what each key appends and hides, come with the dialog.)
+    // --- The confirmation dialog and its task (confirm_dialog.cpp, confirm_actions.cpp).
+    // What every asking panel calls: the key and its integer set, then the dialog opened when the
+    // key's confirmation switch is "YES", the action run at once when it is "NO", and nothing for any
+    // other value. The form without a switch always opens the dialog.
+    void SUR_P_DoAsk(std::string_view _Key, int _ID, const tabula::Str& _ConfirmSwitch);
+    void SUR_P_DoAsk(std::string_view _Key, int _ID = 0);
+    // Opens the dialog for the key in SUR_P_WhatIssue over the dimmed background, the HUD hidden:
+    // the sound when sounds are on, the panel that asked hidden, the title, the key's question with
+    // what the key appends (the amount, the count, the arcade note of a load from another map), the
+    // key's buttons, and for the vassalise keys the flag and name of country SUR_P_WhatID on the
+    // vassalise button. (The move-mode questions' title circle and button states come with move
+    // mode.)
     void SUR_P_DoOpen();
-    // Yes: the confirmation task, stopped if it runs and started anew; its first step runs at once.
+    // Yes (and the vassalise button): the running confirmation task stopped, taking down the wait
+    // panel it showed, and the task started anew; its first step runs at once.
     void SUR_P_TabOn_Yes();
     // The confirmation task: its first step closes the dialog (the HUD back, the dimmed background
-    // hidden) and carries out the action of the key. "CompleteTurn": the region panels closed, every
-    // message of the current country's inbox dropped, and the turn pass opened. (The other keys'
-    // actions come with their panels.)
+    // hidden) and carries out the key's row of SUR_P_Actions; the end step dims again over an open
+    // hire or build panel.
     tabula::Task SUR_P_TabOn_Yes_ie();
-    // No: the dialog closed, the HUD back. (The panel that asked is shown again by the key's prefix
-    // when those panels come.)
+    // The wait panel of a multi-step action, shown or hidden, and remembered as the running task's.
+    void SUR_P_WaitPanel(bool _Shown);
+    // No (and Vassalise Cancel): the dialog closed, the HUD back; then the panel that asked shown
+    // again, by the first five characters of the key.
     void SUR_P_TabOn_No();
     // Opens the vassal chooser for region _WhatRegion over the dimmed background: the panel named by
     // VSL_P_WhatPanelWasActiveBefore ("CH_P" the region panel, "ATK_P" the attack dialog) and the HUD
     // hidden. (Its buttons, one per native owner of the region that holds no region, come with it.)
     void VSL_P_DoOpen(int _WhatRegion);
-    // The game notes: opened over the dimmed background with the HUD hidden; closed back to the pause
-    // panel when it was opened from there, else to the HUD.
+    // The game notes (game_notes.cpp): opened over the dimmed background with the HUD hidden, the
+    // notes laid out one under the other by the length of their texts and shown from the top; closed
+    // back to the pause panel when it was opened from there, else to the HUD.
     void TNT_P_DoOpen();
     void TNT_P_TabOn_Accept_Or_Close();
+    // --- The information dialog (info_dialog.cpp).
+    // Every "i" button, bound with its topic: "Null" ignored; "CH_P", the region panel's own, becomes
+    // the topic of the page in view; then the dialog opens for it.
+    void INF_P_TabOn_Buttons(tabula::Str _Topic);
+    // Opens the dialog for INF_P_WhatIssue over the dimmed background: the panel of the topic hidden,
+    // its title and text shown from the top, the content as high as the text's lines.
+    void INF_P_DoOpen();
 
     // --- Closing handlers of the panels the background tap closes, as far as closing goes: each hides
     // its panel and shows what its panel's rules show on closing. (Their panels' issues complete them.)
@@ -263,14 +307,15 @@ struct MapHudHub : HubPart<MapHudHub> {
     void VSL_P_TabOn_Close();
     // The confirmation dialog's Cancel: the selection back to the one before, the dialog closed.
     void SUR_P_TabOn_Cancel();
-    // The information dialog: closed back to the HUD.
+    // The information dialog: closed back to the panel of its topic (to the HUD for a topic it does not
+    // know).
     void INF_P_TabOn_Accept();
     // The country panel's buttons: "SpendFundsOnClose" leaves the funds window for the panel's pages.
     void CTR_P_TabOn_Buttons(tabula::Str _WhatButton);
     // The offer panel's world map and country list: back to the offer panel.
     void DIO_P_MAP_P_TabOn_Back();
     void DIO_P_LIST_P_TabOn_Back();
-    // The corner panel: closed back to the HUD, its corner buttons unmarked.
+    // The corner panel: closed back to the HUD, its five corner buttons unmarked.
     void CRN_Button_Close();
     // The received-offer dialog with its map, and its map alone.
     void DVE_P_DoClose();

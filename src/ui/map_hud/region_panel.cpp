@@ -238,7 +238,7 @@ void RegionPanelHub::CH_P_TabOn_Garrison_Switch() {
     h.CH_P_OffAllPanels();
     if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, h.WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
     show(h.CH_P_Main, true);
-    show(CH_P_Troops_SlotsPanel, true);
+    show(h.CH_P_Troops_SlotsPanel, true);
     show(CH_P_Troops_3_Slots_Title, true);
     const RegScr* r = hub_objects::region(h, h.WhatWasSelected_ID);
     if (!r) return;

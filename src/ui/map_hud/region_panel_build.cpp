@@ -1,8 +1,8 @@
 // The region panel at the bottom of the map and the vassal chooser: their widgets, pictures and
 // handlers.
 //
-// The panel is a card 1500 x 330 canvas units across the foot of the screen, so the map above it stays
-// open to taps. Its top strip holds the owner button, the five tab buttons with their counters, "i"
+// The panel is a card 1380 x 330 canvas units across the foot of the screen, between the advert and
+// arcade buttons on the left and the turn button on the right, so the map above it stays open to taps. Its top strip holds the owner button, the five tab buttons with their counters, "i"
 // and close; its lower part one page at a time (upgrades, buildings, troops) and, on the right, the
 // action buttons. The actions cover lies over the lower part only: the tabs, the owner button, close
 // and "i" stay within reach on another country's region.
@@ -22,14 +22,14 @@ using tabula::Vec2;
 
 namespace {
 
-constexpr Vec2 kCard{1500, 330};
+constexpr Vec2 kCard{1380, 330};
 constexpr float kStrip = 112;        // the top strip
 constexpr float kLower = kCard.y - kStrip;
-constexpr Vec2 kPage{1040, kLower};  // a page, at the lower left
-constexpr Vec2 kUpgrade{190, 150};
-constexpr float kUpgradeStep = 205;
+constexpr Vec2 kPage{960, kLower};  // a page, at the lower left
+constexpr Vec2 kUpgrade{178, 150};
+constexpr float kUpgradeStep = 190;
 constexpr float kTabSize = 96, kTabStep = 112;
-constexpr float kSlotSize = 94, kSlotStep = 102;
+constexpr float kSlotSize = 88, kSlotStep = 94;
 constexpr int kFontLabel = 30, kFontSmall = 26;
 constexpr int kBuildingSlots = 4;
 constexpr int kChooserButtons = 8;
@@ -97,7 +97,7 @@ bool inside(Picture picture, float x, float y) {
 }
 
 tabula::Sprite picture_sprite(GameplaySceneBuild& b, Picture picture) {
-    return shape_sprite(b, "Region panel " + std::to_string(static_cast<int>(picture)),
+    return ui_shape_sprite(b, "Region panel " + std::to_string(static_cast<int>(picture)),
                         [picture](float x, float y) { return inside(picture, x, y); });
 }
 
@@ -209,7 +209,7 @@ void build_upgrades_page(GameplaySceneBuild& b, Node* page) {
         k.button = button;
         k.price = price_line(b, button, "Price", h.Col_Resource_Gold, 12);
         // The marker covers the price: a star and the level reached.
-        tabula::Image* marker = ui_image(b, "MaxLevel", button, {170, 46}, h.Col_UI_C_Buton_Selected, {0.5f, 0}, {0, 8});
+        tabula::Image* marker = ui_image(b, "MaxLevel", button, {164, 46}, h.Col_UI_C_Buton_Selected, {0.5f, 0}, {0, 8});
         marker->hit_target = false;
         icon(b, marker->node(), Picture::Star, h.Col_Resource_Gold, 36, {0, 0.5f}, {12, 0});
         k.marker = marker->node();
@@ -221,8 +221,8 @@ void build_upgrades_page(GameplaySceneBuild& b, Node* page) {
     tabula::Image* block = ui_image(b, "CH_P_Up_Port_TechBlock", h.CH_P_Up_Port_Butt, kUpgrade, tabula::Color{0.08f, 0.08f, 0.08f, 0.88f});
     block->hit_target = false;
     h.CH_P_Up_Port_TechBlock = block->node();
-    label(b, "Title", h.CH_P_Up_Port_TechBlock, {180, 60}, {0.5f, 1}, {0, -8}, kFontSmall);
-    h.CH_P_Up_Port_TechBlock_Teck_Txt = label(b, "CH_P_Up_Port_TechBlock_Teck_Txt", h.CH_P_Up_Port_TechBlock, {180, 70}, {0.5f, 0},
+    label(b, "Title", h.CH_P_Up_Port_TechBlock, {170, 60}, {0.5f, 1}, {0, -8}, kFontSmall);
+    h.CH_P_Up_Port_TechBlock_Teck_Txt = label(b, "CH_P_Up_Port_TechBlock_Teck_Txt", h.CH_P_Up_Port_TechBlock, {170, 70}, {0.5f, 0},
                                               {0, 8}, kFontSmall);
     h.CH_P_Up_Port_TechBlock_Teck_Txt->color = h.Col_My_Cyan;
     h.CH_P_Up_Port_TechBlock->set_active(false);
@@ -298,7 +298,7 @@ void build_troops_page(GameplaySceneBuild& b, Node* page) {
 // (place B); cancel-move over place A.
 void build_actions(GameplaySceneBuild& b, Node* card) {
     GamePlayScr& h = b.hub;
-    const Vec2 a{-330, 30}, place_b{-110, 30}, size{200, 160};
+    const Vec2 a{-310, 30}, place_b{-110, 30}, size{190, 160};
     auto action = [&](const char* name, Vec2 pos, Picture picture) {
         Node* n = ui_button(b, name, card, size, {1, 0}, pos, nullptr);
         tabula::Image* image = button_image(n);
@@ -377,7 +377,7 @@ void build_strip(GameplaySceneBuild& b, Node* card) {
     button_image(close)->color = h.Col_My_Red;
     icon(b, close, Picture::Cross, h.Col_UI_C_Buton_Icon, 48);
     h.CH_P_Close_Butt = close;
-    Node* info = ui_button(b, "CH_P_Info_Butt", card, {84, 84}, {1, 1}, {-160, -kStrip / 2}, nullptr);
+    Node* info = ui_button(b, "CH_P_Info_Butt", card, {84, 84}, {1, 1}, {-160, -kStrip / 2}, [&h] { h.INF_P_TabOn_Buttons("CH_P"); });
     button_image(info)->sprite = b.disc;
     button_image(info)->color = h.Col_UI_C_Buton_Circle;
     tabula::Text* i = ui_button_label(info, kFontTitle);

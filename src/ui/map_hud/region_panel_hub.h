@@ -1,5 +1,5 @@
-// Fields and operations of the hub that belong to the region panel at the bottom of the map: its
-// pages, titles, upgrade buttons, tab buttons with their counters, action buttons, owner button,
+// Fields and operations of the hub that belong to the region panel at the bottom of the map: the
+// pages' titles, upgrade buttons, tab buttons with their counters, action buttons, owner button,
 // troop slots and actions cover; the vassal chooser's buttons; the places of the arcade tools that
 // the panel's tabs show. The panel root, the hire and build panels and the chooser's root are the map
 // part's (MapHudHub), as are the tabs that the map input calls.
@@ -26,11 +26,9 @@ struct RegionPanelHub : HubPart<RegionPanelHub> {
     using Objects = std::vector<tabula::Node*>;
     using Texts = std::vector<tabula::Text*>;
 
-    // --- The three pages (upgrades, buildings, troops) and their titles. A region title shows the
-    // levels of the kinds its age and coast have, label k over upgrade button k.
-    tabula::Node* CH_P_Upgrades_SlotsPanel = nullptr;
-    tabula::Node* CH_P_Buildings_SlotsPanel = nullptr;
-    tabula::Node* CH_P_Troops_SlotsPanel = nullptr;
+    // --- The titles of the three pages (the pages are the map part's, CH_P_Upgrades_SlotsPanel and
+    // its siblings). A region title shows the levels of the kinds its age and coast have, label k
+    // over upgrade button k.
     tabula::Node* CH_P_Reg_3_Slots_Title = nullptr;
     tabula::Node* CH_P_Reg_4_Slots_Title = nullptr;
     tabula::Node* CH_P_Reg_4_WithWall_Slots_Title = nullptr;

@@ -52,11 +52,7 @@ void request(GamePlayScr& h, Upgrade kind) {
     // A price the table does not hold is never within reach (unless nothing is paid).
     const int price = upgrade_price(h, u, (*r->MyData).*u.level + 1);
     if ((price >= 0 && p->Ctr_Gold >= price) || arcade(h, 1)) {
-        h.SUR_P_WhatIssue = tabula::Str(u.key);
-        if (h.SP_Confirm_RegionUpgrade_OnOff == tabula::kNO)
-            h.SUR_P_TabOn_Yes();
-        else if (h.SP_Confirm_RegionUpgrade_OnOff == tabula::kYES)
-            h.SUR_P_DoOpen();
+        h.SUR_P_DoAsk(u.key, 0, h.SP_Confirm_RegionUpgrade_OnOff);
     } else {
         h.M_UI_Wrm_Do_Add(9);
     }
@@ -88,15 +84,8 @@ void RegionPanelHub::CH_P_TabOn_Up_Garrison_Lvl() { request(hub(), Upgrade::Garr
 void RegionPanelHub::CH_P_TabOn_Up_Wall_Lvl() { request(hub(), Upgrade::Wall); }
 void RegionPanelHub::CH_P_TabOn_Up_Port_Lvl() { request(hub(), Upgrade::Port); }
 
-bool region_panel_action(GamePlayScr& h, std::string_view key) {
-    for (std::size_t k = 0; k < kRegionUpgrades.size(); ++k)
-        if (kRegionUpgrades[k].key == key) {
-            upgrade(h, static_cast<Upgrade>(k));
-            return true;
-        }
-    if (key == "CH_P_Region_Vassalise" || key == "ATK_P_Region_Vassalise") {
-        region_vassal_creation(h, key == "CH_P_Region_Vassalise");
-        return true;
-    }
-    return false;
-}
+void upgrade_region_level(GamePlayScr& h) { upgrade(h, Upgrade::Region); }
+void upgrade_barrack_level(GamePlayScr& h) { upgrade(h, Upgrade::Barrack); }
+void upgrade_garrison_level(GamePlayScr& h) { upgrade(h, Upgrade::Garrison); }
+void upgrade_wall_level(GamePlayScr& h) { upgrade(h, Upgrade::Wall); }
+void upgrade_port_level(GamePlayScr& h) { upgrade(h, Upgrade::Port); }

@@ -35,11 +35,18 @@ inline const RegionUpgrade& region_upgrade(Upgrade u) { return kRegionUpgrades[s
 // The price of reaching level `level` of an upgrade; -1 when the table does not reach that far.
 int upgrade_price(const GamePlayScr& h, const RegionUpgrade& u, int level);
 
-// The region panel's confirmation actions, by question key: the five upgrades, "CH_P_Region_Vassalise"
-// and "ATK_P_Region_Vassalise". False for any other key.
-bool region_panel_action(GamePlayScr& h, std::string_view key);
+// The region panel's confirmation actions, rows of the confirmation task's table. An upgrade of the
+// selected region: its level + 1, the price of the new level paid unless arcade switch 1 is on (a
+// garrison refilled for its new level), the HUD refreshed and the region tab drawn again.
+void upgrade_region_level(GamePlayScr& h);
+void upgrade_barrack_level(GamePlayScr& h);
+void upgrade_garrison_level(GamePlayScr& h);
+void upgrade_wall_level(GamePlayScr& h);
+void upgrade_port_level(GamePlayScr& h);
 
 // The vassal creation of the two vassalise keys: region WhatWasSelected_ID passes to country
-// SUR_P_WhatID, which becomes the current player's vassal; from the region panel both attitudes of the
-// pair become 50 and the region tab is drawn again.
-void region_vassal_creation(GamePlayScr& h, bool from_region_panel);
+// SUR_P_WhatID, which becomes the current player's vassal; the HUD and the flag circles are refreshed
+// and a human vassal is told who its overlord is. From the region panel both attitudes of the pair
+// become 50 and the region tab is drawn again; after a battle the attitudes stay.
+void vassalise_from_region_panel(GamePlayScr& h);
+void vassalise_after_battle(GamePlayScr& h);

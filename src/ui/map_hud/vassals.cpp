@@ -13,9 +13,7 @@ using hub_objects::show;
 void RegionPanelHub::CH_P_TabOn_Region_Vassalise(tabula::Str _Code) {
     GamePlayScr& h = hub();
     if (_Code == "Single") {
-        h.SUR_P_WhatID = h.CH_P_Region_Vassalise_Single_CountryID;
-        h.SUR_P_WhatIssue = "CH_P_Region_Vassalise";
-        h.SUR_P_DoOpen();
+        h.SUR_P_DoAsk("CH_P_Region_Vassalise", h.CH_P_Region_Vassalise_Single_CountryID);
     } else if (_Code == "Plural") {
         h.VSL_P_WhatPanelWasActiveBefore = "CH_P";
         h.VSL_P_DoOpen(h.WhatWasSelected_ID);
@@ -55,15 +53,18 @@ void RegionPanelHub::VSL_P_TabOn_Buttons(int _Index) {
     GamePlayScr& h = hub();
     if (_Index < 0 || static_cast<std::size_t>(_Index) >= h.VSL_P_Butts_Butts_CountryID.size()) return;
     show(h.VSL_P_Main, false);
-    h.SUR_P_WhatID = h.VSL_P_Butts_Butts_CountryID[static_cast<std::size_t>(_Index)];
+    const int country = h.VSL_P_Butts_Butts_CountryID[static_cast<std::size_t>(_Index)];
     if (h.VSL_P_WhatPanelWasActiveBefore == "CH_P")
-        h.SUR_P_WhatIssue = "CH_P_Region_Vassalise";
+        h.SUR_P_DoAsk("CH_P_Region_Vassalise", country);
     else if (h.VSL_P_WhatPanelWasActiveBefore == "ATK_P")
-        h.SUR_P_WhatIssue = "ATK_P_Region_Vassalise";
-    h.SUR_P_DoOpen();
+        h.SUR_P_DoAsk("ATK_P_Region_Vassalise", country);
+    else
+        h.SUR_P_DoAsk(h.SUR_P_WhatIssue.view(), country);
 }
 
-void region_vassal_creation(GamePlayScr& h, bool from_region_panel) {
+namespace {
+
+void vassal_creation(GamePlayScr& h, bool from_region_panel) {
     const int s = h.WhatWasSelected_ID, w = h.SUR_P_WhatID;
     const int p = h.MyData ? h.MyData->Game_Player_Currenting : -1;
     if (from_region_panel) show(h.CH_P_Main, true);
@@ -79,3 +80,8 @@ void region_vassal_creation(GamePlayScr& h, bool from_region_panel) {
     if (from_region_panel) h.CH_P_TabOn_Region_Switch();
     if (vassal->MyData->Ctr_IsPlayer == tabula::kYES) vassal->Events_Post(event_key::kYouHaveBeenVassalized, p);
 }
+
+}  // namespace
+
+void vassalise_from_region_panel(GamePlayScr& h) { vassal_creation(h, true); }
+void vassalise_after_battle(GamePlayScr& h) { vassal_creation(h, false); }

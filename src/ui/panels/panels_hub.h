@@ -15,6 +15,7 @@
 namespace tabula {
 class Node;
 class Image;
+class Button;
 class Outline;
 class Layout;
 class Text;
@@ -57,39 +58,99 @@ struct PanelsHub : HubPart<PanelsHub> {
     tabula::Layout* CTR_P_Funds_2_ButtonTransform_1 = nullptr;
     tabula::Layout* CTR_P_Funds_2_ButtonTransform_2 = nullptr;
 
-    // --- News tab: one slot per news item; their number is the capacity of the news list.
-    tabula::TaskHandle NWS_P_TaskHandle;
-    Images NWS_P_Slots_Center_Icons;
+    // --- Corner panel: the corner buttons of the news, technology and world map tabs (the country
+    // and diplomacy buttons are declared with the HUD, whose refresh reads them). A corner button's
+    // colour tells whether its tab is open.
+    tabula::Image* CRN_B_Newses_Butt = nullptr;
+    tabula::Image* CRN_B_Technologies_Butt = nullptr;
+    tabula::Image* CRN_B_Map_Butt = nullptr;
+    // The offer panel's kind icons; the news list borrows the sprites of entries 1 (war, conquest) and
+    // 2 (peace). Declared here until the offer panel's builder makes them.
+    Images DIO_P_OffersButts_Ico;
 
-    // --- Technology tree: per line one entry per button (the button images are the scene's; the
-    // preparation sizes the blocked flags and research turns to them).
+    // --- News tab: one slot per news item; their number is the capacity of the news list. Per slot
+    // the kind's icon and text, and the acting (A) and the other (P) country's circle, flag and name.
+    tabula::Node* NWS_P_Main = nullptr;
+    tabula::Layout* NWS_P_Content = nullptr;
+    tabula::Node* NWS_P_NoNews_GOB = nullptr;
+    tabula::TaskHandle NWS_P_TaskHandle;
+    Objects NWS_P_Slots_GOBs;
+    Images NWS_P_Slots_Center_Icons;
+    Texts NWS_P_Slots_Center_Txts;
+    Images NWS_P_Slots_Ctr_A_Circles;
+    Images NWS_P_Slots_Ctr_A_Flags;
+    Texts NWS_P_Slots_Ctr_A_Names;
+    Images NWS_P_Slots_Ctr_P_Circles;
+    Images NWS_P_Slots_Ctr_P_Flags;
+    Texts NWS_P_Slots_Ctr_P_Names;
+
+    // Makes the corner panel ready for a tab: the region panel closed, the HUD hidden, the dimmed
+    // background and the corner panel shown, every corner button unmarked and every tab panel hidden.
+    // The caller shows its own tab and marks its own button.
+    void CRN_Panels_OffAll_BeforeOpenNew();
+    // The news corner button: ignored while the wait panel shows; else the wait panel shown, the news
+    // tab's previous opening stopped and the opening task started.
+    void CRN_Button_Newses();
+    // Opens the news tab: the HUD's news badge hidden, the list back at its top and sized to the news
+    // (32 a row and 3, or 35 with the note that there is none), every slot shown with its item, newest
+    // first, or hidden when empty.
+    tabula::Task CRN_Button_Newses_ie();
+    // A corner tab's launcher: ignored while the wait panel shows; else the wait panel shown, the tab's
+    // previous opening task (held in `handle`) stopped and `opening` started in its place.
+    void CRN_Do_Launch(tabula::TaskHandle& handle, tabula::Task (PanelsHub::*opening)());
+    // The circle colour of country _Country seen from country _SeenFrom (its diplomatic status);
+    // false, and `colour` left as it was, for a status outside the relation colours.
+    bool CRN_Do_RelationColour(int _SeenFrom, int _Country, tabula::Color& colour) const;
+
+    // --- Technology tree: the two main technologies and per line one entry per button (the button
+    // images are the scene's; the preparation sizes the blocked flags and research turns to them). A
+    // button's background image shows its state by colour; its outline is on at rest, and a tap
+    // switches the tapped button's outline off before the selection handler runs.
     tabula::Node* TCK_P_Main = nullptr;
     tabula::Str TCK_P_SelectedTech_Str;
     tabula::Str TCK_P_SelectedTech_Previous_Str;
     int TCK_P_SelectedTech_Turns = 0;
+    tabula::Image* TCK_P_SelectedTech_Image = nullptr;
     int TCK_P_TButt_Army_Main_Turns = 0;
     int TCK_P_TButt_Region_Main_Turns = 0;
-    Images TCK_P_TButts_Army_1_Line_Images;
-    tabula::StrArray TCK_P_TButts_Army_1_Line_IsBlocked;
-    std::vector<int> TCK_P_TButts_Army_1_Line_Turns;
-    Images TCK_P_TButts_Army_2_Line_Images;
-    tabula::StrArray TCK_P_TButts_Army_2_Line_IsBlocked;
-    std::vector<int> TCK_P_TButts_Army_2_Line_Turns;
-    Images TCK_P_TButts_Army_3_Line_Images;
-    tabula::StrArray TCK_P_TButts_Army_3_Line_IsBlocked;
-    std::vector<int> TCK_P_TButts_Army_3_Line_Turns;
-    Images TCK_P_TButts_Region_1_Line_Images;
-    tabula::StrArray TCK_P_TButts_Region_1_Line_IsBlocked;
-    std::vector<int> TCK_P_TButts_Region_1_Line_Turns;
-    Images TCK_P_TButts_Region_2_Line_Images;
-    tabula::StrArray TCK_P_TButts_Region_2_Line_IsBlocked;
-    std::vector<int> TCK_P_TButts_Region_2_Line_Turns;
-    Images TCK_P_TButts_Region_3_Line_Images;
-    tabula::StrArray TCK_P_TButts_Region_3_Line_IsBlocked;
-    std::vector<int> TCK_P_TButts_Region_3_Line_Turns;
-    Images TCK_P_TButts_Region_4_Line_Images;
-    tabula::StrArray TCK_P_TButts_Region_4_Line_IsBlocked;
-    std::vector<int> TCK_P_TButts_Region_4_Line_Turns;
+    tabula::Image* TCK_P_TButt_Army_Main_Image = nullptr;
+    tabula::Button* TCK_P_TButt_Army_Main_Butt = nullptr;
+    tabula::Image* TCK_P_TButt_Army_Main_Ico = nullptr;
+    tabula::Outline* TCK_P_TButt_Army_Main_Out = nullptr;
+    tabula::Image* TCK_P_TButt_Region_Main_Image = nullptr;
+    tabula::Button* TCK_P_TButt_Region_Main_Butt = nullptr;
+    tabula::Image* TCK_P_TButt_Region_Main_Ico = nullptr;
+    tabula::Outline* TCK_P_TButt_Region_Main_Out = nullptr;
+#define TECH_LINE(line)                                      \
+    Images TCK_P_TButts_##line##_Line_Images;                \
+    std::vector<tabula::Button*> TCK_P_TButts_##line##_Line_Butts; \
+    Images TCK_P_TButts_##line##_Line_Icons;                 \
+    Outlines TCK_P_TButts_##line##_Line_Outs;                \
+    tabula::StrArray TCK_P_TButts_##line##_Line_IsBlocked;   \
+    std::vector<int> TCK_P_TButts_##line##_Line_Turns;
+    TECH_LINE(Army_1)
+    TECH_LINE(Army_2)
+    TECH_LINE(Army_3)
+    TECH_LINE(Region_1)
+    TECH_LINE(Region_2)
+    TECH_LINE(Region_3)
+    TECH_LINE(Region_4)
+#undef TECH_LINE
+    // The detail panel of the selected technology and the hint shown in its place; its four action
+    // buttons (at most one shows; the last two only inform).
+    tabula::Node* TCK_P_Selected_MainP = nullptr;
+    tabula::Node* TCK_P_Selected_HintP = nullptr;
+    tabula::Text* TCK_P_Selected_Name = nullptr;
+    tabula::Image* TCK_P_Selected_Ico = nullptr;
+    tabula::Text* TCK_P_Selected_Description = nullptr;
+    tabula::Text* TCK_P_Selected_TurnsAmount = nullptr;
+    tabula::Node* TCK_P_Butt_Research = nullptr;
+    tabula::Node* TCK_P_Butt_CancelResearch = nullptr;
+    tabula::Node* TCK_P_Butt_YouHaveAnotherResearching = nullptr;
+    tabula::Node* TCK_P_Butt_YouHaveAlreadyResearched = nullptr;
+    // The badge of the technology corner button: its image and label.
+    tabula::Node* M_UI_TechTurns_BG = nullptr;
+    tabula::Text* M_UI_TechTurns_Txt = nullptr;
     tabula::TaskHandle TCK_P_TaskHandle;
     // The caption labels of the two main technologies and of every button of each line (label i of a
     // line is the caption of button i); the tree builder makes them and the text fill writes them.
@@ -100,6 +161,35 @@ struct PanelsHub : HubPart<PanelsHub> {
 #define HUB_LABEL(name) tabula::Text* name = nullptr;
 #define HUB_LABELS(name, count) Texts name;
 #include "texts/game_text_members.h"
+
+    // The technology corner button: ignored while the wait panel shows; else the wait panel shown, the
+    // tab's previous opening stopped and the opening task started.
+    void CRN_Button_Technologies();
+    // Opens the technology tab on a cleared selection (the hint shown) and paints the tree.
+    tabula::Task CRN_Button_Technologies_ie();
+    // Paints every button by the current player's state: researched, under research or not; a blocked
+    // button of a line is hidden.
+    void TCK_P_DoSet_TecksTree();
+    // Selects the tapped technology, the button whose outline is off: its details and the one action
+    // button that fits the player's research. Tapped again, it goes back to the hint.
+    void TCK_P_Tab_On_TButton();
+    // Gives the selected button back the colour of its state, read from the action button shown.
+    void TCK_P_Do_Unselect_TButton();
+    // Starts the research of the selected technology, or researches it at once (arcade switch 3 on, or
+    // no turns to wait).
+    void TCK_P_Tab_On_Research_Butt();
+    // Asks "TCK_Cancel_Research" in the confirmation dialog.
+    void TCK_P_Tab_On_CancelResearch_Butt();
+    // The two information buttons do nothing.
+    void TCK_P_Tab_On_AnotherResearching_Butt() {}
+    void TCK_P_Tab_On_AlreadyResearched_Butt() {}
+    // The Yes of "TCK_Cancel_Research": back in the corner panel with Research in place of Cancel, the
+    // player's research stopped (nothing is refunded: research costs nothing), the turns label showing
+    // the selected technology's turns, the badge redrawn.
+    void TCK_P_Do_CancelResearch_Yes();
+    // The badge: hidden when every technology in play is researched; else green with the turns left of
+    // a running research, or red "!" when none runs.
+    void UI_DO_Refresh_TCK_CRN_Button();
 
     // --- Pause panel and display settings: per option group one option widget and one mark per
     // option (exactly the mark of the option in force is shown).
@@ -158,6 +248,11 @@ struct PanelsHub : HubPart<PanelsHub> {
 
     // --- Loading panel (the menu's scene load).
     tabula::Node* LOA_P_Main = nullptr;
+    tabula::TaskHandle LOA_P_TaskHandle;
+    // Loads scene _SceneID (0 the menu, 1 to 3 the maps) behind the loading panel, which its caller
+    // shows. (The panel's progress bars and label come with the save slots; until then the task asks
+    // the scene loader for the scene.)
+    void LOA_P_DoStart(int _SceneID);
 
     // --- Settings: the marks of the language buttons ("EN", "RU", "DE", "NO", "ES", "PT", "TR"), of
     // the six confirmation switches, of sounds and music, and of autosave and the close-up slider.
