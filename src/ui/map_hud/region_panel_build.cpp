@@ -28,7 +28,7 @@ constexpr float kLower = kCard.y - kStrip;
 constexpr Vec2 kPage{960, kLower};  // a page, at the lower left
 constexpr Vec2 kUpgrade{178, 150};
 constexpr float kUpgradeStep = 190;
-constexpr float kTabSize = 96, kTabStep = 112;
+constexpr float kTabSize = 88, kTabStep = 150;
 constexpr float kSlotSize = 88, kSlotStep = 94;
 constexpr int kFontLabel = 30, kFontSmall = 26;
 constexpr int kBuildingSlots = 4;
@@ -173,23 +173,6 @@ void build_upgrades_page(GameplaySceneBuild& b, Node* page) {
     row("CH_P_Upgrades_4_Slots_Positions_Rct", 4, h.CH_P_Upgrades_4_Slots_Positions_Rct);
     row("CH_P_Upgrades_5_Slots_Positions_Rct", 5, h.CH_P_Upgrades_5_Slots_Positions_Rct);
 
-    // The four region titles: label k above place k of the row with as many places.
-    auto title = [&](const char* name, int n, Node*& root, std::vector<tabula::Text*>& labels) {
-        root = ui_object(b, name, page);
-        labels.clear();
-        for (int k = 0; k < n; ++k) {
-            const float x = (static_cast<float>(k) - static_cast<float>(n - 1) / 2) * kUpgradeStep;
-            tabula::Image* badge = ui_image(b, "Level " + std::to_string(k), root, {96, 40}, h.Col_UI_C_Buton_Center, {0.5f, 0}, {x, 166});
-            badge->hit_target = false;
-            labels.push_back(label(b, "Level", badge->node(), {96, 40}, {0.5f, 0.5f}, {}, kFontLabel));
-        }
-        root->set_active(false);
-    };
-    title("CH_P_Reg_3_Slots_Title", 3, h.CH_P_Reg_3_Slots_Title, h.CH_P_Reg_3_Slots_Title_Txt);
-    title("CH_P_Reg_4_Slots_Title", 4, h.CH_P_Reg_4_Slots_Title, h.CH_P_Reg_4_Slots_Title_Txt);
-    title("CH_P_Reg_4_WithWall_Slots_Title", 4, h.CH_P_Reg_4_WithWall_Slots_Title, h.CH_P_Reg_4_WithWall_Slots_Title_Txt);
-    title("CH_P_Reg_5_Slots_Title", 5, h.CH_P_Reg_5_Slots_Title, h.CH_P_Reg_5_Slots_Title_Txt);
-
     UpgradeWidgets kinds[5] = {
         {"CH_P_Up_Region_Butt", Picture::Region, h.CH_P_Up_Region_Butt, h.CH_P_Up_Region_Butt_Price_Txt, h.CH_P_Up_Region_MaxLevel,
          h.CH_P_Up_Region_MaxLevel_Txt, [&h] { h.CH_P_TabOn_Up_Region_Lvl(); }},
@@ -217,13 +200,33 @@ void build_upgrades_page(GameplaySceneBuild& b, Node* page) {
         k.marker->set_active(false);
         button->set_active(false);
     }
+    // The four region titles, over the buttons: label k on the top-left corner of place k of the row
+    // with as many places.
+    auto title = [&](const char* name, int n, Node*& root, std::vector<tabula::Text*>& labels) {
+        root = ui_object(b, name, page);
+        labels.clear();
+        for (int k = 0; k < n; ++k) {
+            const float x = (static_cast<float>(k) - static_cast<float>(n - 1) / 2) * kUpgradeStep;
+            tabula::Image* badge = ui_image(b, "Level " + std::to_string(k), root, {52, 40}, h.Col_UI_S_Buton_Outline, {0.5f, 0},
+                                            {x - kUpgrade.x / 2 + 30, 12 + kUpgrade.y - 44});
+            badge->hit_target = false;
+            labels.push_back(label(b, "Level", badge->node(), {52, 40}, {0.5f, 0.5f}, {}, kFontLabel));
+        }
+        root->set_active(false);
+    };
+    title("CH_P_Reg_3_Slots_Title", 3, h.CH_P_Reg_3_Slots_Title, h.CH_P_Reg_3_Slots_Title_Txt);
+    title("CH_P_Reg_4_Slots_Title", 4, h.CH_P_Reg_4_Slots_Title, h.CH_P_Reg_4_Slots_Title_Txt);
+    title("CH_P_Reg_4_WithWall_Slots_Title", 4, h.CH_P_Reg_4_WithWall_Slots_Title, h.CH_P_Reg_4_WithWall_Slots_Title_Txt);
+    title("CH_P_Reg_5_Slots_Title", 5, h.CH_P_Reg_5_Slots_Title, h.CH_P_Reg_5_Slots_Title_Txt);
+
     // The port's technology block lies over its button and lets its taps through to it.
     tabula::Image* block = ui_image(b, "CH_P_Up_Port_TechBlock", h.CH_P_Up_Port_Butt, kUpgrade, tabula::Color{0.08f, 0.08f, 0.08f, 0.88f});
     block->hit_target = false;
     h.CH_P_Up_Port_TechBlock = block->node();
-    label(b, "Title", h.CH_P_Up_Port_TechBlock, {170, 60}, {0.5f, 1}, {0, -8}, kFontSmall);
-    h.CH_P_Up_Port_TechBlock_Teck_Txt = label(b, "CH_P_Up_Port_TechBlock_Teck_Txt", h.CH_P_Up_Port_TechBlock, {170, 70}, {0.5f, 0},
-                                              {0, 8}, kFontSmall);
+    // Its texts below the level label on the button's corner.
+    label(b, "Title", h.CH_P_Up_Port_TechBlock, {170, 54}, {0.5f, 1}, {0, -46}, kFontSmall);
+    h.CH_P_Up_Port_TechBlock_Teck_Txt = label(b, "CH_P_Up_Port_TechBlock_Teck_Txt", h.CH_P_Up_Port_TechBlock, {170, 46}, {0.5f, 0},
+                                              {0, 6}, kFontSmall);
     h.CH_P_Up_Port_TechBlock_Teck_Txt->color = h.Col_My_Cyan;
     h.CH_P_Up_Port_TechBlock->set_active(false);
 }
@@ -250,7 +253,7 @@ void build_troops_page(GameplaySceneBuild& b, Node* page) {
     for (int t = 0; t < 3; ++t) {
         const float x = (static_cast<float>(t) - 1) * 220;
         tabula::Image* badge = ui_image(b, "Troop type " + std::to_string(t + 1), h.CH_P_Troops_3_Slots_Title, {180, 56},
-                                        h.Col_UI_C_Buton_Center, {0.5f, 1}, {x, -14});
+                                        h.Col_UI_C_Buton_Circle, {0.5f, 0}, {x, 16 + kSlotSize + 12});
         badge->hit_target = false;
         tabula::Image* emblem = ui_image(b, "Emblem", badge->node(), {48, 48}, tabula::Color::white(), {0, 0.5f}, {14, 0});
         emblem->hit_target = false;
@@ -270,7 +273,7 @@ void build_troops_page(GameplaySceneBuild& b, Node* page) {
     for (int i = 0; i < n; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * kSlotStep;
         Node* slot = ui_button(b, "Troop slot " + std::to_string(i + 1), page, {kSlotSize, kSlotSize}, {0.5f, 0}, {x, 16}, nullptr);
-        ui_button_colour(slot, h.Col_UI_C_Buton_Center);
+        ui_button_colour(slot, h.Col_UI_C_Buton_Circle);
         tabula::Outline* outline = slot->add<tabula::Outline>();
         outline->color = h.Col_UI_C_Buton_Selected;
         outline->offset = {4, -4};
@@ -361,16 +364,17 @@ void build_strip(GameplaySceneBuild& b, Node* card) {
     };
     for (int k = 0; k < 5; ++k) {
         Tab& t = tabs[k];
-        t.button = round_button(b, t.name, card, kTabSize, {0, 1}, {190 + kTabStep * static_cast<float>(k), -kStrip / 2}, t.on_click);
+        t.button = round_button(b, t.name, card, kTabSize, {0, 1}, {170 + kTabStep * static_cast<float>(k), -kStrip / 2}, t.on_click);
         icon(b, t.button->node(), t.picture, h.Col_UI_C_Buton_Icon, 56);
         if (t.counter) {
-            tabula::Image* badge = ui_image(b, "Counter", t.button->node(), {66, 34}, h.Col_UI_C_Buton_Center, {1, 0}, {14, -6});
+            // Beside the circle, on its right.
+            tabula::Image* badge = ui_image(b, "Counter", t.button->node(), {58, 36}, h.Col_UI_C_Buton_Center, {1, 0.5f}, {56, 0});
             badge->hit_target = false;
-            *t.counter = label(b, "Count", badge->node(), {66, 34}, {0.5f, 0.5f}, {}, kFontSmall);
+            *t.counter = label(b, "Count", badge->node(), {58, 36}, {0.5f, 0.5f}, {}, kFontSmall);
         }
     }
     // The ship tab stands where the army tab does: a sea has neither region nor garrison.
-    if (tabula::Layout* ship = h.CH_P_Ship_Switch_Butt->node()->get<tabula::Layout>()) ship->offset.x = 190;
+    if (tabula::Layout* ship = h.CH_P_Ship_Switch_Butt->node()->get<tabula::Layout>()) ship->offset.x = 170;
 
     Node* close = ui_button(b, "CH_P_Close_Butt", card, {84, 84}, {1, 1}, {-60, -kStrip / 2}, [&h] { h.CH_P_TabOn_Close(); });
     button_image(close)->sprite = b.disc;
@@ -423,8 +427,8 @@ void build_region_panel(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.CH_P_Main = ui_box(b, "CH_P_Main", nullptr, kCard, {0.5f, 0}, {0, 6});
     Node* card = h.CH_P_Main;
-    tabula::Image* back = ui_image(b, "Card", card, kCard, h.Col_UI_S_Buton_Main.with_alpha(0.96f));
-    if (tabula::Layout* l = back->node()->get<tabula::Layout>()) l->stretch();
+    // Opaque: the map must not show through the labels.
+    ui_image(b, "Card", card, kCard, h.Col_UI_C_Buton_Center);
 
     auto page = [&](const char* name) {
         Node* p = ui_box(b, name, card, kPage, {0, 0}, {10, 0});
