@@ -224,7 +224,7 @@ void build_upgrades_page(GameplaySceneBuild& b, Node* page) {
     block->hit_target = false;
     h.CH_P_Up_Port_TechBlock = block->node();
     // Its texts below the level label on the button's corner.
-    label(b, "Title", h.CH_P_Up_Port_TechBlock, {170, 54}, {0.5f, 1}, {0, -46}, kFontSmall);
+    label(b, "Title", h.CH_P_Up_Port_TechBlock, {170, 62}, {0.5f, 1}, {0, -40}, kFontSmall);
     h.CH_P_Up_Port_TechBlock_Teck_Txt = label(b, "CH_P_Up_Port_TechBlock_Teck_Txt", h.CH_P_Up_Port_TechBlock, {170, 46}, {0.5f, 0},
                                               {0, 6}, kFontSmall);
     h.CH_P_Up_Port_TechBlock_Teck_Txt->color = h.Col_My_Cyan;
