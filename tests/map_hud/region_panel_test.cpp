@@ -529,6 +529,83 @@ TEST(TabCounters, BuildingsGarrisonAndArmy) {
     EXPECT_EQ(h.CH_P_Army_Move_Txt->text, "2");
 }
 
+// --- Closing, the arcade tools and help -------------------------------------------------------------
+
+TEST(RegionPanelClose, EverythingGoesAndTheDimmedHirePanelGivesTheHudBack) {
+    World w;
+    GamePlayScr& h = w.hub();
+    w.army(kHumanPort, kHuman);
+    open_region_tab(w, kHumanPort);
+    // The hire panel open over the dimmed background, the HUD hidden.
+    h.CH_P_HireTroops->set_active(true);
+    h.Panels_Shadow_BG->set_active(true);
+    h.Panel_Main_UI->set_active(false);
+    h.MAP_Seas->set_active(true);
+    h.ArmyMoving = true;
+    h.M_UI_WRM_Text->text = "a warning\n";
+    h.CH_P_TabOn_Close();
+    EXPECT_EQ(h.M_UI_WRM_Text->text, "");
+    EXPECT_FALSE(on(h.Panels_Shadow_BG));
+    EXPECT_TRUE(on(h.Panel_Main_UI));
+    for (const tabula::Node* n : {h.CH_P_Main, h.CH_P_HireTroops, h.CH_P_Upgrades_SlotsPanel, h.CH_P_Reg_4_Slots_Title,
+                                  h.CH_P_Up_Region_Butt, h.CH_P_Up_Port_MaxLevel})
+        EXPECT_FALSE(on(n)) << n->name();
+    for (const tabula::Image* b : {h.CH_P_Owner_Butt, h.CH_P_Region_Switch_Butt, h.CH_P_Army_Switch_Butt}) {
+        EXPECT_FALSE(on(b)) << b->node()->name();
+        EXPECT_EQ(b->color, h.Col_UI_C_Buton_Circle) << b->node()->name();
+    }
+    EXPECT_TRUE(on(h.ARC_P_ADDI_CH_P_Title));
+    EXPECT_FALSE(h.ArmyMoving);
+    EXPECT_TRUE(on(h.MAP_Seas)) << "the seas stay for a region";
+    EXPECT_EQ(h.Regs_Areas_Colors[kHumanPort]->color, h.Ctrs_Flags_and_Colors[kHuman]->color);
+
+    // With a sea selected the seas go, and the region of the same number takes its owner's colour.
+    h.Regs_Areas_Colors[kNorthSea]->color = h.Col_Reg_Selected;
+    w.select("Sea", kNorthSea);
+    h.CH_P_OffAllPanels();
+    EXPECT_FALSE(on(h.MAP_Seas));
+    EXPECT_EQ(h.Regs_Areas_Colors[kNorthSea]->color, h.Ctrs_Flags_and_Colors[w.reg(kNorthSea).Reg_CurrentOwner]->color);
+}
+
+TEST(RegionPanelArcade, TheToolsOfEachTab) {
+    World w;
+    GamePlayScr& h = w.hub();
+    auto shown_tools = [&h] {
+        std::vector<int> tools;
+        for (int k = 0; k < static_cast<int>(h.ARC_P_ADDI_Buttons.size()); ++k)
+            if (on(h.ARC_P_ADDI_Buttons[static_cast<std::size_t>(k)])) tools.push_back(k);
+        return tools;
+    };
+    // Switch 0 off: no tool is touched.
+    open_region_tab(w, kMainInland);
+    EXPECT_EQ(shown_tools(), std::vector<int>{});
+    w.arcade(0);
+    for (tabula::Node* tool : h.ARC_P_ADDI_Buttons)
+        if (tool) tool->set_active(true);
+    open_region_tab(w, kHumanPort);
+    EXPECT_EQ(shown_tools(), (std::vector<int>{6, 7}));
+    open_region_tab(w, kMainInland);
+    EXPECT_EQ(shown_tools(), (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(h.ARC_P_ADDI_PlayFor_ID, kMain);
+    EXPECT_EQ(h.ARC_P_ADDI_PlayFor_Flag->sprite, h.Ctrs_Flags_and_Colors[kMain]->sprite);
+    h.CH_P_TabOn_Garrison_Switch();
+    EXPECT_EQ(shown_tools(), (std::vector<int>{4, 5, 8, 9}));
+}
+
+TEST(RegionPanelHelp, TheInfoButtonExplainsThePageInView) {
+    World w;
+    GamePlayScr& h = w.hub();
+    uitest::Player p(w.scene().scene, &w.scene().tasks());
+    open_region_tab(w, kHumanPort);
+    ASSERT_TRUE(p.tap(h.CH_P_Info_Butt));
+    EXPECT_TRUE(on(h.INF_P_Main));
+    EXPECT_EQ(h.INF_P_WhatIssue, "CH_P_Upgrades");
+    h.INF_P_TabOn_Accept();
+    h.CH_P_TabOn_Garrison_Switch();
+    ASSERT_TRUE(p.tap(h.CH_P_Info_Butt));
+    EXPECT_EQ(h.INF_P_WhatIssue, "CH_P_Garrison");
+}
+
 // --- A player's taps ---------------------------------------------------------------------------------
 
 TEST(RegionPanelPlay, APlayerUpgradesTheirRegionAndMeetsTheCoverOnAnother) {
