@@ -179,10 +179,12 @@ TEST_P(UpgradeRequest, WarnsAsksOrActs) {
     open_region_tab(w, kHumanPort);
     h.SUR_P_WhatIssue = "Null";
 
-    void (GamePlayScr::*requests[5])() = {&GamePlayScr::CH_P_TabOn_Up_Region_Lvl, &GamePlayScr::CH_P_TabOn_Up_Barrack_Lvl,
-                                          &GamePlayScr::CH_P_TabOn_Up_Garrison_Lvl, &GamePlayScr::CH_P_TabOn_Up_Wall_Lvl,
-                                          &GamePlayScr::CH_P_TabOn_Up_Port_Lvl};
-    (h.*requests[c.kind])();
+    void (*const requests[5])(GamePlayScr&) = {[](GamePlayScr& g) { g.CH_P_TabOn_Up_Region_Lvl(); },
+                                               [](GamePlayScr& g) { g.CH_P_TabOn_Up_Barrack_Lvl(); },
+                                               [](GamePlayScr& g) { g.CH_P_TabOn_Up_Garrison_Lvl(); },
+                                               [](GamePlayScr& g) { g.CH_P_TabOn_Up_Wall_Lvl(); },
+                                               [](GamePlayScr& g) { g.CH_P_TabOn_Up_Port_Lvl(); }};
+    requests[c.kind](h);
 
     EXPECT_EQ(h.M_UI_WRM_Text->text, c.warning < 0 ? std::string() : warning(h, c.warning));
     const std::string outcome = c.outcome;
