@@ -402,6 +402,7 @@ void CountryScr::send_bundles(bool refreshed) {
         if (!send) continue;
         const RefreshInputs before(*MyData, *r, C);
         DipOffers_Do_Deliver(C, refreshed);
+        if (MainScr->after_engine_action) MainScr->after_engine_action({"bundle", {}, MyID, C});
         refreshed = RefreshInputs(*MyData, *r, C) == before;
         dealings = dealings_of(*this);
     }

@@ -2,14 +2,11 @@
 // the scene, the panels shown and hidden as a whole, the new-game panel's selection and balance
 // options as the shell and the game creation read them (the Balance tab, menu/menu_balance.h, sets
 // them), the loading panel, the labels the menu texts fill, and the tutorial launch that the menu
-// start and the questions call. The shell (menu/menu_shell.h) and the confirmation dialog
-// (menu/menu_questions.h) are parts of their own beside this one.
+// questions start (menu/menu_tutorial_launch.cpp). The shell (menu/menu_shell.h) and the confirmation
+// dialog (menu/menu_questions.h) are parts of their own beside this one.
 //
 // Creation values are the member initialisers; the scene builder (menu/menu_scene.h) sets the scene
 // values and the widgets. A null widget is one the scene does not have: every operation skips it.
-//
-// Operations that later parts of the menu complete stand here in a least form, marked "Least form"
-// where it is declared: the tutorial launch.
 #pragma once
 
 #include <vector>
@@ -102,8 +99,14 @@ struct MenuHub : MenuPart<MenuHub> {
     // both progress images with the load's progress / 0.9 and writes that fraction as a whole percent.
     tabula::Task LOA_P_DoStart_IE(int _SceneForLoad);
 
-    // ===== Least form of the tutorial launch =====
-    // Least form: the launch does nothing further; the dialog has returned to the main buttons.
+    // ===== The tutorial launch =====
+    // The answer Yes to "MB_Tutorial" (the dialog has returned to the main buttons): the loading panel
+    // at "0%", "TutorialMode" "YES" and the balance defaults; map 0 and its scenario slot 4 set up;
+    // country 161 the only player; then the start as "Player", which loads the scene of map 0. Every
+    // step waits at least its pause (0.1, 0.5, 0.1, 0.1 s) and for the end of the scenario set-up
+    // behind the wait panel, so a slow frame cannot drop a set-up. When country 161 holds no region
+    // at the start, the launch is logged and dropped: "TutorialMode" back to "NO", the loading panel
+    // hidden over the main buttons.
     tabula::Task MB_Start_Tutorial_IE();
 
     // Run by the menu start right after the world data is built (MenuWorldData::ManualStart), once the

@@ -1,8 +1,6 @@
-// The menu start, and the least forms of the tutorial launch and the removal of an attitude pair that
-// the questions call.
+// The menu start.
 #include "menu/main_menu_scr.h"
 #include "platform/app.h"
-#include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "menu/menu_widgets.h"
@@ -42,11 +40,3 @@ void MenuShell::Start() {
     m.DoWarmAboutUnactualVersion();
     UI_Change_BG();
 }
-
-// --- Least forms -----------------------------------------------------------------------------------
-
-tabula::Task MenuHub::MB_Start_Tutorial_IE() {
-    tabula::log_info("The tutorial cannot be launched yet; the menu stays on its main buttons");
-    co_return;
-}
-

@@ -75,6 +75,7 @@ void build_templates(GameplaySceneBuild& b) {
     h.PRF_ListCountry = row;
     // A flag circle: child 0 the flag.
     Node* circle = image_with_outline("PRF_CircleCountry", b.templates, kFlagCircleSize);
+    circle->get<tabula::Image>()->sprite = b.disc;
     new_ui(b.scene, "Flag", circle)->node()->add<tabula::Image>();
     h.PRF_CircleCountry = circle;
 }

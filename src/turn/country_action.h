@@ -4,6 +4,7 @@
 // recruits), buildings.cpp, upgrades.cpp and research.cpp; Ctrs_Do_Action picks one by its name.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -101,13 +102,29 @@ inline int region_lines_tier(const DataClass_Ctr& c) {
 // An exposure pass: the regions grouped by their number of non-friendly land neighbours as the
 // country counts them, most exposed first (10 down to 0) or least exposed first (0 up to 10), in id
 // order within a group. visit(r) answers whether the pass goes on.
+// The counts are taken once, before the first group: no action visited changes an owner or the
+// country's pacts, alliances and vassals, which are all the count reads.
 template <class Visit>
 void exposure_pass(const GamePlayScr& h, int country, bool most_exposed_first, Visit&& visit) {
-    for (int i = 0; i <= kMostExposed; ++i) {
-        const int k = most_exposed_first ? kMostExposed - i : i;
-        for (int r = 0; r < region_count(h); ++r)
-            if (h.Reg_Do_Check_HowMany_NonFriend_Regions_Has(r, country) == k && !visit(r)) return;
+    const int regions = region_count(h);
+    std::vector<int> order;  // region ids grouped by their count, in the pass's order, id order within
+    order.reserve(static_cast<std::size_t>(regions));
+    std::array<int, kMostExposed + 2> starts{};
+    std::vector<int> counts(static_cast<std::size_t>(regions));
+    for (int r = 0; r < regions; ++r) {
+        const int k = h.Reg_Do_Check_HowMany_NonFriend_Regions_Has(r, country);
+        counts[static_cast<std::size_t>(r)] = k;
+        if (k >= 0 && k <= kMostExposed) ++starts[static_cast<std::size_t>((most_exposed_first ? kMostExposed - k : k) + 1)];
     }
+    for (std::size_t g = 1; g < starts.size(); ++g) starts[g] += starts[g - 1];
+    order.resize(static_cast<std::size_t>(starts.back()));
+    for (int r = 0; r < regions; ++r) {
+        const int k = counts[static_cast<std::size_t>(r)];
+        if (k < 0 || k > kMostExposed) continue;
+        order[static_cast<std::size_t>(starts[static_cast<std::size_t>(most_exposed_first ? kMostExposed - k : k)]++)] = r;
+    }
+    for (int r : order)
+        if (!visit(r)) return;
 }
 
 // A distance pass over one route map: the regions at distance 1, then 2, ... then 15, in id order

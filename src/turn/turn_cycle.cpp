@@ -192,19 +192,6 @@ void TurnHub::TRN_P_DoSet_FlagStrip(int _WhatCountry) {
         TRN_P_C_Ctr_Name->text = static_cast<std::size_t>(_WhatCountry) < h.Ctrs_Names.size() ? h.Ctrs_Names[static_cast<std::size_t>(_WhatCountry)].str() : "";
 }
 
-TurnHub::ComputerStep TurnHub::TRN_P_Do_ComputerStep(int _WhatCountry, int& step) {
-    GamePlayScr& h = hub();
-    if (step == 0) {
-        TRN_P_DoSet_FlagStrip(_WhatCountry);
-        // In the tutorial a computer country does nothing after its turn start.
-        if (h.Tutorial_IsOn) return {false, true};
-        Ctr_Do_NoRecourcesLooses(_WhatCountry);
-        ++step;
-        return {true, true};
-    }
-    return {false, true};
-}
-
 tabula::Task TurnHub::TRN_P_Do_Scroll_Ie(int _WhatCountry) {
     GamePlayScr& h = hub();
     int w = _WhatCountry;
@@ -230,12 +217,12 @@ tabula::Task TurnHub::TRN_P_Do_Scroll_Ie(int _WhatCountry) {
         const bool initiator = w == TRN_P_TurnInitsiator_ID;
 
         if (regions && !initiator && !player) {
-            // A computer country: its script, with a pause after the steps that ask for one.
-            int step = 0;
+            // A computer country: its script, which hands back each pause it makes.
+            ComputerTurnState script;
             for (;;) {
-                const ComputerStep s = TRN_P_Do_ComputerStep(w, step);
-                if (s.pause && TRN_P_WaitSeconds_long > 0) co_await tabula::Wait{TRN_P_WaitSeconds_long};
+                const ComputerStep s = TRN_P_Do_ComputerStep(w, script);
                 if (s.done) break;
+                co_await tabula::Wait{s.pause};
             }
             turn_over(w);
             if (!h.MyData || !scr->MyData) co_return;

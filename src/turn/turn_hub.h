@@ -4,11 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/str.h"
 #include "platform/str_array.h"
 #include "platform/tasks.h"
 #include "records/hub_part.h"
+#include "turn/computer_turn.h"
 
 namespace tabula {
 class Node;
@@ -77,14 +79,29 @@ struct TurnHub : HubPart<TurnHub> {
     void TRN_P_Do_CountryTurnStart(int _WhatCountry);
     // Step 0 of a computer turn: the turn report's flag strip and name for the country.
     void TRN_P_DoSet_FlagStrip(int _WhatCountry);
-    // One step of a computer country's turn, at position `step` of its script (0 at its start),
-    // which it moves on. Returns whether the script pauses after the step and whether it has ended.
-    // As it stands: the flag strip, then (outside the tutorial) the shortage penalty and one pause.
+    // The computer's turn of a country (turn/computer_turn.cpp), from where `state` stands (a fresh
+    // state at its start) to its next pause or its end. A pause is made only while the pause
+    // TRN_P_WaitSeconds_long, read at each pause, is above 0; pause then holds it, and the next call
+    // resumes after it.
     struct ComputerStep {
-        bool pause = false;
+        float pause = 0;
         bool done = true;
     };
-    ComputerStep TRN_P_Do_ComputerStep(int _WhatCountry, int& step);
+    ComputerStep TRN_P_Do_ComputerStep(int _WhatCountry, ComputerTurnState& state);
+    // Called, when set, with every event of a computer script (flag strip, routes, unit calls, country
+    // actions with their budgets, pauses made): the tests' view of the script. Never set in play.
+    std::function<void(const ScriptEvent&)> TRN_P_Script_Trace;
+    // Called, when set, after every unit action and country action of a computer turn and after every
+    // diplomatic bundle delivered: the engine tests and the game runner check the records there. Never
+    // set in play.
+    struct EngineAction {
+        const char* kind = "";  // "unit", "action" or "bundle"
+        tabula::Str name;       // the verb ("Move", "Swap") or the action's name; unset for a bundle
+        int country = -1;       // who acted (the sender of a bundle)
+        int target = -1;        // the region or sea of a unit, the receiver of a bundle; -1 otherwise
+        std::string text() const;
+    };
+    std::function<void(const EngineAction&)> after_engine_action;
 
     // --- Turn controls.
     // The complete-turn button: the question "CompleteTurn", asked when SP_Confirm_TurnComplete_OnOff

@@ -171,6 +171,12 @@ void TutorialScr::chain_tap(const TutorialChain& chain, int count) {
     }
 }
 
+bool TutorialScr::Region_Target_Shown() const {
+    for (int k = 0; k < kTutorialRegionTargets; ++k)
+        if (const Node* o = Object(kTutorialHintButts[static_cast<std::size_t>(k)]); o && o->active_in_tree()) return true;
+    return false;
+}
+
 void TutorialScr::end() {
     show(kTutorialLayerName, false);
     show(kTutorialHudName, false);

@@ -103,6 +103,9 @@ public:
     // A tap on a shown tap target: hides what the step's tap hides, moves the step's chain on, and goes
     // to the next step when this was the last tap the step expected.
     void Tutorial_TabOn_HintButton();
+    // Whether one of the region targets _HintButt_Region_1 to _9 is shown: the region tab then passes
+    // its tap on to Tutorial_TabOn_HintButton, whichever region was tapped.
+    bool Region_Target_Shown() const;
     // The two colour cycles: every HintPaitSpeed seconds the next colour of the list goes to every shown
     // object of the cycle, looping through the list. An empty list colours nothing.
     tabula::Task Hints_Animation();

@@ -57,7 +57,9 @@ TEST(BackgroundTap, EachRowClosesItsPanelAsThePanelCloses) {
          [](GamePlayScr& h) { return shown(h.CH_P_Main) && shown(h.Panel_Main_UI); }},
         {"funds window",
          [](World& w) {
-             panel(w, w.hub().CTR_P_Left_MainP, "left page");
+             // The spending view of the country tab, in the open corner panel.
+             for (Node* o : {w.hub().Panel_Corner, w.hub().CTR_P_Main}) o->set_active(true);
+             panel(w, w.hub().CTR_P_Left_MainP, "left page")->set_active(false);
              return panel(w, w.hub().CTR_P_Funds_1_MainP, "funds");
          },
          [](GamePlayScr& h) { return shown(h.CTR_P_Left_MainP); }},

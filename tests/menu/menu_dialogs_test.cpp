@@ -457,12 +457,14 @@ TEST(MenuQuestions, QuitRecordsAQuitAndTheEditedAnswersGoOnOrToTheScenario) {
         EXPECT_TRUE(t.app.scene_requests().empty());
     }
     {
-        // Yes to the tutorial returns to the main buttons (the launch comes with the tutorial).
+        // Yes to the tutorial returns to the main buttons, under the launch's loading panel; the scene
+        // is asked for later (tests/tutorial/launch_test.cpp).
         TestMenu t;
         t.start();
         t.menu().MB_TabOn_Tutorial();
         t.menu().SUR_P_TabOn_Buttons("Yes");
         EXPECT_TRUE(shown(t.menu().P_MainButtons));
+        EXPECT_TRUE(shown(t.menu().LOA_P_Main));
         EXPECT_TRUE(t.app.scene_requests().empty());
     }
 }

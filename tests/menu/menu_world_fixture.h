@@ -28,11 +28,10 @@ inline MenuWorldOptions fixture_tables() {
 }
 #endif
 
-
 // A game started on the headless menu as the new-game panel starts one: the world data, a built-in
-// scenario of the map set up, the owner of region 0 as the one player and every country at the usual
-// economy, written as the new-game slot 999 into the app's save folder.
-inline void start_first_owner_game(MenuWorld& w, tabula::App& app, tabula::Prefs& prefs, int map, int slot) {
+// scenario of the map set up, the owner of region 0 as the one player (none for a spectator's game)
+// and every country at the usual economy, written as the new-game slot 999 into the app's save folder.
+inline void start_menu_game(MenuWorld& w, tabula::App& app, tabula::Prefs& prefs, int map, int slot, bool spectator) {
     MainMenuScr& m = w.menu;
     m.ManualStart();
     m.app = &app;
@@ -42,7 +41,19 @@ inline void start_first_owner_game(MenuWorld& w, tabula::App& app, tabula::Prefs
     m.Ctrs_Economy.assign(countries, 1.0f);
     m.Ctrs_IsPlayer.assign(countries, tabula::kNO);
     set_up_scenario(m, map, slot);
+    if (spectator) {
+        m.NG_P_Players_Amt = 0;
+        m.Game_Do_Start("Spectator");
+        return;
+    }
     m.Ctrs_IsPlayer[static_cast<std::size_t>(m.Regs_Owner.at(0))] = tabula::kYES;
     m.NG_P_Players_Amt = 1;
     m.Game_Do_Start("Player");
+}
+inline void start_first_owner_game(MenuWorld& w, tabula::App& app, tabula::Prefs& prefs, int map, int slot) {
+    start_menu_game(w, app, prefs, map, slot, false);
+}
+// The same game started from the Spectator button: no player; the computer plays every country.
+inline void start_spectator_game(MenuWorld& w, tabula::App& app, tabula::Prefs& prefs, int map, int slot) {
+    start_menu_game(w, app, prefs, map, slot, true);
 }

@@ -245,7 +245,9 @@ TEST(Opening, TheTutorialTakesOverWithoutDisplaySettingsOrAdverts) {
         s.write_slot(slot, *opening::fitting_game(s));
         s.prefs.set_int(kSaveSlotForLoadKey, slot);
         s.prefs.set_string("TutorialMode", "YES");
-        s.tasks().run_until_idle();
+        // The opening ends within a few ticks; the tutorial's colour cycles then run for as long as the
+        // scene lives.
+        s.tasks().run_until_idle(64);
 
         EXPECT_TRUE(h.Tutorial_IsOn);
         EXPECT_EQ(s.prefs.get_string("TutorialMode"), "NO") << "a one-shot flag";

@@ -41,8 +41,15 @@ public:
             visited.push_back(c);
             EXPECT_INVARIANTS(h) << "after the turn of country " << c;
         };
+        h.TRN_P_Script_Trace = [this](const ScriptEvent& e) {
+            unit_calls += e.kind == ScriptEvent::Kind::Unit;
+            pauses += e.kind == ScriptEvent::Kind::Pause;
+        };
     }
-    ~Pass() { h.after_country_turn = nullptr; }
+    ~Pass() {
+        h.after_country_turn = nullptr;
+        h.TRN_P_Script_Trace = nullptr;
+    }
 
     void frame() { tasks_.advance(kStep); }
     // The autosave on, into a save folder under `folder`; the autosave's file there.
@@ -75,6 +82,8 @@ public:
 
     GamePlayScr& h;
     std::vector<int> visited;
+    int unit_calls = 0;  // the computer scripts' unit calls so far
+    int pauses = 0;      // and the pauses they made
 
 private:
     tabula::TaskRunner& tasks_;
@@ -99,8 +108,10 @@ TEST(TurnPass, RunsEveryOtherCountryInOrderAndStopsAtTheHumansCard) {
     EXPECT_FALSE(h.Panel_Main_UI->active());
     EXPECT_EQ(h.TRN_P_TurnInitsiator_ID, kHuman);
     EXPECT_EQ(g.Game_Player_Currenting, kOneRegion) << "the first country's turn began at once";
-    // One frame for each computer country with regions (its pause), then one for the human's wait.
-    EXPECT_EQ(p.frames_to_end(), 8 + 1);
+    // Eleven pauses of a frame for each computer country with regions (no unit stands anywhere, and
+    // the armies hired have no move point yet), then one for the human's wait.
+    EXPECT_EQ(p.frames_to_end(), 8 * 11 + 1);
+    EXPECT_EQ(p.unit_calls, 0);
     EXPECT_EQ(p.visited, (std::vector<int>{7, 8, 9, 0, 1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(p.card());
     EXPECT_FALSE(p.report());
@@ -315,6 +326,7 @@ TEST(TurnPass, NewsIsDroppedWhenTheFourthTurnAfterItBegins) {
     World w;
     Pass p(w);
     GamePlayScr& h = w.hub();
+    h.Tutorial_IsOn = true;  // the computer countries make no news of their own
     DataClass_Game& g = *h.MyData;
     g.Game_Turn_Currenting = 5;
     h.NWS_P_Do_Add_NewNews("war", kEnemy, kMain);
@@ -347,6 +359,7 @@ TEST(TurnPass, AHumanShortOfGoldIsToldAndLosesSquadsBeforeItsCard) {
     World w;
     Pass p(w);
     GamePlayScr& h = w.hub();
+    h.Tutorial_IsOn = true;  // no offers of the computer countries in the inbox
     DataClass_Ctr& me = w.country(kHuman);
     me.Ctr_Gold = 0;
     me.Ctr_Recruits = 0;
@@ -361,6 +374,7 @@ TEST(TurnPass, AHumanShortOfGoldIsToldAndLosesSquadsBeforeItsCard) {
     // Under arcade switch 1 its upkeep beyond its income is not charged: no event, no loss.
     World free_world;
     Pass q(free_world);
+    free_world.hub().Tutorial_IsOn = true;
     free_world.arcade(1);
     DataClass_Ctr& free = free_world.country(kHuman);
     free.Ctr_Gold = 0;
@@ -384,7 +398,11 @@ TEST(TurnPass, AComputerTurnPausesOnceAfterItsPenaltyAndNeverInTheTutorial) {
         w.army(kMainPort, kMain, {"TroopType_1_0", "TroopType_1_0"});
         w.hub().Cost_Troops_1_Types_Gold = {10, 10, 10};
         p.complete();
-        EXPECT_EQ(p.frames_to_end(), tutorial ? 1 : 9);
+        // Eleven pauses for each of the eight computer countries and one for each unit call, then the
+        // human's wait; in the tutorial only that wait.
+        const int frames = p.frames_to_end();
+        EXPECT_EQ(frames, tutorial ? 1 : 8 * 11 + p.unit_calls + 1);
+        EXPECT_EQ(p.unit_calls > 0, !tutorial) << "kMain's army is called in the war moves";
         EXPECT_EQ(texts(w.army_at(kMainPort).Army_TroopSlots)[0], tutorial ? "TroopType_1_0" : "Null") << tutorial;
         // The flag strip shows the last computer country, kNeutral, between its neighbours in the roster.
         GamePlayScr& h = w.hub();
@@ -507,7 +525,7 @@ TEST(TurnPass, TheHumansDefeatIsAnnouncedOnce) {
     EXPECT_TRUE(h.M_UI_Button_Play->active());
     EXPECT_FALSE(h.M_UI_Button_NextTurn->active());
     h.UI_TabOn_StartAutoPlay();
-    for (int i = 0; i < 30; ++i) p.frame();
+    for (int i = 0; i < 5000 && h.MyData->Game_Turn_Currenting < 3; ++i) p.frame();
     EXPECT_GE(h.MyData->Game_Turn_Currenting, 3);
     EXPECT_FALSE(p.end_of_game());
 }
@@ -520,10 +538,13 @@ TEST(TurnPass, StopEndsThePassAfterTheCurrentComputerCountry) {
     p.complete();
     EXPECT_TRUE(h.M_UI_Button_Stop->active()) << "shown with arcade switch 0";
     EXPECT_TRUE(h.M_UI_Button_Boost->active());
-    p.frame();
+    for (int n = 0; n < 1000 && h.MyData->Game_Player_Currenting != kEnemyAlly; ++n) p.frame();
     ASSERT_EQ(h.MyData->Game_Player_Currenting, kEnemyAlly);
     h.UI_TabOn_StopAutoPlay();
-    EXPECT_EQ(p.frames_to_end(), 2) << "its turn, then the wait before the card";
+    const int paused = p.pauses;
+    const int frames = p.frames_to_end();
+    EXPECT_EQ(frames, 1 + p.pauses - paused + 1) << "the pause it is in, the rest of its turn, then the wait before the card";
+    EXPECT_GT(frames, 1);
     EXPECT_TRUE(p.card());
     EXPECT_EQ(h.YTR_P_CountryID, kEnemyAlly) << "the card of the computer country";
     EXPECT_EQ(h.MyData->Game_Turn_Currenting, 1);
@@ -570,10 +591,12 @@ TEST(TurnPass, SpectatorAutoplayPlaysEveryCountryUntilStop) {
         EXPECT_FALSE(h.M_UI_Button_Boost->active());
         EXPECT_EQ(h.TRN_P_AutoPlayCountriesCopies[kHuman], kYES);
         EXPECT_EQ(w.country(kHuman).Ctr_IsPlayer, kNO);
-        // Nine countries hold regions: nine frames a turn. The first wrap comes in the second frame.
-        for (int i = 0; i < 2 + 9 * 4; ++i) p.frame();
+        // Five turns of the nine countries that hold regions, the turn report shown all the while.
+        for (int i = 0; i < 20000 && h.MyData->Game_Turn_Currenting < 1 + 5; ++i) {
+            p.frame();
+            ASSERT_TRUE(p.report()) << fast;
+        }
         EXPECT_EQ(h.MyData->Game_Turn_Currenting, 1 + 5) << fast;
-        EXPECT_TRUE(p.report());
         EXPECT_TRUE(std::count(p.visited.begin(), p.visited.end(), kHuman) >= 4) << "the human's country played too";
 
         const int current = h.MyData->Game_Player_Currenting;

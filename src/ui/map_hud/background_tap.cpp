@@ -111,12 +111,6 @@ void MapHudHub::SUR_P_TabOn_Cancel() {
     }
 }
 
-void MapHudHub::CTR_P_TabOn_Buttons(tabula::Str _WhatButton) {
-    if (_WhatButton != "SpendFundsOnClose") return;
-    for (tabula::Node* page : {CTR_P_Left_MainP, CTR_P_Economy_MainP, CTR_P_Actions_MainP}) show(page, true);
-    for (tabula::Node* funds : {CTR_P_Funds_1_MainP, CTR_P_Funds_2_MainP}) show(funds, false);
-}
-
 void MapHudHub::DIO_P_MAP_P_TabOn_Back() {
     for (tabula::Node* part : {DIO_P_CA_Main, DIO_P_CP_Main, DIO_P_OffersButts_Main}) show(part, true);
     show(DIO_P_Map_Main, false);

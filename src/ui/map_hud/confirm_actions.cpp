@@ -1,6 +1,9 @@
 // The confirmation task and the game's table of confirmation actions.
 #include "ui/map_hud/confirm_actions.h"
 
+#include <cstddef>
+#include <string_view>
+
 #include "platform/app.h"
 #include "platform/ui.h"
 #include "records/game_play_scr.h"
@@ -43,10 +46,74 @@ void quit(GamePlayScr& h) {
 
 void cancel_research(GamePlayScr& h) { h.TCK_P_Do_CancelResearch_Yes(); }
 
+// The country panel's country-wide actions, each in corner view: the keys that run a country action
+// of the player within its budgets, the keys that destroy buildings by type (the digit of the
+// building key; 0 for every building), and the mass offers with the countries they go to.
+struct CountryActionKey {
+    std::string_view key;
+    std::string_view action;
+};
+constexpr CountryActionKey kCountryActionKeys[] = {
+    {"CTR_P_Build_Buildings_Gold", "CTR_P_Build_Buildings_Gold"},
+    {"CTR_P_Build_Buildings_Food", "CTR_P_Build_Buildings_Food"},
+    {"CTR_P_Build_Buildings_Recruits", "CTR_P_Build_Buildings_Recruits"},
+    {"CTR_P_Upgrade_Level_Of_Region", "Upgrade_Level_Of_Region"},
+    {"CTR_P_Upgrade_Level_Of_Garrison", "Upgrade_Level_Of_Garrison"},
+    {"CTR_P_Upgrade_Level_Of_Port", "Upgrade_Level_Of_Port"},
+    {"CTR_P_Upgrade_Level_Of_Wall", "Upgrade_Level_Of_Wall"},
+    {"CTR_P_Armies_HireArmies", "Armies_HireArmies"},
+    {"CTR_P_Armies_HireTroops", "Troops_HireTroops"},
+};
+struct DestroyKey {
+    std::string_view key;
+    char type_digit;
+};
+constexpr DestroyKey kDestroyKeys[] = {
+    {"CTR_P_Destroy_Buildings_Gold", '1'},
+    {"CTR_P_Destroy_Buildings_Food", '2'},
+    {"CTR_P_Destroy_Buildings_Recruits", '3'},
+    {"CTR_P_Destroy_Buildings_All", '\0'},
+};
+using To = PanelsHub::MassOfferTo;
+struct MassOfferKey {
+    std::string_view key;
+    std::string_view kind;
+    To to;
+    bool refresh;
+};
+constexpr MassOfferKey kMassOfferKeys[] = {
+    {"CTR_P_Terminate_Pass", "passBr", To::Pass, false},
+    {"CTR_P_Terminate_Trade", "tradeBr", To::Trade, true},
+    {"CTR_P_Terminate_Alliance", "allianceBr", To::Alliance, true},
+    {"CTR_P_Offer_Peace", "peace", To::War, true},
+    {"CTR_P_Declare_War", "war", To::NotWar, true},
+    {"CTR_P_Offer_Pact", "pact", To::NotWar, true},
+    {"CTR_P_Offer_Trade", "trade", To::NotWar, true},
+    {"CTR_P_Offer_Alliance", "alliance", To::NotWar, true},
+};
+
+// The row of a table whose key is the question asked.
+template <class Row, std::size_t n>
+const Row* row_of(const GamePlayScr& h, const Row (&rows)[n]) {
+    for (const Row& r : rows)
+        if (r.key == h.SUR_P_WhatIssue.view()) return &r;
+    return nullptr;
+}
+void country_action(GamePlayScr& h) {
+    if (const CountryActionKey* r = row_of(h, kCountryActionKeys)) h.CTR_P_Do_CountryAction_Yes(tabula::Str(r->action));
+}
+void destroy_buildings(GamePlayScr& h) {
+    if (const DestroyKey* r = row_of(h, kDestroyKeys)) h.CTR_P_Do_DestroyBuildings_Yes(r->type_digit);
+}
+void mass_offer(GamePlayScr& h) {
+    if (const MassOfferKey* r = row_of(h, kMassOfferKeys)) h.CTR_P_Do_MassOffer_Yes(tabula::Str(r->kind), r->to, r->refresh);
+}
+void minus_recruits(GamePlayScr& h) { h.CTR_P_Do_MinusRecruits_Yes(); }
+
 }  // namespace
 
 std::vector<ConfirmAction> confirm_actions() {
-    return {
+    std::vector<ConfirmAction> rows{
         {"CompleteTurn", complete_turn},
         {"PAU_P_Menu", pause_to_menu},
         {"GVD_P_Menu", end_of_game_to_menu},
@@ -59,7 +126,12 @@ std::vector<ConfirmAction> confirm_actions() {
         {"CH_P_Upgrade_Port_Lvl", upgrade_port_level},
         {"CH_P_Region_Vassalise", vassalise_from_region_panel},
         {"ATK_P_Region_Vassalise", vassalise_after_battle},
+        {"CTR_P_MinusRecruits", minus_recruits},
     };
+    for (const DestroyKey& r : kDestroyKeys) rows.push_back({r.key, destroy_buildings});
+    for (const CountryActionKey& r : kCountryActionKeys) rows.push_back({r.key, country_action});
+    for (const MassOfferKey& r : kMassOfferKeys) rows.push_back({r.key, mass_offer});
+    return rows;
 }
 
 tabula::Task MapHudHub::SUR_P_TabOn_Yes_ie() {

@@ -10,6 +10,7 @@
 #include "records/game_play_scr.h"
 #include "records/hub_objects.h"
 #include "texts/language_scr.h"
+#include "tutorial/tutorial_scr.h"
 #include "ui/map_hud/reg_scr.h"
 #include "ui/map_hud/sea_scr.h"
 
@@ -238,13 +239,5 @@ void MapHudHub::CRN_Button_Country() {
     if (hub_objects::shown(h.WAI_P_Main) || !h.tasks) return;
     show(h.WAI_P_Main, true);
     h.CTR_P_TaskHandle.stop();
-    h.CTR_P_TaskHandle = h.tasks->start(CRN_Button_Country_ie());
-}
-
-tabula::Task MapHudHub::CRN_Button_Country_ie() {
-    GamePlayScr& h = hub();
-    co_await tabula::Wait{0.001};
-    // The country panel opens here in the corner panel once it is built.
-    co_await tabula::Wait{0.001};
-    show(h.WAI_P_Main, false);
+    h.CTR_P_TaskHandle = h.tasks->start(h.CRN_Button_Country_ie());
 }

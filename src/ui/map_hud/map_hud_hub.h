@@ -230,11 +230,11 @@ struct MapHudHub : HubPart<MapHudHub> {
     // --- Wait-panel launchers: ignored while the wait panel shows; else the wait panel is shown and the
     // panel built behind it by a timed task (0.001 s, the panel, 0.001 s, the wait panel hidden).
     // The offer panel for SelectedCountry_diplomacy; the country panel in the corner panel (its running
-    // build task, CTR_P_TaskHandle, is stopped first).
+    // opening task, CTR_P_TaskHandle, is stopped first; the task is the country panel's
+    // CRN_Button_Country_ie).
     void DIL_P_TabOn_Negotiations();
     tabula::Task DIL_P_TabOn_Negotiations_ie();
     void CRN_Button_Country();
-    tabula::Task CRN_Button_Country_ie();
     // The news badge of the corner button: the news items of this turn and the one before whose first
     // country is not the current country; hidden when there are none.
     void UI_Do_Refresh_NWS_CRN_Button();
@@ -310,8 +310,6 @@ struct MapHudHub : HubPart<MapHudHub> {
     // The information dialog: closed back to the panel of its topic (to the HUD for a topic it does not
     // know).
     void INF_P_TabOn_Accept();
-    // The country panel's buttons: "SpendFundsOnClose" leaves the funds window for the panel's pages.
-    void CTR_P_TabOn_Buttons(tabula::Str _WhatButton);
     // The offer panel's world map and country list: back to the offer panel.
     void DIO_P_MAP_P_TabOn_Back();
     void DIO_P_LIST_P_TabOn_Back();

@@ -222,13 +222,8 @@ void MapHudHub::CH_P_TabOn_Region_Switch() {
             arcade_extras(h, reg.Reg_CurrentOwner, 6, 7);
         }
     }
-    if (h.Tutorial_IsOn && h.Tutorial_Scr) {
-        for (int k = 1; k <= 9; ++k)
-            if (hub_objects::shown(h.Tutorial_Scr->Object("_HintButt_Region_" + std::to_string(k)))) {
-                h.Tutorial_Scr->Tutorial_TabOn_HintButton();
-                break;
-            }
-    }
+    // A region tapped while the tutorial shows a region target is that target's tap.
+    if (h.Tutorial_IsOn && h.Tutorial_Scr && h.Tutorial_Scr->Region_Target_Shown()) h.Tutorial_Scr->Tutorial_TabOn_HintButton();
 }
 
 void RegionPanelHub::CH_P_TabOn_Garrison_Switch() {

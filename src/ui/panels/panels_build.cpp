@@ -263,22 +263,6 @@ void build_corner_panel(GameplaySceneBuild& b) {
     }
 }
 
-void build_country_panel(GameplaySceneBuild& b) {
-    GamePlayScr& h = b.hub;
-    h.CTR_P_Main = ui_object(b, "CTR_P_Main", h.Panel_Corner->find_child("Card"));
-    h.CTR_P_Main->set_active(false);
-    ui_relation_lists(b, ui_object(b, "Card", h.CTR_P_Main), h.CTR_P_CT_List_Vassals_Contect,
-                      h.CTR_P_CT_List_Allies_Contect, h.CTR_P_CT_List_Trades_Contect, h.CTR_P_CT_List_Wars_Contect);
-    // The funds page: the wall button on the right; the button beside it takes place 1 next to it, or
-    // place 2 in the middle when the age has no walls.
-    Node* funds = ui_box(b, "Funds", h.CTR_P_Main, {900, 120}, {0.5f, 0}, {0, 120});
-    const Vec2 button{260, 90};
-    h.CTR_P_Funds_2_UpgradeWall_Butt = ui_button(b, "Upgrade wall", funds, button, {0.5f, 0.5f}, {140, 0}, nullptr);
-    h.CTR_P_Funds_2_ButtonTransform_1 = ui_box(b, "Place beside the wall", funds, button, {0.5f, 0.5f}, {-140, 0})->get<tabula::Layout>();
-    h.CTR_P_Funds_2_ButtonTransform_2 = ui_box(b, "Place alone", funds, button, {0.5f, 0.5f}, {0, 0})->get<tabula::Layout>();
-    h.CTR_P_Funds_2_MoveableButton = ui_button(b, "Upgrade port", funds, button, {0.5f, 0.5f}, {-140, 0}, nullptr)->get<tabula::Layout>();
-}
-
 namespace {
 
 // The tree's sizes, in the card: a main technology on the left of its lines, the lines' buttons left

@@ -19,6 +19,7 @@ class Button;
 class Outline;
 class Layout;
 class Text;
+class TextField;
 }  // namespace tabula
 
 struct PanelsHub : HubPart<PanelsHub> {
@@ -29,12 +30,43 @@ struct PanelsHub : HubPart<PanelsHub> {
     using Colors = std::vector<tabula::Color>;
 
     // --- Country panel, with its country card's relation lists (one flag circle per country id).
+    // (Its three first sub-panels, the spending view's two and the economy labels are declared with
+    // the HUD, whose refresh and background tap reach them.)
     tabula::Node* CTR_P_Main = nullptr;
     int CTR_P_SelectedCountryID = 0;
     int CTR_P_Spending_Gold = 0;
     int CTR_P_Spending_Recruits = 0;
     int CTR_P_CT_LAP_Selected_C_ID = 0;
     tabula::TaskHandle CTR_P_TaskHandle;
+    tabula::Node* CTR_P_Buildings_MainP = nullptr;
+    tabula::Node* CTR_P_Recruits_MainP = nullptr;
+    tabula::Node* CTR_P_Diplomacy_MainP = nullptr;
+    tabula::TextField* CTR_P_Funds_1_IF_Gold = nullptr;
+    tabula::TextField* CTR_P_Funds_1_IF_Recruits = nullptr;
+    tabula::Node* CTR_P_DontReceiveRecruits_Mark = nullptr;
+    // The country card: name, flag, relation circle, region and army counts; the block of lists with
+    // the overlord line that replaces the vassal list of a vassal; the small country card.
+    tabula::Text* CTR_P_CT_Ctr_Name = nullptr;
+    tabula::Image* CTR_P_CT_Ctr_Flag = nullptr;
+    tabula::Image* CTR_P_CT_Ctr_Circle = nullptr;
+    tabula::Text* CTR_P_CT_Ctr_Regions_Txt = nullptr;
+    tabula::Text* CTR_P_CT_Ctr_Armies_Txt = nullptr;
+    tabula::Node* CTR_P_CT_List_Main_P_GOB = nullptr;
+    tabula::Node* CTR_P_CT_List_Depence_GOB = nullptr;
+    tabula::Text* CTR_P_CT_List_Depence_Txt = nullptr;
+    tabula::Image* CTR_P_CT_List_Depence_Circle = nullptr;
+    tabula::Image* CTR_P_CT_List_Depence_Flag = nullptr;
+    tabula::Outline* CTR_P_CT_List_Depence_Outline = nullptr;
+    tabula::Node* CTR_P_CT_List_Vassals_GOB = nullptr;
+    tabula::Text* CTR_P_CT_List_Vassals_Txt = nullptr;
+    tabula::Text* CTR_P_CT_List_Allies_Txt = nullptr;
+    tabula::Text* CTR_P_CT_List_Trades_Txt = nullptr;
+    tabula::Text* CTR_P_CT_List_Wars_Txt = nullptr;
+    tabula::Node* CTR_P_CT_LAP_Main_P_GOB = nullptr;
+    tabula::Text* CTR_P_CT_LAP_Name = nullptr;
+    tabula::Image* CTR_P_CT_LAP_Circle = nullptr;
+    tabula::Image* CTR_P_CT_LAP_Flag = nullptr;
+    tabula::Node* CTR_P_CT_LAP_Negotiations_Butt = nullptr;
     tabula::Node* CTR_P_CT_List_Vassals_Contect = nullptr;
     Images CTR_P_CT_List_Vassals_Circles;
     Images CTR_P_CT_List_Vassals_Flags;
@@ -57,6 +89,35 @@ struct PanelsHub : HubPart<PanelsHub> {
     tabula::Layout* CTR_P_Funds_2_MoveableButton = nullptr;
     tabula::Layout* CTR_P_Funds_2_ButtonTransform_1 = nullptr;
     tabula::Layout* CTR_P_Funds_2_ButtonTransform_2 = nullptr;
+
+    // The country corner button's opening task (its launcher is the HUD's CRN_Button_Country): the
+    // overview view of the player's own country, the card and lists filled, the HUD refreshed, which
+    // fills the economy labels now that the country button is marked.
+    tabula::Task CRN_Button_Country_ie();
+    // Fills the country card and its four relation lists for CTR_P_SelectedCountryID: the small card
+    // closed, the overlord line in place of the vassal list of a vassal, every entry reset, the counts
+    // from the record with a content 33 wide per counted country, then the living countries listed by
+    // their status seen from the shown country (trades by the trade flag itself).
+    void CTR_P_Do_Set_Country_Windows();
+    // Every button of the country panel by its code (an unknown code does nothing): the views, the
+    // two budgets, the recruit toggle, and the questions of the country-wide actions, always asked.
+    void CTR_P_TabOn_Buttons(tabula::Str _WhatButton);
+    // The Yes of the country panel's questions, each in corner view. The recruits of the shown
+    // country lowered by SUR_P_WhatID (the HUD refresh that follows keeps the stock at 0 or more).
+    void CTR_P_Do_MinusRecruits_Yes();
+    // Every building of the shown country whose type digit (the 14th character of its key) is
+    // _TypeDigit emptied with its yields; '\0' for every building.
+    void CTR_P_Do_DestroyBuildings_Yes(char _TypeDigit);
+    // The player's country action within the two budgets, after its route to its enemies is built;
+    // the inputs then show what is left of the budgets.
+    void CTR_P_Do_CountryAction_Yes(tabula::Str _Action);
+    // Which countries a mass offer goes to: those the player grants passage, trades with, is allied
+    // with, is at war with, or is not at war with.
+    enum class MassOfferTo { Pass, Trade, Alliance, War, NotWar };
+    // A one-item bundle of _Kind to every living country but the player that meets _To, in id order,
+    // each judged (or stored, for a human) before the next; then, with _Refresh, the HUD, the card and
+    // the flag circles.
+    void CTR_P_Do_MassOffer_Yes(tabula::Str _Kind, MassOfferTo _To, bool _Refresh);
 
     // --- Corner panel: the corner buttons of the news, technology and world map tabs (the country
     // and diplomacy buttons are declared with the HUD, whose refresh reads them). A corner button's
