@@ -1,13 +1,14 @@
 // The region panel of a real game on the SDL backend at 1280 x 720, as a new player meets it: a click
 // on a coastal region of the player opens the region tab at the foot of the screen, a click on the
-// garrison tab shows the garrison's squads, a click on the map above the panel selects another region,
-// and on another country's region the actions lie under their cover. Mouse events go through SDL's
-// event queue; each screen is written under build/<type>/review/region_panel/. Skipped, saying why,
-// when no video driver starts.
+// garrison tab shows the garrison's squads, the region tab offers to hire an army and to vassalise a
+// former owner, a click on the map above the panel selects another region, and on another country's
+// region the actions lie under their cover. Mouse events go through SDL's event queue; each screen is
+// written under build/<type>/review/region_panel/. Skipped, saying why, when no video driver starts.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "diplomacy/country_scr.h"
 #include "fixtures/started_game.h"
 #include "platform/scene_loader.h"
 #include "platform/ui.h"
@@ -91,6 +92,21 @@ TEST(RegionPanelReview, RegionAndGarrisonTabsByMouse) {
     EXPECT_TRUE(h.CH_P_Troops_SlotsPanel->active());
     EXPECT_TRUE(h.CH_P_TroopSlots_GOB[0]->active());
     s.shot(group, "garrison-tab");
+    expect_labels_fit(s, fonts, *h.CH_P_Main);
+
+    // Back on the region tab, with no army there and a former owner that holds no region: the
+    // hire-army button with its prices and the vassalise button with that country's flag.
+    int landless = -1;
+    for (std::size_t c = 0; c < h.Ctrs_Scrs.size() && landless < 0; ++c)
+        if (static_cast<int>(c) != player && h.Ctrs_Scrs[c]->MyData->Ctr_Regions_Amt < 1) landless = static_cast<int>(c);
+    ASSERT_GE(landless, 0);
+    h.Regs_Scrs[static_cast<std::size_t>(coastal)]->Reg_Native_Owners = {landless};
+    if (h.Regs_Scrs[static_cast<std::size_t>(coastal)]->MyData->Reg_HasArmy == "YES") h.Army_DisbandArmy(coastal, "Region");
+    ASSERT_TRUE(s.click(h.CH_P_Region_Switch_Butt->node()));
+    s.frames(2);
+    EXPECT_TRUE(h.CH_P_Region_HireArmy_Butt->node()->active());
+    EXPECT_TRUE(h.CH_P_Region_Vassalise_Single_Butt->active());
+    s.shot(group, "region-tab-hire-vassalise");
     expect_labels_fit(s, fonts, *h.CH_P_Main);
 
     // The map above the panel still takes a click: a region of another country, whose actions the
