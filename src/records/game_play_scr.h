@@ -10,9 +10,10 @@
 #include "turn/turn_hub.h"
 #include "ui/diplomacy/diplomacy_screens_hub.h"
 #include "ui/map_hud/map_hud_hub.h"
+#include "ui/map_hud/region_panel_hub.h"
 #include "ui/panels/panels_hub.h"
 
-struct GamePlayScr : RecordsHub, LooksHub, TurnHub, MilitaryHub, MapHudHub, DiplomacyScreensHub, PanelsHub, LanguageScrHub {
+struct GamePlayScr : RecordsHub, LooksHub, TurnHub, MilitaryHub, MapHudHub, RegionPanelHub, DiplomacyScreensHub, PanelsHub, LanguageScrHub {
     GamePlayScr() = default;
     GamePlayScr(const GamePlayScr&) = delete;
     GamePlayScr& operator=(const GamePlayScr&) = delete;

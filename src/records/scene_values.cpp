@@ -113,22 +113,56 @@ struct AgeFamilyFields {
     std::vector<tabula::Sprite>& infantry_colors;
     tabula::Sprite& ship;
     tabula::Sprite& ship_color;
+    std::vector<tabula::Sprite>& type_2;
+    std::vector<tabula::Sprite>& type_2_colors;
+    std::vector<tabula::Sprite>& type_3;
+    std::vector<tabula::Sprite>& type_3_colors;
 };
+
+// The squad picture of a tier: the type's picture with one light bar per tier above the first across
+// its top, so that the tiers of a type read apart in the troop slots.
+tabula::Bitmap with_tier_bars(tabula::Bitmap b, int tier) {
+    const int n = b.width;
+    for (int k = 0; k < tier; ++k) {
+        const int y0 = n / 16 + k * n / 8, y1 = y0 + n / 16;
+        for (int py = y0; py < y1 && py < n; ++py)
+            for (int px = n / 4; px < n - n / 4; ++px) {
+                std::uint8_t* p = &b.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(n) + static_cast<std::size_t>(px)) * 4];
+                p[0] = p[1] = p[2] = 0xF2;
+                p[3] = 0xFF;
+            }
+    }
+    return b;
+}
+
+// The colour mask of a support squad: the lower half of its type's shape, in white.
+tabula::Bitmap lower_half(tabula::Bitmap b) {
+    const std::size_t n = static_cast<std::size_t>(b.width);
+    for (std::size_t py = 0; py < n / 2; ++py)
+        for (std::size_t px = 0; px < n; ++px) b.rgba[(py * n + px) * 4 + 3] = 0;
+    return b;
+}
 
 void set_age_pictures(GamePlayScr& h, tabula::SpriteSet& sprites) {
     AgeFamilyFields families[] = {
         {"2021", 0x6B8E23, h.G_2021_TroopType_1_ico, h.G_2021_TroopType_2_ico, h.G_2021_TroopType_3_ico,
-         h.G_2021_Infantry_All_icos, h.G_2021_Infantry_All_colors, h.G_2021_Ship_All_ico, h.G_2021_Ship_All_color},
+         h.G_2021_Infantry_All_icos, h.G_2021_Infantry_All_colors, h.G_2021_Ship_All_ico, h.G_2021_Ship_All_color,
+         h.G_2021_Artillery_All_icos, h.G_2021_Artillery_All_colors, h.G_2021_Tank_All_icos, h.G_2021_Tank_All_colors},
         {"1945", 0x8B7D3A, h.G_1945_TroopType_1_ico, h.G_1945_TroopType_2_ico, h.G_1945_TroopType_3_ico,
-         h.G_1945_Infantry_All_icos, h.G_1945_Infantry_All_colors, h.G_1945_Ship_All_ico, h.G_1945_Ship_All_color},
+         h.G_1945_Infantry_All_icos, h.G_1945_Infantry_All_colors, h.G_1945_Ship_All_ico, h.G_1945_Ship_All_color,
+         h.G_1945_Artillery_All_icos, h.G_1945_Artillery_All_colors, h.G_1945_Tank_All_icos, h.G_1945_Tank_All_colors},
         {"1914", 0x7A8B8B, h.G_1914_TroopType_1_ico, h.G_1914_TroopType_2_ico, h.G_1914_TroopType_3_ico,
-         h.G_1914_Infantry_All_icos, h.G_1914_Infantry_All_colors, h.G_1914_Ship_All_ico, h.G_1914_Ship_All_color},
+         h.G_1914_Infantry_All_icos, h.G_1914_Infantry_All_colors, h.G_1914_Ship_All_ico, h.G_1914_Ship_All_color,
+         h.G_1914_Artillery_All_icos, h.G_1914_Artillery_All_colors, h.G_1914_Tank_All_icos, h.G_1914_Tank_All_colors},
         {"1800", 0x3A5FCD, h.G_1800_TroopType_1_ico, h.G_1800_TroopType_2_ico, h.G_1800_TroopType_3_ico,
-         h.G_1800_Infantry_All_icos, h.G_1800_Infantry_All_colors, h.G_1800_Ship_All_ico, h.G_1800_Ship_All_color},
+         h.G_1800_Infantry_All_icos, h.G_1800_Infantry_All_colors, h.G_1800_Ship_All_ico, h.G_1800_Ship_All_color,
+         h.G_1800_Cavalry_All_icos, h.G_1800_Cavalry_All_colors, h.G_1800_Artillery_All_icos, h.G_1800_Artillery_All_colors},
         {"400", 0x8B5A2B, h.G_400_TroopType_1_ico, h.G_400_TroopType_2_ico, h.G_400_TroopType_3_ico,
-         h.G_400_Infantry_All_icos, h.G_400_Infantry_All_colors, h.G_400_Ship_All_ico, h.G_400_Ship_All_color},
+         h.G_400_Infantry_All_icos, h.G_400_Infantry_All_colors, h.G_400_Ship_All_ico, h.G_400_Ship_All_color,
+         h.G_400_Cavalry_All_icos, h.G_400_Cavalry_All_colors, h.G_400_Trebuchet_All_icos, h.G_400_Trebuchet_All_colors},
         {"m200", 0xB22222, h.G_m200_TroopType_1_ico, h.G_m200_TroopType_2_ico, h.G_m200_TroopType_3_ico,
-         h.G_m200_Infantry_All_icos, h.G_m200_Infantry_All_colors, h.G_m200_Ship_All_ico, h.G_m200_Ship_All_color},
+         h.G_m200_Infantry_All_icos, h.G_m200_Infantry_All_colors, h.G_m200_Ship_All_ico, h.G_m200_Ship_All_color,
+         h.G_m200_Cavalry_All_icos, h.G_m200_Cavalry_All_colors, h.G_m200_Trebuchet_All_icos, h.G_m200_Trebuchet_All_colors},
     };
     const Color white = Color::white();
     for (AgeFamilyFields& f : families) {
@@ -140,8 +174,28 @@ void set_age_pictures(GamePlayScr& h, tabula::SpriteSet& sprites) {
         f.troop_1 = add("TroopType_1_ico", AgeShape::Troop1, c);
         f.troop_2 = add("TroopType_2_ico", AgeShape::Troop2, c);
         f.troop_3 = add("TroopType_3_ico", AgeShape::Troop3, c);
+        // Tier 0 of the infantry is also the general of the army markers.
         f.infantry = {add("Infantry_ico", AgeShape::General, c)};
         f.infantry_colors = {add("Infantry_color", AgeShape::GeneralCoat, white)};
+        auto tier = [&](const std::string& what, AgeShape shape, int r) {
+            return sprites.add(prefix + what + "_" + std::to_string(r), with_tier_bars(age_picture(shape, c, kAgePicturePixels), r));
+        };
+        for (int r = 1; r < 3; ++r) {
+            f.infantry.push_back(tier("Infantry_ico", AgeShape::General, r));
+            f.infantry_colors.push_back(f.infantry_colors[0]);
+        }
+        const tabula::Sprite mask_2 = sprites.add(prefix + "TroopType_2_color", lower_half(age_picture(AgeShape::Troop2, white, kAgePicturePixels)));
+        const tabula::Sprite mask_3 = sprites.add(prefix + "TroopType_3_color", lower_half(age_picture(AgeShape::Troop3, white, kAgePicturePixels)));
+        f.type_2.clear();
+        f.type_2_colors.clear();
+        f.type_3.clear();
+        f.type_3_colors.clear();
+        for (int r = 0; r < 2; ++r) {
+            f.type_2.push_back(tier("TroopType_2_ico", AgeShape::Troop2, r));
+            f.type_2_colors.push_back(mask_2);
+            f.type_3.push_back(tier("TroopType_3_ico", AgeShape::Troop3, r));
+            f.type_3_colors.push_back(mask_3);
+        }
         f.ship = add("Ship_All_ico", AgeShape::Ship, c);
         f.ship_color = add("Ship_All_color", AgeShape::Sail, white);
     }

@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "records/game_play_scr.h"
 #include "records/hub_objects.h"
+#include "ui/map_hud/region_upgrades.h"
 #include "ui/panels/save_slots_panel.h"
 
 using hub_objects::show;
@@ -119,6 +120,13 @@ std::vector<ConfirmAction> confirm_actions() {
         {"GVD_P_Menu", end_of_game_to_menu},
         {"PAU_P_Exit", quit},
         {"TCK_Cancel_Research", cancel_research},
+        {"CH_P_Upgrade_Region_Lvl", upgrade_region_level},
+        {"CH_P_Upgrade_Barrack_Lvl", upgrade_barrack_level},
+        {"CH_P_Upgrade_Garrison_Lvl", upgrade_garrison_level},
+        {"CH_P_Upgrade_Wall_Lvl", upgrade_wall_level},
+        {"CH_P_Upgrade_Port_Lvl", upgrade_port_level},
+        {"CH_P_Region_Vassalise", vassalise_from_region_panel},
+        {"ATK_P_Region_Vassalise", vassalise_after_battle},
         {"CTR_P_MinusRecruits", minus_recruits},
         // The save panel's questions, each in steps behind the wait panel.
         {"SAV_P_SaveTo_AutoSave_Slot", nullptr, SAV_P_Yes_Save},

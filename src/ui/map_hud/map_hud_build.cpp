@@ -250,30 +250,6 @@ void build_hud(GameplaySceneBuild& b) {
     }
 }
 
-void build_region_panel(GameplaySceneBuild& b) {
-    GamePlayScr& h = b.hub;
-    h.CH_P_Main = ui_panel(b, "CH_P_Main");
-    // Both are hidden until their tabs draw them.
-    Node* troops = ui_box(b, "Troop view", h.CH_P_Main, {600, 80}, {0.5f, 0}, {0, 300});
-    Node* hire = ui_box(b, "Hire panel", h.CH_P_Main, {600, 200}, {0.5f, 0}, {0, 120});
-    troops->set_active(false);
-    hire->set_active(false);
-    h.CH_P_HireTroops = hire;
-    h.CH_P_Troops_3_Slots_Title_Img.clear();
-    h.CH_P_HireTroops_Switch_Butts_Icons.clear();
-    for (int t = 0; t < 3; ++t) {
-        const float x = (static_cast<float>(t) - 1) * 180;
-        const std::string type = "Troop type " + std::to_string(t + 1);
-        h.CH_P_Troops_3_Slots_Title_Img.push_back(ui_image(b, type, troops, {64, 64}, tabula::Color::white(), {0.5f, 0.5f}, {x, 0}));
-        h.CH_P_HireTroops_Switch_Butts_Icons.push_back(
-            ui_image(b, type + " switch", hire, {64, 64}, tabula::Color::white(), {0.5f, 1}, {x, -40}));
-    }
-    h.CH_P_HireTroopsSlots_GOB.clear();
-    for (int k = 0; k < b.values.hire_slots; ++k)
-        h.CH_P_HireTroopsSlots_GOB.push_back(
-            ui_box(b, "Hire slot " + std::to_string(k + 1), hire, {160, 80}, {0.5f, 0}, {(static_cast<float>(k) - 1) * 180, 50}));
-}
-
 void build_attack_dialog(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.ATK_P_Main = ui_panel(b, "ATK_P_Main");
@@ -339,8 +315,3 @@ void build_attack_dialog(GameplaySceneBuild& b) {
     h.ATK_P_Button_Vassalise_Butt_vassalize_BG_ico->node()->set_active(false);
 }
 
-void build_vassal_chooser(GameplaySceneBuild& b) {
-    GamePlayScr& h = b.hub;
-    h.VSL_P_Main = ui_panel(b, "VSL_P_Main");
-    ui_image(b, "Card", h.VSL_P_Main, {1000, 700}, h.Col_UI_S_Buton_Main);
-}

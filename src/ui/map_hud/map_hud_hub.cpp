@@ -111,6 +111,7 @@ void MapHudHub::M_UI_Do_SetPlayerPanel() {
     set_text(M_UI_Allies_Txt, std::to_string(c.Ctr_Allies_Amt));
     set_text(M_UI_Vassals_Txt, std::to_string(c.Ctr_Vassals_Amt));
     h.UI_DO_Refresh_TCK_CRN_Button();
+    if (hub_objects::shown(CH_P_Main)) h.CH_P_DoRefresh_BelowButts_Txts();
 }
 
 void MapHudHub::Regs_Do_Paint_FlagCircles(int _WhoFor) {
@@ -162,29 +163,6 @@ void MapHudHub::UI_Do_Refresh_NWS_CRN_Button() {
     if (count > 0 && h.M_UI_NewsAmt_Txt) h.M_UI_NewsAmt_Txt->text = std::to_string(count);
 }
 
-void MapHudHub::CH_P_OffAllPanels() {
-    GamePlayScr& h = hub();
-    if (h.M_UI_WRM_Text) h.M_UI_WRM_Text->text.clear();
-    if (const RegScr* r = hub_objects::region(h, WhatWasSelected_ID))
-        if (const tabula::WorldSprite* flag = hub_objects::at(h.Ctrs_Flags_and_Colors, r->MyData->Reg_CurrentOwner))
-            if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = flag->color;
-    show(CH_P_Main, false);
-    ArmyMoving = false;
-}
-
-void MapHudHub::CH_P_TabOn_Region_Switch() {
-    GamePlayScr& h = hub();
-    static const tabula::Str region{"Region"};
-    WhatWasSelectedLast_Previous = WhatWasSelectedLast;
-    WhatWasSelectedLast = region;
-    if (h.SP_Sounds_OnOff == tabula::kYES && h.AUD_CH_P_Opened) h.AUD_CH_P_Opened->play();
-    CH_P_OffAllPanels();
-    if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
-    show(CH_P_Main, true);
-    // A region tapped while the tutorial shows a region target is that target's tap.
-    if (h.Tutorial_IsOn && h.Tutorial_Scr && h.Tutorial_Scr->Region_Target_Shown()) h.Tutorial_Scr->Tutorial_TabOn_HintButton();
-}
-
 void MapHudHub::CH_P_TabOn_Ship_Switch() {
     GamePlayScr& h = hub();
     static const tabula::Str ship{"Ship"};
@@ -216,15 +194,6 @@ void MapHudHub::CH_P_TabOn_Army_Switch() {
     show(CH_P_Main, true);
     h.TroopSlots_DoRefreshTroopsOrder_InArmy(WhatWasSelected_ID, army);
     h.TroopSlots_DoCountTroopsAmounts_InRegArmy(army, WhatWasSelected_ID);
-}
-
-void MapHudHub::VSL_P_DoOpen(int) {
-    GamePlayScr& h = hub();
-    if (VSL_P_WhatPanelWasActiveBefore == "CH_P") show(CH_P_Main, false);
-    if (VSL_P_WhatPanelWasActiveBefore == "ATK_P") show(ATK_P_Main, false);
-    show(h.Panels_Shadow_BG, true);
-    show(h.Panel_Main_UI, false);
-    show(VSL_P_Main, true);
 }
 
 // --- The warning line --------------------------------------------------------------------------------
