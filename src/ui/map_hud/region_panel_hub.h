@@ -122,9 +122,6 @@ struct RegionPanelHub : HubPart<RegionPanelHub> {
     Images VSL_P_Butts_Flags;
     Texts VSL_P_Butts_Txts;
 
-    // The frame-rate label that the screenshot mode hides (null until the pause panel names it).
-    tabula::Node* M_UI_FPS_Text_GOB = nullptr;
-
     // --- Operations (region_panel.cpp, region_upgrades.cpp, vassals.cpp, troop_slots.cpp).
     // The garrison tab of the selected region: its squads in the troop slots, its owner's flag, the
     // hire-army button where the player may act, else the actions cover.
