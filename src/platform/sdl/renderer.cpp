@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "platform/events.h"
 #include "platform/sdl/raster.h"
@@ -295,7 +296,7 @@ void SceneRenderer::draw_world(Scene& scene, Frame& f) {
     if (f.pixels) {
         // The map is drawn into a kept layer, which is the frame's background: copied in whole (black
         // without a camera). It is rasterised again when what it shows changed, and when only the camera
-        // moved its pixels are moved along and just the strips that came into view are rasterised.
+        // moved the picture moves along in it and just the strips that came into view are rasterised.
         const PixelTarget& t = *f.pixels;
         if (!cam) {
             fill_all(t, 0xFF000000u);
@@ -304,29 +305,37 @@ void SceneRenderer::draw_world(Scene& scene, Frame& f) {
         const LayerView view = layer_view(*cam, f.h);
         const std::uint64_t content = world_fingerprint(scene, *cam, f);
         const std::size_t size = static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h);
-        const PixelTarget layer{world_pixels_.data(), f.w, f.h, f.w};
         const long dx = view.px - layer_view_.px, dy = view.py - layer_view_.py;
         if (world_pixels_.size() != size || content != layer_fingerprint_ || std::labs(dx) >= f.w || std::labs(dy) >= f.h) {
             world_pixels_.resize(size);
-            rasterise_world(scene, view, f.w, f.h, PixelTarget{world_pixels_.data(), f.w, f.h, f.w});
+            layer_x_ = layer_y_ = 0;
+            rasterise_part(scene, view, f.w, f.h, 0, 0, f.w, f.h);
             layer_fingerprint_ = content;
             layer_view_ = view;
         } else if (dx != 0 || dy != 0) {
-            shift_layer(layer, static_cast<int>(dx), static_cast<int>(dy));
+            // The camera moved dx pixels right and dy up: the picture moves dx left and dy down. The
+            // layer is a ring in both directions, so only where the window starts in it moves.
+            layer_x_ = static_cast<int>((layer_x_ + dx % f.w + f.w) % f.w);
+            layer_y_ = static_cast<int>((layer_y_ - dy % f.h + f.h) % f.h);
             // The columns and rows that came into view (the corner they share twice, the same both times).
             if (dx != 0) {
                 const int w = static_cast<int>(std::labs(dx));
-                rasterise_world(scene, view, f.w, f.h, layer.clipped(dx > 0 ? f.w - w : 0, 0, w, f.h));
+                rasterise_part(scene, view, f.w, f.h, dx > 0 ? f.w - w : 0, 0, w, f.h);
             }
             if (dy != 0) {
                 const int h = static_cast<int>(std::labs(dy));
-                rasterise_world(scene, view, f.w, f.h, layer.clipped(0, dy > 0 ? 0 : f.h - h, f.w, h));
+                rasterise_part(scene, view, f.w, f.h, 0, dy > 0 ? 0 : f.h - h, f.w, h);
             }
             layer_view_ = view;
         }
-        for (int y = 0; y < t.height; ++y)
-            std::memcpy(t.row(y), world_pixels_.data() + static_cast<std::ptrdiff_t>(y) * f.w,
-                        static_cast<std::size_t>(f.w) * 4);
+        // The window's rows from the ring: each in (at most) two pieces.
+        const auto w = static_cast<std::size_t>(f.w);
+        const auto right = static_cast<std::size_t>(f.w - layer_x_);
+        for (int y = 0; y < t.height; ++y) {
+            const std::uint32_t* from = world_pixels_.data() + static_cast<std::ptrdiff_t>((y + layer_y_) % f.h) * f.w;
+            std::memcpy(t.row(y), from + layer_x_, right * 4);
+            if (right < w) std::memcpy(t.row(y) + right, from, (w - right) * 4);
+        }
         return;
     }
     const SDL_Color bg = to_sdl(cam ? cam->background.with_alpha(1) : Color::black());
@@ -434,17 +443,19 @@ SceneRenderer::LayerView SceneRenderer::layer_view(const Camera& cam, int h) {
     return v;
 }
 
-void SceneRenderer::shift_layer(const PixelTarget& layer, int dx, int dy) {
-    // The camera moved dx pixels right and dy up: the picture moves dx left and dy down.
-    const int w = layer.width, h = layer.height;
-    const int count = w - std::abs(dx), to_x = std::max(0, -dx), from_x = std::max(0, dx);
-    auto move_row = [&](int y) {
-        std::memmove(layer.row(y) + to_x, layer.row(y - dy) + from_x, static_cast<std::size_t>(count) * 4);
-    };
-    if (dy > 0)
-        for (int y = h - 1; y >= dy; --y) move_row(y);
-    else
-        for (int y = 0; y < h + dy; ++y) move_row(y);
+void SceneRenderer::rasterise_part(Scene& scene, const LayerView& v, int frame_w, int frame_h, int x, int y, int w, int h) {
+    // The window's pixel (x, y) lies at (x + layer_x_, y + layer_y_) of the ring, both wrapped: the
+    // rectangle is one to four pieces of it.
+    const int lx = (x + layer_x_) % frame_w, ly = (y + layer_y_) % frame_h;
+    const int w0 = std::min(w, frame_w - lx), h0 = std::min(h, frame_h - ly);
+    for (const auto& [px, pw, at_x] : {std::tuple{x, w0, lx}, std::tuple{x + w0, w - w0, 0}})
+        for (const auto& [py, ph, at_y] : {std::tuple{y, h0, ly}, std::tuple{y + h0, h - h0, 0}}) {
+            if (pw <= 0 || ph <= 0) continue;
+            const PixelTarget piece{world_pixels_.data() + static_cast<std::ptrdiff_t>(at_y) * frame_w + at_x, pw, ph, frame_w,
+                                    px, py};
+            rasterise_world(scene, v, frame_w, frame_h, piece);
+        }
+    ++world_rasterised_;
 }
 
 void SceneRenderer::rasterise_world(Scene& scene, const LayerView& v, int frame_w, int frame_h, const PixelTarget& t) {
@@ -502,7 +513,6 @@ void SceneRenderer::rasterise_world(Scene& scene, const LayerView& v, int frame_
                                  pl.flip_y);
         }
     }
-    ++world_rasterised_;
 }
 
 // --- the UI

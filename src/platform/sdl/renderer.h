@@ -9,9 +9,10 @@
 //     as one picture, since SDL's software renderer fills triangles and blends rectangles several times
 //     slower. The map is rasterised into a kept layer that every frame copies: again whole when what it
 //     shows changes (the zoom, the window size, a sprite's picture, place, scale or colour); when only
-//     the camera moved, the layer's pixels move along by whole pixels and just the strips that came
-//     into view are rasterised (the layer stands within half a pixel of the camera). Meshes out of
-//     view are passed over.
+//     the camera moved, the picture moves along by whole pixels and just the strips that came into
+//     view are rasterised (the layer stands within half a pixel of the camera). The layer is a ring
+//     in both directions: a move shifts where the window starts in it, not its pixels, and the strips
+//     that came into view take the place of those that left it. Meshes out of view are passed over.
 #pragma once
 
 #include <SDL.h>
@@ -68,7 +69,8 @@ private:
         long px = 0, py = 0;  // the centre in pixels of the grid
     };
     static LayerView layer_view(const Camera& cam, int h);
-    static void shift_layer(const PixelTarget& layer, int dx, int dy);
+    // Rasterises the rectangle (x, y, w, h) of the window into the kept layer, where it lies in the ring.
+    void rasterise_part(Scene& scene, const LayerView& view, int frame_w, int frame_h, int x, int y, int w, int h);
     // Draws the map as the view shows it in a frame of frame_w x frame_h pixels into the target, a part
     // of such a frame (or all of it).
     void rasterise_world(Scene& scene, const LayerView& view, int frame_w, int frame_h, const PixelTarget& target);
@@ -115,6 +117,7 @@ private:
     std::unordered_map<std::uint64_t, Tinted> tinted_;  // map sprites in their colours, by sprite and colour
     std::uint64_t layer_fingerprint_ = 0;  // what the kept layer shows
     LayerView layer_view_;                  // and the view it shows it for
+    int layer_x_ = 0, layer_y_ = 0;         // where the window's top-left pixel lies in the layer's ring
     std::uint64_t world_rasterised_ = 0;
 
     // Scratch, kept between frames to avoid reallocations.

@@ -311,23 +311,31 @@ TEST_F(BackendTest, SoftwareMapLayerIsRedrawnOnlyWhenItChanges) {
     // The first frame rasterises the kept layer, and every frame after that copies it.
     for (int i = 0; i < 5; ++i) renderer->draw(t.scene);
     EXPECT_EQ(renderer->world_rasterised(), 1u);
-    // A camera moved (right by 0.1 is 18 pixels): the layer's pixels move along and only the strips
-    // that came into view are rasterised (one or two); the picture is the one a whole redraw gives.
+    // A camera moved (right by 0.1 is 18 pixels): the picture moves along and only the strips that
+    // came into view are rasterised (one or two); the picture is the one a whole redraw gives. A walk
+    // of moves in one direction carries the window once and more round the layer's ring (it is 640 x
+    // 360 pixels: 3.56 x 2 units), and a move of a whole window or more redraws it whole.
     const struct {
         Vec2 move;
         std::uint64_t strips;
-    } moves[] = {{{0.1f, 0}, 1}, {{-0.13f, 0.07f}, 2}, {{0.02f, -0.11f}, 2}, {{0, 0.3f}, 1}};
+    } moves[] = {{{0.1f, 0}, 1},     {{-0.13f, 0.07f}, 2}, {{0.02f, -0.11f}, 2}, {{0, 0.3f}, 1},
+                 {{1.5f, 0}, 1},     {{1.5f, 0.9f}, 2},    {{1.5f, 0.9f}, 2},    {{-1.7f, -0.8f}, 2},
+                 {{-1.7f, 0}, 1},    {{0.4f, -1.1f}, 2},   {{3.6f, 0}, 1}};
     for (const auto& m : moves) {
+        SCOPED_TRACE(testing::Message() << "after " << m.move.x << ", " << m.move.y);
         const std::uint64_t before = renderer->world_rasterised();
         t.camera->node()->local_position += Vec3{m.move};
         const SurfacePtr shifted = drawn(t.scene);
-        EXPECT_EQ(renderer->world_rasterised(), before + m.strips) << m.move.x << ", " << m.move.y;
-        renderer->set_draw_path(SceneRenderer::DrawPath::Software);  // the layer dropped: drawn again whole
-        const SurfacePtr whole = drawn(t.scene);
+        EXPECT_EQ(renderer->world_rasterised(), before + m.strips);
+        SceneRenderer fresh(window->renderer(), *fonts);  // another renderer: its layer drawn whole
+        fresh.set_draw_path(SceneRenderer::DrawPath::Software);
+        fresh.draw(t.scene);
+        const SurfacePtr whole = read_pixels(window->renderer());
+        EXPECT_EQ(fresh.world_rasterised(), 1u);
         int differ = 0;
         for (int y = 0; y < 360; ++y)
             for (int x = 0; x < 640; ++x) differ += !near(pixel(shifted.get(), x, y), pixel(whole.get(), x, y), 8);
-        EXPECT_LT(differ, 40) << "pixels where the moved layer differs from a whole redraw, after " << m.move.x << ", " << m.move.y;
+        EXPECT_LT(differ, 40) << "pixels where the moved layer differs from a whole redraw";
     }
     t.camera->node()->local_position = {0.1f, 0, 0};
     // A change of what the map shows redraws it whole; a still frame after that copies it.
