@@ -51,12 +51,15 @@ void draw_tab(benchmark::State& state, void (MenuNewGame::*tab)(), float zoom_st
                 menu.scene.step(still, 1.0f / 120);
                 r.draw(menu.scene);
             }
+            const std::uint64_t views_before = r.ui_views_drawn();
             for (auto _ : state) {
                 // A frame of the loop: the scene's step (input, updates), then the drawing.
                 menu.scene.step(still, 1.0f / 120);
                 r.draw(menu.scene);
                 SDL_RenderFlush(target);
             }
+            // Clipped views drawn again rather than shown from the pictures kept of them (0 while still).
+            state.counters["views_drawn"] = static_cast<double>(r.ui_views_drawn() - views_before);
         }
         SDL_DestroyRenderer(target);
         SDL_FreeSurface(surface);

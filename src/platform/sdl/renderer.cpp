@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <tuple>
+#include <typeinfo>
 
 #include "platform/events.h"
 #include "platform/sdl/raster.h"
@@ -227,6 +228,7 @@ SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::set_draw_path(DrawPath path) {
     path_ = path;
     world_pixels_.clear();  // drawn again whole
+    kept_ui_.clear();
 }
 
 SceneRenderer::DrawPath SceneRenderer::draw_path() const {
@@ -244,6 +246,7 @@ void SceneRenderer::draw(Scene& scene) {
         shape_outlines_.clear();
         tinted_.clear();
         world_pixels_.clear();
+        kept_ui_.clear();
         last_scene_ = &scene;
     }
     Frame f;
@@ -517,6 +520,66 @@ void SceneRenderer::rasterise_world(Scene& scene, const LayerView& v, int frame_
 
 // --- the UI
 
+namespace {
+
+// The window pixels (y down) a clip rectangle (y up) leaves to draw in.
+SDL_Rect pixel_clip(Rect clip, int h) {
+    const int x0 = static_cast<int>(std::floor(clip.x)), x1 = static_cast<int>(std::ceil(clip.right()));
+    const int y0 = static_cast<int>(std::floor(static_cast<float>(h) - clip.top()));
+    const int y1 = static_cast<int>(std::ceil(static_cast<float>(h) - clip.y));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The components of a UI object that drawing reads: the first enabled one of each kind.
+struct Drawn {
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    const Shadow* shadow = nullptr;
+    const Outline* outline = nullptr;
+    const Button* button = nullptr;
+};
+// What each kind of component is of these, found by dynamic_cast once per kind: a frame looks at every
+// component of every widget, and a cast for each of five types costs more than the drawing of many.
+struct KindOf {
+    const std::type_info* type;
+    std::uint8_t is;  // bits: image, text, shadow, outline, button
+};
+std::uint8_t kind_of(const Component& c) {
+    thread_local std::vector<KindOf> kinds;
+    const std::type_info& type = typeid(c);
+    for (const KindOf& k : kinds)
+        if (k.type == &type) return k.is;
+    const auto is = static_cast<std::uint8_t>((dynamic_cast<const Image*>(&c) ? 1 : 0) | (dynamic_cast<const Text*>(&c) ? 2 : 0) |
+                                              (dynamic_cast<const Shadow*>(&c) ? 4 : 0) | (dynamic_cast<const Outline*>(&c) ? 8 : 0) |
+                                              (dynamic_cast<const Button*>(&c) ? 16 : 0));
+    kinds.push_back({&type, is});
+    return is;
+}
+
+Drawn drawn_parts(const Node& o) {
+    Drawn d;
+    for (const auto& c : o.components()) {
+        if (!c->enabled) continue;
+        const std::uint8_t is = kind_of(*c);
+        if (is == 0) continue;
+        const Component* p = c.get();
+        if (!d.image && (is & 1)) d.image = dynamic_cast<const Image*>(p);
+        if (!d.text && (is & 2)) d.text = dynamic_cast<const Text*>(p);
+        if (!d.shadow && (is & 4)) d.shadow = dynamic_cast<const Shadow*>(p);
+        if (!d.outline && (is & 8)) d.outline = dynamic_cast<const Outline*>(p);
+        if (!d.button && (is & 16)) d.button = dynamic_cast<const Button*>(p);
+    }
+    return d;
+}
+
+bool inside(const Node* o, const Node* root) {
+    for (o = o->parent(); o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+}  // namespace
+
 void SceneRenderer::set_clip(Frame& f, Rect clip) {
     const bool whole = clip.x <= 0 && clip.y <= 0 && clip.right() >= static_cast<float>(f.w) &&
                        clip.top() >= static_cast<float>(f.h);
@@ -525,10 +588,7 @@ void SceneRenderer::set_clip(Frame& f, Rect clip) {
         f.clipped = false;
         return;
     }
-    const int x0 = static_cast<int>(std::floor(clip.x)), x1 = static_cast<int>(std::ceil(clip.right()));
-    const int y0 = static_cast<int>(std::floor(static_cast<float>(f.h) - clip.top()));
-    const int y1 = static_cast<int>(std::ceil(static_cast<float>(f.h) - clip.y));
-    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_Rect r = pixel_clip(clip, f.h);
     if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // nothing visible (an empty rectangle means "no clip" to SDL)
     if (f.clipped && std::memcmp(&r, &f.clip, sizeof r) == 0) return;
     f.painter->clip(&r);
@@ -540,63 +600,184 @@ void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
     collect_ui(scene, nodes_);
     const TextField* focused = scene.events().focused();
     typed_texts_.clear();
-    for (const UiNode& n : nodes_) {
+    ++ui_frame_;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const UiNode& n = nodes_[i];
         if (!n.layout) continue;
         const Node& o = *n.object;
-        // A field comes before its text in draw order: its text is typed text, shown as it stands.
-        if (const TextField* field = o.get<TextField>(); field && field->text_component)
-            typed_texts_.push_back(field->text_component);
+        note_field(o);
         if (n.clip.empty()) continue;
-        const Image* image = nullptr;
-        const Text* text = nullptr;
-        const Shadow* shadow = nullptr;
-        const Outline* outline = nullptr;
-        const Button* button = nullptr;
-        for (const auto& c : o.components()) {
-            if (!c->enabled) continue;
-            if (!image) image = dynamic_cast<const Image*>(c.get());
-            if (!text) text = dynamic_cast<const Text*>(c.get());
-            if (!shadow) shadow = dynamic_cast<const Shadow*>(c.get());
-            if (!outline) outline = dynamic_cast<const Outline*>(c.get());
-            if (!button) button = dynamic_cast<const Button*>(c.get());
-        }
-        if (!image && !text) continue;
-        set_clip(f, n.clip);
-        const TextField* field = focused && text && focused->text_component == text ? focused : nullptr;
-        const Color tint = button ? button->tint() : Color::white();
-        const SDL_FRect r = to_window(n.rect, f.h);
-
-        // Shadow, then the outline's four copies, then the graphic itself.
-        struct Effect {
-            Color color;
-            bool graphic_alpha;
-            Vec2 offset;  // window pixels, y down
-        };
-        Effect effects[5];
-        int count = 0;
-        if (shadow)
-            effects[count++] = {shadow->color, shadow->use_alpha,
-                                {shadow->offset.x * n.scale.x, -shadow->offset.y * n.scale.y}};
-        if (outline) {
-            const Vec2 d{outline->offset.x * n.scale.x, outline->offset.y * n.scale.y};
-            for (Vec2 s : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}})
-                effects[count++] = {outline->color, outline->use_alpha, {d.x * s.x, d.y * s.y}};
-        }
-        for (int i = 0; i < count; ++i) {
-            const Effect& e = effects[i];
-            Color c = e.color;
-            if (image) {
-                if (e.graphic_alpha) c.a *= image->color.a * tint.a;
-                draw_image(f, *image, {r.x + e.offset.x, r.y + e.offset.y, r.w, r.h}, c);
-            } else {
-                if (e.graphic_alpha) c.a *= text->color.a;
-                draw_text(f, *text, n, e.offset, &c, nullptr);
-            }
-        }
-        if (image) draw_image(f, *image, r, times(image->color, tint));
-        if (text) draw_text(f, *text, n, {0, 0}, nullptr, field);
+        draw_node(f, n, focused);
+        // In the software path what a clipped view shows is kept as a picture while it stays the same.
+        if (f.pixels && !n.clip.intersect(n.rect).empty())
+            if (const ClipMask* m = o.get<ClipMask>(); m && m->enabled) i = draw_clipped(f, i, focused);
     }
     if (f.clipped) f.painter->clip(nullptr);
+    std::erase_if(kept_ui_, [this](const auto& k) { return k.second.frame != ui_frame_; });
+}
+
+void SceneRenderer::note_field(const Node& o) {
+    // A field comes before its text in draw order: its text is typed text, shown as it stands.
+    if (const TextField* field = o.get<TextField>(); field && field->text_component)
+        typed_texts_.push_back(field->text_component);
+}
+
+std::size_t SceneRenderer::draw_clipped(Frame& f, std::size_t at, const TextField* focused) {
+    const UiNode& view = nodes_[at];
+    std::size_t end = at + 1;
+    while (end < nodes_.size() && inside(nodes_[end].object, view.object)) ++end;
+    if (end == at + 1) return at;
+    // The pixels its content can reach: its clip, within the frame.
+    const SDL_Rect c = pixel_clip(view.clip.intersect(view.rect), f.h);
+    const int x0 = std::max(0, c.x), y0 = std::max(0, c.y);
+    const int x1 = std::min(f.w, c.x + c.w), y1 = std::min(f.h, c.y + c.h);
+    if (x0 >= x1 || y0 >= y1) return at;
+    const PixelTarget area = f.pixels->clipped(x0, y0, x1 - x0, y1 - y0);
+
+    // What the content shows, in a number; the shapes its images fill are kept with the picture, so that
+    // a shape's address stands for that shape while the picture is kept.
+    const SpriteSet& set = f.scene->sprites();
+    bool keepable = true;
+    shapes_.clear();
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    h = fnv(h, area.x0);
+    h = fnv(h, area.y0);
+    h = fnv(h, area.width);
+    h = fnv(h, area.height);
+    h = fnv(h, f.h);
+    const std::size_t typed_before = typed_texts_.size();
+    for (std::size_t i = at + 1; i < end; ++i) {
+        const UiNode& n = nodes_[i];
+        h = fnv(h, i - at);
+        if (!n.layout) continue;
+        const Node& o = *n.object;
+        if (const TextField* field = o.get<TextField>(); field && field->text_component) {
+            h = fnv(h, field->text_component);
+            if (field == focused) keepable = false;  // its caret blinks
+        }
+        note_field(o);
+        if (n.clip.empty()) continue;
+        const Drawn d = drawn_parts(o);
+        if (!d.image && !d.text) continue;
+        h = fnv(h, n.rect);
+        h = fnv(h, n.clip);
+        h = fnv(h, n.scale);
+        if (const Image* im = d.image) {
+            const Picture* p = set.get(im->sprite);
+            h = fnv(h, im->sprite);
+            h = fnv(h, p ? p->version : 0u);
+            h = fnv(h, im->color);
+            h = fnv(h, im->keep_aspect);
+            h = fnv(h, im->fill_kind);
+            h = fnv(h, im->fill_origin);
+            h = fnv(h, im->fill_clockwise);
+            h = fnv(h, im->fill_amount());
+            h = fnv(h, im->shape.get());
+            if (im->shape) shapes_.push_back(im->shape);
+        }
+        if (const Text* t = d.text) {
+            h = fnv(h, t);
+            h = fnv(h, t->text.data(), t->text.size());
+            h = fnv(h, t->text.size());
+            h = fnv(h, t->color);
+            h = fnv(h, t->font_size);
+            h = fnv(h, t->alignment);
+            h = fnv(h, t->wrap);
+            h = fnv(h, t->markup);
+            // Typed by a field outside the view (one inside it is in the number already).
+            h = fnv(h, std::find(typed_texts_.begin(), typed_texts_.begin() + static_cast<std::ptrdiff_t>(typed_before), t) !=
+                           typed_texts_.begin() + static_cast<std::ptrdiff_t>(typed_before));
+            if (focused && focused->text_component == t) keepable = false;
+        }
+        h = fnv(h, d.button ? d.button->tint() : Color::white());
+        if (d.shadow) {
+            h = fnv(h, d.shadow->color);
+            h = fnv(h, d.shadow->offset);
+            h = fnv(h, d.shadow->use_alpha);
+        }
+        if (d.outline) {
+            h = fnv(h, d.outline->color);
+            h = fnv(h, d.outline->offset);
+            h = fnv(h, d.outline->use_alpha);
+        }
+    }
+    typed_texts_.resize(typed_before);  // noted again as the content is drawn
+
+    KeptUi& k = kept_ui_[view.object];
+    k.frame = ui_frame_;
+    const auto row_bytes = static_cast<std::size_t>(area.width) * 4;
+    auto same_under = [&] {
+        for (int y = 0; y < area.height; ++y)
+            if (std::memcmp(area.row(y), k.under.data() + static_cast<std::ptrdiff_t>(y) * area.width, row_bytes) != 0) return false;
+        return true;
+    };
+    auto copy = [&](std::vector<std::uint32_t>& to) {
+        to.resize(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+        for (int y = 0; y < area.height; ++y)
+            std::memcpy(to.data() + static_cast<std::ptrdiff_t>(y) * area.width, area.row(y), row_bytes);
+    };
+    if (keepable && k.kept && k.fingerprint == h && same_under()) {
+        // The same content over the same pixels: the same picture.
+        for (int y = 0; y < area.height; ++y)
+            std::memcpy(area.row(y), k.drawn.data() + static_cast<std::ptrdiff_t>(y) * area.width, row_bytes);
+        for (std::size_t i = at + 1; i < end; ++i)
+            if (nodes_[i].layout) note_field(*nodes_[i].object);
+        return end - 1;
+    }
+    if (keepable) copy(k.under);
+    for (std::size_t i = at + 1; i < end; ++i) {
+        const UiNode& n = nodes_[i];
+        if (!n.layout) continue;
+        note_field(*n.object);
+        if (!n.clip.empty()) draw_node(f, n, focused);
+    }
+    ++ui_views_drawn_;
+    k.kept = keepable;
+    if (!keepable) return end - 1;
+    copy(k.drawn);
+    k.fingerprint = h;
+    k.shapes.swap(shapes_);
+    return end - 1;
+}
+
+void SceneRenderer::draw_node(Frame& f, const UiNode& n, const TextField* focused) {
+    const Drawn d = drawn_parts(*n.object);
+    const Image* image = d.image;
+    const Text* text = d.text;
+    if (!image && !text) return;
+    set_clip(f, n.clip);
+    const TextField* field = focused && text && focused->text_component == text ? focused : nullptr;
+    const Color tint = d.button ? d.button->tint() : Color::white();
+    const SDL_FRect r = to_window(n.rect, f.h);
+
+    // Shadow, then the outline's four copies, then the graphic itself.
+    struct Effect {
+        Color color;
+        bool graphic_alpha;
+        Vec2 offset;  // window pixels, y down
+    };
+    Effect effects[5];
+    int count = 0;
+    if (const Shadow* shadow = d.shadow)
+        effects[count++] = {shadow->color, shadow->use_alpha, {shadow->offset.x * n.scale.x, -shadow->offset.y * n.scale.y}};
+    if (const Outline* outline = d.outline) {
+        const Vec2 o{outline->offset.x * n.scale.x, outline->offset.y * n.scale.y};
+        for (Vec2 s : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}})
+            effects[count++] = {outline->color, outline->use_alpha, {o.x * s.x, o.y * s.y}};
+    }
+    for (int i = 0; i < count; ++i) {
+        const Effect& e = effects[i];
+        Color c = e.color;
+        if (image) {
+            if (e.graphic_alpha) c.a *= image->color.a * tint.a;
+            draw_image(f, *image, {r.x + e.offset.x, r.y + e.offset.y, r.w, r.h}, c);
+        } else {
+            if (e.graphic_alpha) c.a *= text->color.a;
+            draw_text(f, *text, n, e.offset, &c, nullptr);
+        }
+    }
+    if (image) draw_image(f, *image, r, times(image->color, tint));
+    if (text) draw_text(f, *text, n, {0, 0}, nullptr, field);
 }
 
 const std::vector<std::uint32_t>& SceneRenderer::outline_of(const std::shared_ptr<const Shape>& shape) {

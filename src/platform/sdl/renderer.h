@@ -13,6 +13,9 @@
 //     view are rasterised (the layer stands within half a pixel of the camera). The layer is a ring
 //     in both directions: a move shifts where the window starts in it, not its pixels, and the strips
 //     that came into view take the place of those that left it. Meshes out of view are passed over.
+//     What a clipped view (an object with a ClipMask) shows over its pixels is kept as a picture too:
+//     while its content and the pixels under it stay the same (a number made of everything its
+//     widgets draw, and the pixels compared), the picture is copied in instead of drawing the content.
 #pragma once
 
 #include <SDL.h>
@@ -55,6 +58,9 @@ public:
     // Times the software path rasterised the map: its whole kept layer, or a strip of it that came into
     // view as the camera moved.
     std::uint64_t world_rasterised() const { return world_rasterised_; }
+    // Times the software path drew the content of a clipped view (an object with a ClipMask) instead of
+    // showing the picture it kept of it.
+    std::uint64_t ui_views_drawn() const { return ui_views_drawn_; }
 
 private:
     struct Frame;
@@ -75,6 +81,11 @@ private:
     // of such a frame (or all of it).
     void rasterise_world(Scene& scene, const LayerView& view, int frame_w, int frame_h, const PixelTarget& target);
     void draw_ui(Scene& scene, Frame& f);
+    void note_field(const Node& o);
+    void draw_node(Frame& f, const UiNode& n, const TextField* focused);
+    // Draws the content of the clipped view nodes_[at] (the nodes after it in its subtree), or shows the
+    // picture kept of it; returns the index of its last node.
+    std::size_t draw_clipped(Frame& f, std::size_t at, const TextField* focused);
     void set_clip(Frame& f, Rect clip);
     void draw_image(Frame& f, const Image& image, SDL_FRect r, Color color);
     void draw_text(Frame& f, const Text& text, const UiNode& node, Vec2 offset, const Color* effect,
@@ -119,6 +130,20 @@ private:
     LayerView layer_view_;                  // and the view it shows it for
     int layer_x_ = 0, layer_y_ = 0;         // where the window's top-left pixel lies in the layer's ring
     std::uint64_t world_rasterised_ = 0;
+
+    // Software path: what each clipped view's content showed when last drawn, kept while it and the
+    // pixels under it stay the same (a list, a zoomed map in a panel).
+    struct KeptUi {
+        std::uint64_t frame = 0;        // the last frame that drew the view
+        bool kept = false;
+        std::uint64_t fingerprint = 0;  // of the content
+        std::vector<std::uint32_t> under, drawn;  // the view's pixels before and after its content
+        std::vector<std::shared_ptr<const Shape>> shapes;
+    };
+    std::unordered_map<const Node*, KeptUi> kept_ui_;
+    std::uint64_t ui_frame_ = 0;
+    std::uint64_t ui_views_drawn_ = 0;
+    std::vector<std::shared_ptr<const Shape>> shapes_;
 
     // Scratch, kept between frames to avoid reallocations.
     std::vector<SpriteNode> sprites_;

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,87 @@ TEST_F(BackendTest, SoftwareMapLayerIsRedrawnOnlyWhenItChanges) {
     other.land->color = Color::rgb(kHill);
     s = drawn(other.scene);
     EXPECT_TRUE(near(pixel(s.get(), 140, 180), rgb(kHill)));
+}
+
+// A clipped view over the map: its content (a label, an image, a widget, a field, on a scrolled
+// content object) is drawn again when something in it or under it changes, and otherwise shown from the
+// picture kept of it, which is the picture drawing it gives.
+TEST_F(BackendTest, AClippedViewIsDrawnAgainOnlyWhenItsContentOrWhatLiesUnderItChanges) {
+    TestScene t;
+    Scene& s = t.scene;
+    t.field->deactivate();
+    Node* canvas = s.create("Front");
+    canvas->add<Canvas>()->design_size = {640, 360};
+    canvas->add<Layout>();
+    // Over the land square (window pixels 50..230 x 90..270), the sea shows through its translucent colour.
+    Node* view = widget(s, canvas, {100, 130, 220, 120}, kPanel);
+    view->add<ClipMask>();
+    auto* scroll = view->add<ScrollView>();
+    scroll->horizontal = scroll->vertical = false;
+    Node* content = create_ui(s, "Content", view);
+    Layout* view_place = view->get<Layout>();
+    Layout* content_place = content->get<Layout>();
+    Image* view_image = view->get<Image>();
+    ASSERT_TRUE(view_place && content_place && view_image);
+    view_image->color.a = 0.6f;
+    content_place->stretch();
+    scroll->content = content_place;
+    Node* box = widget(s, content, {10, 10, 80, 40}, kGreen);
+    Text* label = text_in(s, box, "Gold", 24, Color::rgb(kGold), TextAlign::Left);
+    Image* swatch = widget(s, content, {120, 60, 60, 50}, kBlue)->get<Image>();
+    ASSERT_TRUE(swatch);
+    Node* shown = widget(s, content, {150, -20, 60, 40}, kMagenta);  // cut by the view's bottom edge
+    Node* entry = widget(s, content, {10, 70, 90, 30}, 0xFFFFFF);
+    auto* field = entry->add<TextField>();
+    field->text_component = text_in(s, entry, "", 18, Color::black(), TextAlign::Left);
+    Text* elsewhere = text_in(s, widget(s, canvas, {400, 300, 200, 40}, kPanel), "Away", 24, Color::white(), TextAlign::Left);
+
+    renderer->set_draw_path(SceneRenderer::DrawPath::Software);
+    drawn(s);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::uint64_t drawn;  // times the view's content is drawn in the frame after the change
+    } cases[] = {
+        {"nothing", [] {}, 0},
+        {"a label's text", [&] { label->text = "Lead"; }, 1},
+        {"an image's colour", [&] { swatch->color = Color::rgb(kHill); }, 1},
+        {"a scroll", [&] { content_place->offset.y += 7; }, 1},
+        {"a widget hidden", [&] { shown->set_active(false); }, 1},
+        {"the widget shown again", [&] { shown->set_active(true); }, 1},
+        {"a label outside the view", [&] { elsewhere->text = "Far away"; }, 0},
+        {"the map under the view", [&] { t.land->color = Color::rgb(kHill); }, 1},
+        {"the view moved", [&] { view_place->offset.x += 3; }, 1},
+        {"the view's own colour", [&] { view_image->color = Color::rgb(kBlue).with_alpha(0.5f); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        std::uint64_t before = renderer->ui_views_drawn();
+        const SurfacePtr kept = drawn(s);
+        EXPECT_EQ(renderer->ui_views_drawn(), before + c.drawn);
+        // A renderer that has kept nothing draws the same picture.
+        SurfacePtr plain;
+        {
+            SceneRenderer fresh(window->renderer(), *fonts);
+            fresh.set_draw_path(SceneRenderer::DrawPath::Software);
+            fresh.draw(s);
+            EXPECT_EQ(fresh.ui_views_drawn(), 2u);  // this view and the scroll view of the test scene
+            plain = read_pixels(window->renderer());
+        }
+        ASSERT_TRUE(kept && plain);
+        EXPECT_EQ(std::memcmp(kept->pixels, plain->pixels, static_cast<std::size_t>(kept->pitch) * 360), 0);
+        // A frame after it with nothing changed is shown from the kept picture.
+        before = renderer->ui_views_drawn();
+        const SurfacePtr still = drawn(s);
+        EXPECT_EQ(renderer->ui_views_drawn(), before);
+        EXPECT_EQ(std::memcmp(kept->pixels, still->pixels, static_cast<std::size_t>(kept->pitch) * 360), 0);
+    }
+    // A focused field in the view: its caret blinks, so the view is drawn every frame.
+    field->activate();
+    const std::uint64_t before = renderer->ui_views_drawn();
+    for (int i = 0; i < 3; ++i) drawn(s);
+    EXPECT_EQ(renderer->ui_views_drawn(), before + 3);
 }
 
 TEST_F(BackendTest, OneFrameRunsInputTapsUpdatesTasksThenDraws) {
