@@ -542,7 +542,7 @@ struct Drawn {
 // component of every widget, and a cast for each of five types costs more than the drawing of many.
 struct KindOf {
     const std::type_info* type;
-    std::uint8_t is;  // bits: image, text, shadow, outline, button
+    std::uint8_t is;  // bits: image, text, shadow, outline, button, field, clip mask
 };
 std::uint8_t kind_of(const Component& c) {
     thread_local std::vector<KindOf> kinds;
@@ -551,7 +551,9 @@ std::uint8_t kind_of(const Component& c) {
         if (k.type == &type) return k.is;
     const auto is = static_cast<std::uint8_t>((dynamic_cast<const Image*>(&c) ? 1 : 0) | (dynamic_cast<const Text*>(&c) ? 2 : 0) |
                                               (dynamic_cast<const Shadow*>(&c) ? 4 : 0) | (dynamic_cast<const Outline*>(&c) ? 8 : 0) |
-                                              (dynamic_cast<const Button*>(&c) ? 16 : 0));
+                                              (dynamic_cast<const Button*>(&c) ? 16 : 0) |
+                                              (dynamic_cast<const TextField*>(&c) ? 32 : 0) |
+                                              (dynamic_cast<const ClipMask*>(&c) ? 64 : 0));
     kinds.push_back({&type, is});
     return is;
 }
@@ -571,6 +573,16 @@ Drawn drawn_parts(const Node& o) {
     }
     return d;
 }
+
+// The first component of a kind (Node::get, enabled or not).
+template <class T>
+const T* first_of(const Node& o, std::uint8_t bit) {
+    for (const auto& c : o.components())
+        if (kind_of(*c) & bit) return dynamic_cast<const T*>(c.get());
+    return nullptr;
+}
+const TextField* field_of(const Node& o) { return first_of<TextField>(o, 32); }
+const ClipMask* clip_mask_of(const Node& o) { return first_of<ClipMask>(o, 64); }
 
 bool inside(const Node* o, const Node* root) {
     for (o = o->parent(); o; o = o->parent())
@@ -610,7 +622,7 @@ void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
         draw_node(f, n, focused);
         // In the software path what a clipped view shows is kept as a picture while it stays the same.
         if (f.pixels && !n.clip.intersect(n.rect).empty())
-            if (const ClipMask* m = o.get<ClipMask>(); m && m->enabled) i = draw_clipped(f, i, focused);
+            if (const ClipMask* m = clip_mask_of(o); m && m->enabled) i = draw_clipped(f, i, focused);
     }
     if (f.clipped) f.painter->clip(nullptr);
     std::erase_if(kept_ui_, [this](const auto& k) { return k.second.frame != ui_frame_; });
@@ -618,8 +630,7 @@ void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
 
 void SceneRenderer::note_field(const Node& o) {
     // A field comes before its text in draw order: its text is typed text, shown as it stands.
-    if (const TextField* field = o.get<TextField>(); field && field->text_component)
-        typed_texts_.push_back(field->text_component);
+    if (const TextField* field = field_of(o); field && field->text_component) typed_texts_.push_back(field->text_component);
 }
 
 std::size_t SceneRenderer::draw_clipped(Frame& f, std::size_t at, const TextField* focused) {
@@ -651,7 +662,7 @@ std::size_t SceneRenderer::draw_clipped(Frame& f, std::size_t at, const TextFiel
         h = fnv(h, i - at);
         if (!n.layout) continue;
         const Node& o = *n.object;
-        if (const TextField* field = o.get<TextField>(); field && field->text_component) {
+        if (const TextField* field = field_of(o); field && field->text_component) {
             h = fnv(h, field->text_component);
             if (field == focused) keepable = false;  // its caret blinks
         }
