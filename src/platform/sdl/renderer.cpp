@@ -215,6 +215,7 @@ struct SceneRenderer::Frame {
     int w = 0, h = 0;
     bool clipped = false;
     SDL_Rect clip{};
+    std::uint64_t world_content = 0;  // software path: the map layer's fingerprint
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
@@ -229,6 +230,7 @@ void SceneRenderer::set_draw_path(DrawPath path) {
     path_ = path;
     world_pixels_.clear();  // drawn again whole
     kept_ui_.clear();
+    kept_frame_.kept = false;
 }
 
 SceneRenderer::DrawPath SceneRenderer::draw_path() const {
@@ -247,6 +249,7 @@ void SceneRenderer::draw(Scene& scene) {
         tinted_.clear();
         world_pixels_.clear();
         kept_ui_.clear();
+        kept_frame_.kept = false;
         last_scene_ = &scene;
     }
     Frame f;
@@ -259,8 +262,10 @@ void SceneRenderer::draw(Scene& scene) {
         RendererPainter painter(renderer_, pictures_, vertices_);
         f.painter = &painter;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        collect_sprites(scene, sprites_);
+        collect_ui(scene, nodes_);
         draw_world(scene, f);
-        draw_ui(scene, f);
+        draw_ui(scene, f, 0);
         SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
         if (!frame_texture_ || frame_w_ != f.w || frame_h_ != f.h) {
@@ -281,8 +286,11 @@ void SceneRenderer::draw(Scene& scene) {
             SoftwarePainter painter(target);
             f.painter = &painter;
             f.pixels = &target;
-            draw_world(scene, f);
-            draw_ui(scene, f);
+            collect_sprites(scene, sprites_);
+            collect_ui(scene, nodes_);
+            const std::size_t from = start_from_kept_frame(scene, f);
+            if (from == 0) draw_world(scene, f);
+            draw_ui(scene, f, from);
             // The frame's alpha is not shown: the window is opaque.
             SDL_UnlockTexture(frame_texture_.get());
             SDL_RenderCopy(renderer_, frame_texture_.get(), nullptr, nullptr);
@@ -295,7 +303,6 @@ void SceneRenderer::draw(Scene& scene) {
 
 void SceneRenderer::draw_world(Scene& scene, Frame& f) {
     Camera* cam = scene.main_camera();
-    collect_sprites(scene, sprites_);
     if (f.pixels) {
         // The map is drawn into a kept layer, which is the frame's background: copied in whole (black
         // without a camera). It is rasterised again when what it shows changed, and when only the camera
@@ -306,7 +313,7 @@ void SceneRenderer::draw_world(Scene& scene, Frame& f) {
             return;
         }
         const LayerView view = layer_view(*cam, f.h);
-        const std::uint64_t content = world_fingerprint(scene, *cam, f);
+        const std::uint64_t content = f.world_content;
         const std::size_t size = static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h);
         const long dx = view.px - layer_view_.px, dy = view.py - layer_view_.py;
         if (world_pixels_.size() != size || content != layer_fingerprint_ || std::labs(dx) >= f.w || std::labs(dy) >= f.h) {
@@ -608,12 +615,148 @@ void SceneRenderer::set_clip(Frame& f, Rect clip) {
     f.clipped = true;
 }
 
-void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
-    collect_ui(scene, nodes_);
+std::size_t SceneRenderer::start_from_kept_frame(Scene& scene, Frame& f) {
+    // What the map shows and where, then each UI object's drawing, in numbers: prefix_[i] stands for the
+    // frame's pixels once the map and the first i objects are drawn.
+    std::uint64_t world = 0x84222325cbf29ce4ull;
+    if (const Camera* cam = scene.main_camera()) {
+        f.world_content = world_fingerprint(scene, *cam, f);
+        const LayerView v = layer_view(*cam, f.h);
+        world = fnv(fnv(fnv(world, f.world_content), v.px), v.py);
+    }
+    world = fnv(fnv(world, f.w), f.h);
+    print_ui(scene);
+    prefix_.resize(nodes_.size() + 1);
+    prefix_[0] = world;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) prefix_[i + 1] = fnv(prefix_[i], node_prints_[i]);
+
+    // How far this frame draws what the last one did. The frame is kept as far as it draws what the
+    // last two did (when it draws all that the last one did, all of it): a change at one object, or
+    // among the objects of one view, frame after frame leaves the frames starting from the picture
+    // kept before it.
+    std::size_t same = 0;
+    while (same < prefix_.size() && same < last_prefix_.size() && prefix_[same] == last_prefix_[same]) ++same;
+    const std::size_t stable = same == prefix_.size() ? same : std::min(same, last_same_);
+    last_same_ = same;
+    last_prefix_ = prefix_;
+    std::size_t from = 0;
+    if (kept_frame_.kept && kept_frame_.count < prefix_.size() && prefix_[kept_frame_.count] == kept_frame_.print &&
+        kept_frame_.pixels.size() == static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h)) {
+        const PixelTarget& t = *f.pixels;
+        for (int y = 0; y < t.height; ++y)
+            std::memcpy(t.row(y), kept_frame_.pixels.data() + static_cast<std::ptrdiff_t>(y) * f.w, static_cast<std::size_t>(f.w) * 4);
+        from = kept_frame_.count;
+    }
+    // Not within a clipped view: the frame is kept before it, and the view keeps its own picture.
+    std::size_t at = stable > 1 ? stable - 1 : 0;
+    if (at < nodes_.size()) at = view_of_[at];
+    keep_at_ = at > from ? at : kNoKeep;
+    ui_drawn_from_ = from;
+    return from;
+}
+
+void SceneRenderer::keep_frame(const Frame& f, std::size_t count) {
+    const PixelTarget& t = *f.pixels;
+    kept_frame_.pixels.resize(static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h));
+    for (int y = 0; y < t.height; ++y)
+        std::memcpy(kept_frame_.pixels.data() + static_cast<std::ptrdiff_t>(y) * f.w, t.row(y), static_cast<std::size_t>(f.w) * 4);
+    kept_frame_.count = count;
+    kept_frame_.print = prefix_[count];
+    kept_frame_.kept = true;
+    kept_frame_.shapes.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        if (node_images_[i] && node_images_[i]->shape) kept_frame_.shapes.push_back(node_images_[i]->shape);
+    keep_at_ = kNoKeep;
+}
+
+void SceneRenderer::print_ui(Scene& scene) {
+    const TextField* focused = scene.events().focused();
+    const SpriteSet& set = scene.sprites();
+    const bool caret_shown = std::fmod(scene.time(), 1.0) < 0.5;
+    node_prints_.resize(nodes_.size());
+    node_images_.assign(nodes_.size(), nullptr);
+    view_of_.resize(nodes_.size());
+    typed_texts_.clear();
+    std::size_t view = kNoKeep;  // the outermost clipped view the objects lie in
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const UiNode& n = nodes_[i];
+        if (view != kNoKeep && !inside(n.object, nodes_[view].object)) view = kNoKeep;
+        view_of_[i] = view == kNoKeep ? i : view;
+        if (view == kNoKeep && n.layout)
+            if (const ClipMask* m = clip_mask_of(*n.object); m && m->enabled) view = i;
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        if (n.layout) {
+            const Node& o = *n.object;
+            if (const TextField* field = field_of(o); field && field->text_component) {
+                h = fnv(h, field->text_component);
+                typed_texts_.push_back(field->text_component);
+            }
+            const Drawn d = n.clip.empty() ? Drawn{} : drawn_parts(o);
+            if (d.image || d.text) {
+                h = fnv(h, n.rect);
+                h = fnv(h, n.clip);
+                h = fnv(h, n.scale);
+            }
+            if (const Image* im = d.image) {
+                const Picture* p = set.get(im->sprite);
+                h = fnv(h, im->sprite);
+                h = fnv(h, p ? p->version : 0u);
+                h = fnv(h, im->color);
+                h = fnv(h, im->keep_aspect);
+                h = fnv(h, im->fill_kind);
+                h = fnv(h, im->fill_origin);
+                h = fnv(h, im->fill_clockwise);
+                h = fnv(h, im->fill_amount());
+                // A shape's address stands for the shape while a picture that shows it holds it.
+                h = fnv(h, im->shape.get());
+                node_images_[i] = im;
+            }
+            if (const Text* t = d.text) {
+                h = fnv(h, t->text.data(), t->text.size());
+                h = fnv(h, t->text.size());
+                h = fnv(h, t->color);
+                h = fnv(h, t->font_size);
+                h = fnv(h, t->alignment);
+                h = fnv(h, t->wrap);
+                h = fnv(h, t->markup);
+                h = fnv(h, std::find(typed_texts_.begin(), typed_texts_.end(), t) != typed_texts_.end());
+                if (focused && focused->text_component == t) {
+                    // Its caret, shown half of every second.
+                    h = fnv(h, focused->caret());
+                    h = fnv(h, caret_shown);
+                }
+            }
+            if (d.image || d.text) {
+                h = fnv(h, d.button ? d.button->tint() : Color::white());
+                if (d.shadow) {
+                    h = fnv(h, d.shadow->color);
+                    h = fnv(h, d.shadow->offset);
+                    h = fnv(h, d.shadow->use_alpha);
+                }
+                if (d.outline) {
+                    h = fnv(h, d.outline->color);
+                    h = fnv(h, d.outline->offset);
+                    h = fnv(h, d.outline->use_alpha);
+                }
+            }
+        }
+        node_prints_[i] = h;
+    }
+    typed_texts_.clear();
+}
+
+void SceneRenderer::draw_ui(Scene& scene, Frame& f, std::size_t from) {
     const TextField* focused = scene.events().focused();
     typed_texts_.clear();
     ++ui_frame_;
-    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    // The objects the kept frame shows: their fields still make typed texts, their views stay kept.
+    for (std::size_t i = 0; i < from && i < nodes_.size(); ++i) {
+        if (!nodes_[i].layout) continue;
+        note_field(*nodes_[i].object);
+        if (auto k = kept_ui_.find(nodes_[i].object); k != kept_ui_.end()) k->second.frame = ui_frame_;
+    }
+    for (std::size_t i = from; i < nodes_.size(); ++i) {
+        if (f.pixels && i >= keep_at_) keep_frame(f, i);
         const UiNode& n = nodes_[i];
         if (!n.layout) continue;
         const Node& o = *n.object;
@@ -624,6 +767,7 @@ void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
         if (f.pixels && !n.clip.intersect(n.rect).empty())
             if (const ClipMask* m = clip_mask_of(o); m && m->enabled) i = draw_clipped(f, i, focused);
     }
+    if (f.pixels && keep_at_ <= nodes_.size()) keep_frame(f, nodes_.size());
     if (f.clipped) f.painter->clip(nullptr);
     std::erase_if(kept_ui_, [this](const auto& k) { return k.second.frame != ui_frame_; });
 }
@@ -634,6 +778,7 @@ void SceneRenderer::note_field(const Node& o) {
 }
 
 std::size_t SceneRenderer::draw_clipped(Frame& f, std::size_t at, const TextField* focused) {
+    // (In a kept view the objects' fields are noted as its content is drawn, or here when it is not.)
     const UiNode& view = nodes_[at];
     std::size_t end = at + 1;
     while (end < nodes_.size() && inside(nodes_[end].object, view.object)) ++end;
@@ -645,74 +790,14 @@ std::size_t SceneRenderer::draw_clipped(Frame& f, std::size_t at, const TextFiel
     if (x0 >= x1 || y0 >= y1) return at;
     const PixelTarget area = f.pixels->clipped(x0, y0, x1 - x0, y1 - y0);
 
-    // What the content shows, in a number; the shapes its images fill are kept with the picture, so that
-    // a shape's address stands for that shape while the picture is kept.
-    const SpriteSet& set = f.scene->sprites();
-    bool keepable = true;
-    shapes_.clear();
+    // What the content shows, in a number.
     std::uint64_t h = 0xcbf29ce484222325ull;
     h = fnv(h, area.x0);
     h = fnv(h, area.y0);
     h = fnv(h, area.width);
     h = fnv(h, area.height);
     h = fnv(h, f.h);
-    const std::size_t typed_before = typed_texts_.size();
-    for (std::size_t i = at + 1; i < end; ++i) {
-        const UiNode& n = nodes_[i];
-        h = fnv(h, i - at);
-        if (!n.layout) continue;
-        const Node& o = *n.object;
-        if (const TextField* field = field_of(o); field && field->text_component) {
-            h = fnv(h, field->text_component);
-            if (field == focused) keepable = false;  // its caret blinks
-        }
-        note_field(o);
-        if (n.clip.empty()) continue;
-        const Drawn d = drawn_parts(o);
-        if (!d.image && !d.text) continue;
-        h = fnv(h, n.rect);
-        h = fnv(h, n.clip);
-        h = fnv(h, n.scale);
-        if (const Image* im = d.image) {
-            const Picture* p = set.get(im->sprite);
-            h = fnv(h, im->sprite);
-            h = fnv(h, p ? p->version : 0u);
-            h = fnv(h, im->color);
-            h = fnv(h, im->keep_aspect);
-            h = fnv(h, im->fill_kind);
-            h = fnv(h, im->fill_origin);
-            h = fnv(h, im->fill_clockwise);
-            h = fnv(h, im->fill_amount());
-            h = fnv(h, im->shape.get());
-            if (im->shape) shapes_.push_back(im->shape);
-        }
-        if (const Text* t = d.text) {
-            h = fnv(h, t);
-            h = fnv(h, t->text.data(), t->text.size());
-            h = fnv(h, t->text.size());
-            h = fnv(h, t->color);
-            h = fnv(h, t->font_size);
-            h = fnv(h, t->alignment);
-            h = fnv(h, t->wrap);
-            h = fnv(h, t->markup);
-            // Typed by a field outside the view (one inside it is in the number already).
-            h = fnv(h, std::find(typed_texts_.begin(), typed_texts_.begin() + static_cast<std::ptrdiff_t>(typed_before), t) !=
-                           typed_texts_.begin() + static_cast<std::ptrdiff_t>(typed_before));
-            if (focused && focused->text_component == t) keepable = false;
-        }
-        h = fnv(h, d.button ? d.button->tint() : Color::white());
-        if (d.shadow) {
-            h = fnv(h, d.shadow->color);
-            h = fnv(h, d.shadow->offset);
-            h = fnv(h, d.shadow->use_alpha);
-        }
-        if (d.outline) {
-            h = fnv(h, d.outline->color);
-            h = fnv(h, d.outline->offset);
-            h = fnv(h, d.outline->use_alpha);
-        }
-    }
-    typed_texts_.resize(typed_before);  // noted again as the content is drawn
+    for (std::size_t i = at + 1; i < end; ++i) h = fnv(h, node_prints_[i]);
 
     KeptUi& k = kept_ui_[view.object];
     k.frame = ui_frame_;
@@ -727,7 +812,7 @@ std::size_t SceneRenderer::draw_clipped(Frame& f, std::size_t at, const TextFiel
         for (int y = 0; y < area.height; ++y)
             std::memcpy(to.data() + static_cast<std::ptrdiff_t>(y) * area.width, area.row(y), row_bytes);
     };
-    if (keepable && k.kept && k.fingerprint == h && same_under()) {
+    if (k.kept && k.fingerprint == h && same_under()) {
         // The same content over the same pixels: the same picture.
         for (int y = 0; y < area.height; ++y)
             std::memcpy(area.row(y), k.drawn.data() + static_cast<std::ptrdiff_t>(y) * area.width, row_bytes);
@@ -735,7 +820,7 @@ std::size_t SceneRenderer::draw_clipped(Frame& f, std::size_t at, const TextFiel
             if (nodes_[i].layout) note_field(*nodes_[i].object);
         return end - 1;
     }
-    if (keepable) copy(k.under);
+    copy(k.under);
     for (std::size_t i = at + 1; i < end; ++i) {
         const UiNode& n = nodes_[i];
         if (!n.layout) continue;
@@ -743,11 +828,13 @@ std::size_t SceneRenderer::draw_clipped(Frame& f, std::size_t at, const TextFiel
         if (!n.clip.empty()) draw_node(f, n, focused);
     }
     ++ui_views_drawn_;
-    k.kept = keepable;
-    if (!keepable) return end - 1;
     copy(k.drawn);
+    k.kept = true;
     k.fingerprint = h;
-    k.shapes.swap(shapes_);
+    // The shapes its images fill are held with the picture, so that their addresses stay theirs.
+    k.shapes.clear();
+    for (std::size_t i = at + 1; i < end; ++i)
+        if (node_images_[i] && node_images_[i]->shape) k.shapes.push_back(node_images_[i]->shape);
     return end - 1;
 }
 

@@ -16,6 +16,10 @@
 //     What a clipped view (an object with a ClipMask) shows over its pixels is kept as a picture too:
 //     while its content and the pixels under it stay the same (a number made of everything its
 //     widgets draw, and the pixels compared), the picture is copied in instead of drawing the content.
+//     And the frame itself: each UI object's drawing is summed up in a number, and the frame is kept
+//     as far as its objects (and the map under them) draw what they drew in the frames before; a frame
+//     whose first objects draw what the kept one shows starts from that picture and draws the rest.
+//     A still frame is one copy; a change draws the frame from the first object that changed on.
 #pragma once
 
 #include <SDL.h>
@@ -61,6 +65,9 @@ public:
     // Times the software path drew the content of a clipped view (an object with a ClipMask) instead of
     // showing the picture it kept of it.
     std::uint64_t ui_views_drawn() const { return ui_views_drawn_; }
+    // Of the last frame in the software path: how many UI objects in draw order it showed from the
+    // picture it kept of them and the map under them (0: the map and every object drawn).
+    std::size_t ui_drawn_from() const { return ui_drawn_from_; }
 
 private:
     struct Frame;
@@ -80,7 +87,14 @@ private:
     // Draws the map as the view shows it in a frame of frame_w x frame_h pixels into the target, a part
     // of such a frame (or all of it).
     void rasterise_world(Scene& scene, const LayerView& view, int frame_w, int frame_h, const PixelTarget& target);
-    void draw_ui(Scene& scene, Frame& f);
+    // Software path: the frame begins as the picture kept of its first objects while they are drawn as
+    // they were (their number, 0 when none); otherwise the map is drawn first.
+    std::size_t start_from_kept_frame(Scene& scene, Frame& f);
+    void keep_frame(const Frame& f, std::size_t count);
+    // node_prints_ of nodes_: what each object draws, in a number.
+    void print_ui(Scene& scene);
+    // Draws the UI objects from nodes_[from] on.
+    void draw_ui(Scene& scene, Frame& f, std::size_t from);
     void note_field(const Node& o);
     void draw_node(Frame& f, const UiNode& n, const TextField* focused);
     // Draws the content of the clipped view nodes_[at] (the nodes after it in its subtree), or shows the
@@ -143,7 +157,22 @@ private:
     std::unordered_map<const Node*, KeptUi> kept_ui_;
     std::uint64_t ui_frame_ = 0;
     std::uint64_t ui_views_drawn_ = 0;
-    std::vector<std::shared_ptr<const Shape>> shapes_;
+    // The frame once the map and its first `count` UI objects were drawn, while they draw the same.
+    struct KeptFrame {
+        bool kept = false;
+        std::size_t count = 0;
+        std::uint64_t print = 0;  // prefix_[count] then
+        std::vector<std::uint32_t> pixels;
+        std::vector<std::shared_ptr<const Shape>> shapes;
+    };
+    KeptFrame kept_frame_;
+    static constexpr std::size_t kNoKeep = static_cast<std::size_t>(-1);
+    std::size_t keep_at_ = kNoKeep;  // this frame keeps itself at this object
+    std::size_t ui_drawn_from_ = 0;
+    std::vector<std::uint64_t> node_prints_, prefix_, last_prefix_;
+    std::vector<const Image*> node_images_;
+    std::vector<std::size_t> view_of_;  // of nodes_: the outermost clipped view it lies in (itself if none)
+    std::size_t last_same_ = 0;
 
     // Scratch, kept between frames to avoid reallocations.
     std::vector<SpriteNode> sprites_;

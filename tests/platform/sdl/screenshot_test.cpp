@@ -429,11 +429,88 @@ TEST_F(BackendTest, AClippedViewIsDrawnAgainOnlyWhenItsContentOrWhatLiesUnderItC
         EXPECT_EQ(renderer->ui_views_drawn(), before);
         EXPECT_EQ(std::memcmp(kept->pixels, still->pixels, static_cast<std::size_t>(kept->pitch) * 360), 0);
     }
-    // A focused field in the view: its caret blinks, so the view is drawn every frame.
+    // A focused field in the view: drawn with its caret, then kept while the caret stands, and drawn
+    // again when it blinks (shown half of every second).
     field->activate();
-    const std::uint64_t before = renderer->ui_views_drawn();
-    for (int i = 0; i < 3; ++i) drawn(s);
-    EXPECT_EQ(renderer->ui_views_drawn(), before + 3);
+    auto same_as_fresh = [&](const SurfacePtr& kept) {
+        SceneRenderer fresh(window->renderer(), *fonts);
+        fresh.set_draw_path(SceneRenderer::DrawPath::Software);
+        fresh.draw(s);
+        const SurfacePtr plain = read_pixels(window->renderer());
+        return kept && plain && std::memcmp(kept->pixels, plain->pixels, static_cast<std::size_t>(kept->pitch) * 360) == 0;
+    };
+    const struct {
+        float step;  // seconds on the scene's clock before the frame
+        std::uint64_t drawn;
+    } blinks[] = {{0, 1}, {0, 0}, {0.3f, 0}, {0.3f, 1}, {0.3f, 0}, {0.5f, 1}};
+    for (const auto& b : blinks) {
+        SCOPED_TRACE(testing::Message() << "at " << s.time() + b.step << " s");
+        if (b.step > 0) s.step(Input{}, b.step);
+        const std::uint64_t before = renderer->ui_views_drawn();
+        EXPECT_TRUE(same_as_fresh(drawn(s)));
+        EXPECT_EQ(renderer->ui_views_drawn(), before + b.drawn);
+    }
+}
+
+// The frame itself is kept once it draws what the frame before it drew: the frames after it start from
+// that picture, as far as their objects draw what it shows, and are the pictures drawing them whole
+// gives.
+TEST_F(BackendTest, AFrameStartsFromThePictureKeptOfWhatItDrawsAsBefore) {
+    TestScene t;
+    Scene& s = t.scene;
+    t.field->deactivate();
+    renderer->set_draw_path(SceneRenderer::DrawPath::Software);
+    auto same_as_fresh = [&](const SurfacePtr& kept) {
+        SceneRenderer fresh(window->renderer(), *fonts);
+        fresh.set_draw_path(SceneRenderer::DrawPath::Software);
+        fresh.draw(s);
+        EXPECT_EQ(fresh.ui_drawn_from(), 0u);
+        const SurfacePtr plain = read_pixels(window->renderer());
+        return kept && plain && std::memcmp(kept->pixels, plain->pixels, static_cast<std::size_t>(kept->pitch) * 360) == 0;
+    };
+    // Frames 1 and 2 draw everything, the second keeps itself, the third is that picture.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(same_as_fresh(drawn(s)));
+        EXPECT_EQ(renderer->ui_drawn_from(), 0u);
+    }
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    const std::size_t all = renderer->ui_drawn_from();
+    EXPECT_GT(all, 10u);
+    // The title's label is the last object drawn.
+    auto* title = s.find("Canvas")->children().back()->children().back()->get<Text>();
+    ASSERT_TRUE(title);
+    // A label changed: the frame is drawn whole and kept as far as before the label, and the frames
+    // after it start from there while the label keeps changing.
+    title->text = "Silver";
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_EQ(renderer->ui_drawn_from(), 0u);
+    title->text = "Lead";
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_EQ(renderer->ui_drawn_from(), all - 1);  // everything but the label
+    title->text = "Iron";
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_EQ(renderer->ui_drawn_from(), all - 1);  // everything but the label
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_EQ(renderer->ui_drawn_from(), all);
+    // A change inside the scroll view, frame after frame: the frames start from the picture kept before
+    // the view, and the view is drawn again.
+    Image* content = nullptr;
+    for (Node* o : s.find("Canvas")->children())
+        if (o->get<ClipMask>()) content = o->children().front()->get<Image>();
+    ASSERT_TRUE(content);
+    for (unsigned colour : {kGreen, kBlue, kGold}) {
+        content->color = Color::rgb(colour);
+        const std::uint64_t views = renderer->ui_views_drawn();
+        EXPECT_TRUE(same_as_fresh(drawn(s)));
+        EXPECT_EQ(renderer->ui_views_drawn(), views + 1);
+    }
+    EXPECT_GT(renderer->ui_drawn_from(), 0u);
+    EXPECT_LT(renderer->ui_drawn_from(), all - 5);  // the view and what lies over it drawn
+    // The map moved (a whole pixel): every frame draws it and everything over it.
+    t.camera->node()->local_position += Vec3{0.05f, 0, 0};
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_EQ(renderer->ui_drawn_from(), 0u);
 }
 
 TEST_F(BackendTest, OneFrameRunsInputTapsUpdatesTasksThenDraws) {
