@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <tuple>
 #include <typeinfo>
 
@@ -178,11 +179,19 @@ private:
 
 class SoftwarePainter final : public Painter {
 public:
-    explicit SoftwarePainter(PixelTarget frame) : frame_(frame), t_(frame) {}
+    // A picture in a tint as straight-alpha pixels, made once (null: none kept for it).
+    using Tinted = std::function<const std::vector<std::uint32_t>*(const SpriteSet&, Sprite, const Bitmap&, Color)>;
+    SoftwarePainter(PixelTarget frame, Tinted tinted) : frame_(frame), t_(frame), tinted_(std::move(tinted)) {}
     void clip(const SDL_Rect* r) override { t_ = r ? frame_.clipped(r->x, r->y, r->w, r->h) : frame_; }
     void fill(const SDL_FRect& r, Color c) override { fill_rect(t_, to_rect(r), pack_argb(c)); }
-    void picture(const SpriteSet&, Sprite, const Bitmap& b, const SDL_FRect& dst, UvRect part, Color tint, bool flip_x,
-                 bool flip_y) override {
+    void picture(const SpriteSet& set, Sprite s, const Bitmap& b, const SDL_FRect& dst, UvRect part, Color tint,
+                 bool flip_x, bool flip_y) override {
+        // A whole picture comes back frame after frame in the same tint: tinted once, the same pixels.
+        if (part.u0 == 0 && part.v0 == 0 && part.u1 == 1 && part.v1 == 1)
+            if (const std::vector<std::uint32_t>* px = tinted_(set, s, b, tint)) {
+                if (!px->empty()) blit_argb_scaled(t_, px->data(), b.width, b.height, to_rect(dst), flip_x, flip_y);
+                return;
+            }
         blit_bitmap(t_, b, to_rect(dst), tint, flip_x, flip_y, part);
     }
     void radial(const SpriteSet&, Sprite, const Bitmap* b, const SDL_FRect& dst, Color tint, float start, float dir,
@@ -203,6 +212,7 @@ public:
 private:
     PixelTarget frame_;
     PixelTarget t_;
+    Tinted tinted_;
 };
 
 }  // namespace
@@ -283,7 +293,10 @@ void SceneRenderer::draw(Scene& scene) {
         int pitch = 0;
         if (frame_texture_ && SDL_LockTexture(frame_texture_.get(), nullptr, &pixels, &pitch) == 0) {
             const PixelTarget target{static_cast<std::uint32_t*>(pixels), f.w, f.h, pitch / 4};
-            SoftwarePainter painter(target);
+            SoftwarePainter painter(target, [this](const SpriteSet& set, Sprite s, const Bitmap& b, Color tint) {
+                const Picture* p = set.get(s);
+                return p && &p->bitmap == &b ? &tinted(s, *p, tint) : nullptr;
+            });
             f.painter = &painter;
             f.pixels = &target;
             collect_sprites(scene, sprites_);
@@ -510,19 +523,23 @@ void SceneRenderer::rasterise_world(Scene& scene, const LayerView& v, int frame_
             fill_outline(t, points_.data(), outline.edges.data(), outline.edges.size() / 2, pack_argb(n.renderer->color));
         } else {
             // Map sprites (markers, flags) come back frame after frame in the same colour: tinted once.
-            const std::uint64_t key = std::uint64_t{n.renderer->sprite.id()} << 32 | pack_argb(n.renderer->color);
-            if (tinted_.size() > 4096 && !tinted_.count(key)) tinted_.clear();  // colours that keep changing
-            Tinted& tinted = tinted_[key];
-            if (tinted.version != p->version || tinted.argb.empty()) {
-                tint_to_argb(p->bitmap, n.renderer->color, tinted.argb);
-                tinted.version = p->version;
-            }
+            const std::vector<std::uint32_t>& argb = tinted(n.renderer->sprite, *p, n.renderer->color);
             const Placed pl = place_bitmap(n, p->bitmap, to_px);
-            if (!tinted.argb.empty())
-                blit_argb_scaled(t, tinted.argb.data(), p->bitmap.width, p->bitmap.height, to_rect(pl.rect), pl.flip_x,
-                                 pl.flip_y);
+            if (!argb.empty())
+                blit_argb_scaled(t, argb.data(), p->bitmap.width, p->bitmap.height, to_rect(pl.rect), pl.flip_x, pl.flip_y);
         }
     }
+}
+
+const std::vector<std::uint32_t>& SceneRenderer::tinted(Sprite sprite, const Picture& p, Color color) {
+    const std::uint64_t key = std::uint64_t{sprite.id()} << 32 | pack_argb(color);
+    if (tinted_.size() > 4096 && !tinted_.count(key)) tinted_.clear();  // colours that keep changing
+    Tinted& t = tinted_[key];
+    if (t.version != p.version || t.argb.empty()) {
+        tint_to_argb(p.bitmap, color, t.argb);
+        t.version = p.version;
+    }
+    return t.argb;
 }
 
 // --- the UI

@@ -139,7 +139,8 @@ private:
         std::uint32_t version = 0;
         std::vector<std::uint32_t> argb;
     };
-    std::unordered_map<std::uint64_t, Tinted> tinted_;  // map sprites in their colours, by sprite and colour
+    std::unordered_map<std::uint64_t, Tinted> tinted_;  // pictures in their tints, by sprite and colour
+    const std::vector<std::uint32_t>& tinted(Sprite sprite, const Picture& p, Color color);
     std::uint64_t layer_fingerprint_ = 0;  // what the kept layer shows
     LayerView layer_view_;                  // and the view it shows it for
     int layer_x_ = 0, layer_y_ = 0;         // where the window's top-left pixel lies in the layer's ring
