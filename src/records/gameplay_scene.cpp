@@ -137,6 +137,7 @@ void (*const kPanelBuilders[])(GameplaySceneBuild&) = {
     build_world_map,     build_inbox_dialog,    build_country_panel, build_technology_tree, build_arcade_mode,
     build_attack_dialog, build_pause_panel,     build_settings_panel, build_save_slots,    build_advert_panel,
     build_vassal_chooser, build_turn_report, build_end_of_game_dialog, build_confirmation_dialog, build_information_dialog, build_game_notes,
+    build_arcade_links,
     build_your_turn_card, build_tutorial_layer, build_loading_panel, build_wait_panel,
 };
 

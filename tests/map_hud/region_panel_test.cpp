@@ -572,9 +572,10 @@ TEST(RegionPanelClose, EverythingGoesAndTheDimmedHirePanelGivesTheHudBack) {
 TEST(RegionPanelArcade, TheToolsOfEachTab) {
     World w;
     GamePlayScr& h = w.hub();
+    // The region panel's tools, 4 to 12 (0 to 3 are the HUD's).
     auto shown_tools = [&h] {
         std::vector<int> tools;
-        for (int k = 0; k < static_cast<int>(h.ARC_P_ADDI_Buttons.size()); ++k)
+        for (int k = 4; k < static_cast<int>(h.ARC_P_ADDI_Buttons.size()); ++k)
             if (on(h.ARC_P_ADDI_Buttons[static_cast<std::size_t>(k)])) tools.push_back(k);
         return tools;
     };

@@ -158,14 +158,3 @@ void MapHudHub::PAU_P_TabOn_Resume() {
     show(h.PAU_P_Main, false);
     back_to_hud(h);
 }
-
-void MapHudHub::ARC_P_TabOn_Buttons(int _WhatButton) {
-    GamePlayScr& h = hub();
-    if (_WhatButton == -2) {
-        show(h.ARC_P_Main, false);
-        show(h.PAU_P_Main, true);
-    } else if (_WhatButton == -1 && (h.ARC_P_WhereWasOpenedFrom == "M_UI" || h.ARC_P_WhereWasOpenedFrom == "PAU_P")) {
-        back_to_hud(h);
-        show(h.ARC_P_Main, false);
-    }
-}

@@ -322,7 +322,4 @@ struct MapHudHub : HubPart<MapHudHub> {
     void SAV_P_TabOn_Close();
     void SP_TabOn_Accept();
     void PAU_P_TabOn_Resume();
-    // The arcade panel's buttons: -1 back to the map (from wherever it was opened), -2 back to the pause
-    // panel.
-    void ARC_P_TabOn_Buttons(int _WhatButton);
 };

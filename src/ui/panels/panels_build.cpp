@@ -377,15 +377,5 @@ void build_technology_tree(GameplaySceneBuild& b) {
     h.TCK_P_Selected_MainP->set_active(false);
 }
 
-void build_arcade_mode(GameplaySceneBuild& b) {
-    GamePlayScr& h = b.hub;
-    h.ARC_P_Main = ui_panel(b, "ARC_P_Main");
-    Node* marks = ui_list_content(b, "Switches", h.ARC_P_Main, true);
-    h.ARC_P_Marks_Icons.clear();
-    for (int i = 0; i < b.values.arcade_switches; ++i)
-        h.ARC_P_Marks_Icons.push_back(ui_object(b, "Mark " + std::to_string(i), marks)->add<Image>());
-    h.ARC_P_Age_Marks = ui_marks(b, "Age", ui_box(b, "Ages", h.ARC_P_Main, {300, 48}, {0.5f, 0}, {0, 60}), 7);
-}
-
 void build_advert_panel(GameplaySceneBuild& b) { b.hub.ADS_P_Main = ui_panel(b, "ADS_P_Main"); }
 

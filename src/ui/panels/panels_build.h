@@ -10,8 +10,11 @@ void build_corner_panel(GameplaySceneBuild& b);
 void build_country_panel(GameplaySceneBuild& b);
 // The technology tree: one button per technology of each line.
 void build_technology_tree(GameplaySceneBuild& b);
-// Arcade mode: one mark per switch and one per age.
+// Arcade mode (arcade_panel_build.cpp): the panel with one switch and mark per switch and one button
+// and mark per age, the HUD's tools, and the handlers of the region panel's tools and the HUD's
+// arcade button. build_arcade_links, after the pause panel, binds the pause panel's arcade button.
 void build_arcade_mode(GameplaySceneBuild& b);
+void build_arcade_links(GameplaySceneBuild& b);
 // The game menu's panels (pause_panel_build.cpp). The pause panel: the game menu's buttons, the
 // display settings' options with their marks, the theme tables, and the HUD's pause button.
 void build_pause_panel(GameplaySceneBuild& b);

@@ -365,6 +365,21 @@ struct PanelsHub : HubPart<PanelsHub> {
     Images ARC_P_Marks_Icons;
     Images ARC_P_Age_Marks;  // one per age, in the order of the ages
     tabula::Node* ARC_P_ADDI_PAU_P_Title = nullptr;  // the title of the pause panel's arcade button
+    // The panel from the HUD ("M_UI": the region panel closed, the HUD hidden, the dimmed background
+    // shown) or from the pause panel ("PAU_P": the pause panel hidden); any other origin shows
+    // nothing. Every mark is set from its switch.
+    void ARC_P_DoOpen(tabula::Str _From);
+    // The pause panel's arcade button.
+    void PAU_P_TabOn_ArcadeMode();
+    // -2 back to the pause panel; -1 back to the map; 0..7 flip that switch (switch 0 shows or hides
+    // the tools, and refreshes the HUD when it comes on; 8..100 change nothing); 101..107 set the
+    // ages "2021", "1945", "1914", "1800", "1700", "400", "-200". Other codes do nothing.
+    void ARC_P_TabOn_Buttons(int _WhatButton);
+    // The editing tools by code: "IsPlayer", "SetGold", "SetFood", "SetRecruits", "ConquerRegion",
+    // "SwitchCountry", "UpgradesPlus", "UpgradesMinus", "GarrisonPlus", "GarrisonMinus", "DestroyAll",
+    // "RangPlus", "RangMinus". The region tools act only on a selected region or army, the rank tools
+    // only on a selected army or ship. Any other code does nothing.
+    void ARC_P_TabOn_AdditionalButtons(tabula::Str _Code);
 
     // --- Advert bonuses.
     int ADS_P_WatchedForThisSession = 0;
