@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -263,34 +264,47 @@ TEST(HostileSaves, RunningOutOfMemoryWhileReadingIsARefusal) {
 
 #if !defined(__SANITIZE_ADDRESS__)
 // The same under a limit of the process's address space, in a child process: the sanitizers reserve
-// their shadow memory as address space, so this one runs in the plain builds only.
-TEST(HostileSaves, ReadingUnderAnAddressSpaceLimitIsARefusal) {
+// their shadow memory as address space, so this one runs in the plain builds only. The child is a fresh
+// copy of this program that runs this test alone (marked by the environment): in a process that ran
+// other tests first, the heap they freed stays mapped and could hold the whole read within the limit.
+constexpr const char* kAddressLimitChild = "TABULA_TEST_ADDRESS_LIMIT_CHILD";
+
+// In the fresh copy: read a late game with room for a sixth of what it takes; the exit code says how it went.
+[[noreturn]] void read_under_address_limit() {
     const auto game = full_game::make(full_game::State::Late);
     const std::vector<std::uint8_t> bytes = SaveGame_ToBytes(*game);
+    long pages = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + 6 * kMB;
+    const rlimit r{limit, limit};
+    if (pages == 0 || setrlimit(RLIMIT_AS, &r) != 0) _exit(4);
+    try {
+        SaveGame_FromBytes(bytes);
+        _exit(2);  // read whole: the limit was no limit
+    } catch (const SaveFileError& e) {
+        _exit(std::string(e.what()).find("not enough memory") != std::string::npos ? 0 : 3);
+    } catch (...) {
+        _exit(5);
+    }
+}
+
+TEST(HostileSaves, ReadingUnderAnAddressSpaceLimitIsARefusal) {
+    if (std::getenv(kAddressLimitChild)) read_under_address_limit();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        long pages = 0;
-        if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
-            std::fclose(f);
-        }
-        // Room for a sixth of what the late game takes to read.
-        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + 6 * kMB;
-        const rlimit r{limit, limit};
-        if (pages == 0 || setrlimit(RLIMIT_AS, &r) != 0) _exit(4);
-        try {
-            SaveGame_FromBytes(bytes);
-            _exit(2);  // read whole: the limit was no limit
-        } catch (const SaveFileError& e) {
-            _exit(std::string(e.what()).find("not enough memory") != std::string::npos ? 0 : 3);
-        } catch (...) {
-            _exit(5);
-        }
+        setenv(kAddressLimitChild, "1", 1);
+        execl("/proc/self/exe", "test_records", "--gtest_filter=HostileSaves.ReadingUnderAnAddressSpaceLimitIsARefusal",
+              static_cast<char*>(nullptr));
+        _exit(6);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "the child died, status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: read whole, 3: another refusal, 4: no limit set, 5: another exception";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "2: read whole, 3: another refusal, 4: no limit set, 5: another exception, 6: no fresh copy started";
 }
 #endif
