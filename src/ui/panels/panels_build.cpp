@@ -404,5 +404,4 @@ void build_arcade_mode(GameplaySceneBuild& b) {
     h.ARC_P_Age_Marks = ui_marks(b, "Age", ui_box(b, "Ages", h.ARC_P_Main, {300, 48}, {0.5f, 0}, {0, 60}), 7);
 }
 
-void build_advert_panel(GameplaySceneBuild& b) { b.hub.ADS_P_Main = ui_panel(b, "ADS_P_Main"); }
 
