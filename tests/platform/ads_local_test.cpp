@@ -57,6 +57,13 @@ struct LocalAds {
     void run(double seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 100 + 0.5); i < n; ++i) stage->tasks().tick(0.01);
     }
+    // Initialised, an advert loaded, and shown.
+    void show_loaded() {
+        ads.initialize("game", false, &log);
+        ads.load("P", &log);
+        run(1);
+        ads.show("P", &log);
+    }
     void tap(const char* name) {
         tabula::Node& b = child(&child(ads.overlay(), "Shade"), name);
         ASSERT_TRUE(b.active()) << name;
@@ -107,10 +114,7 @@ TEST(LocalAds, ScriptedFailuresAndSilence) {
 TEST(LocalAds, TheOverlayCountsDownThenSkipOrCloseReports) {
     for (const bool skip : {true, false}) {
         LocalAds a;
-        a.ads.initialize("game", false, &a.log);
-        a.ads.load("P", &a.log);
-        a.run(1);
-        a.ads.show("P", &a.log);
+        a.show_loaded();
         ASSERT_NE(a.ads.overlay(), nullptr);
         const tabula::Canvas* canvas = a.ads.overlay()->get<tabula::Canvas>();
         EXPECT_TRUE(canvas && canvas->sort_order > 0);
@@ -141,10 +145,7 @@ TEST(LocalAds, TheOverlayCountsDownThenSkipOrCloseReports) {
 
 TEST(LocalAds, TheOverlayAndLateAnswersEndWithTheirScene) {
     LocalAds a;
-    a.ads.initialize("game", false, &a.log);
-    a.ads.load("P", &a.log);
-    a.run(1);
-    a.ads.show("P", &a.log);
+    a.show_loaded();
     ASSERT_NE(a.ads.overlay(), nullptr);
     {
         Log late;
