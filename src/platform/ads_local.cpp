@@ -140,7 +140,7 @@ void LocalAdService::show(std::string placement, AdListener* listener) {
     s->root->add<Canvas>()->sort_order = kOverlayOrder;
     Node* shade = ui_fill(*scene, "Shade", s->root);
     shade->add<Image>()->color = Color::rgb(0x000000);  // takes every tap under it
-    // The advert itself: a slowly changing field of colour.
+    // The advert itself: a plain field of colour.
     Image* picture = ui_image(*scene, "Advert", shade, {1280, 720}, Color::rgb(0x1E3C5A));
     picture->hit_target = false;
     s->countdown = ui_label(*scene, "Countdown", ui_box(*scene, "Countdown", shade, {160, 100}, {1, 1}, {-60, -40}), Color::rgb(0xFFFFFF),

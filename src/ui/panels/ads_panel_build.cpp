@@ -88,7 +88,7 @@ void build_advert_panel(GameplaySceneBuild& b) {
     using tabula::TextAlign;
 
     // Closing cross, top right.
-    Node* close = ui_button(b, "ADS_P_Button_Close", card, {80, 80}, {1, 1}, {-60, -60}, [&h] { h.ADS_P_TabOn_Buttons(-1); });
+    Node* close = ui_button(b, "ADS_P_Button_Close", card, {80, 80}, {1, 1}, {-30, -30}, [&h] { h.ADS_P_TabOn_Buttons(-1); });
     ui_button_colour(close, h.Col_UI_C_Buton_IcoBG_Red);
     Image* cross = ui_image(b, "Icon", close, {50, 50}, text);
     cross->sprite = ui_shape_sprite(b, "Advert panel: close", [](float x, float y) {
@@ -98,29 +98,29 @@ void build_advert_panel(GameplaySceneBuild& b) {
     cross->hit_target = false;
 
     // Views owned, top left.
-    t.ADS_P_Title_Viewings_T = text_box(b, "ADS_P_Title_Viewings_T", card, {360, 60}, {0, 1}, {230, -50}, kFontTitle, TextAlign::Left, text);
-    h.ADS_P_Viewings_Txt = text_box(b, "ADS_P_Viewings_Txt", card, {200, 60}, {0, 1}, {500, -50}, kFontTitle, TextAlign::Left,
+    t.ADS_P_Title_Viewings_T = text_box(b, "ADS_P_Title_Viewings_T", card, {260, 60}, {0, 1}, {60, -40}, kFontTitle, TextAlign::Left, text);
+    h.ADS_P_Viewings_Txt = text_box(b, "ADS_P_Viewings_Txt", card, {200, 60}, {0, 1}, {330, -40}, kFontTitle, TextAlign::Left,
                                     Color::rgb(0x0CA9DB));
     // The current stocks, top middle, each with its icon.
     const BonusPicture stock_pictures[] = {BonusPicture::Gold, BonusPicture::Food, BonusPicture::Recruits};
     const Color stock_colours[] = {h.Col_Resource_Gold, h.Col_Resource_Food, h.Col_Resource_Recruits};
     Text** stocks[] = {&h.ADS_P_Up_Gold_Txt, &h.ADS_P_Up_Food_Txt, &h.ADS_P_Up_Recruits_Txt};
     for (int i = 0; i < 3; ++i) {
-        const float x = 700 + 230.0f * static_cast<float>(i);
-        Image* icon = ui_image(b, "Stock icon " + std::to_string(i), card, {44, 44}, stock_colours[i], {0, 1}, {x, -50});
+        const float x = 640 + 240.0f * static_cast<float>(i);
+        Image* icon = ui_image(b, "Stock icon " + std::to_string(i), card, {44, 44}, stock_colours[i], {0, 1}, {x, -48});
         icon->sprite = bonus_sprite(b, stock_pictures[i]);
         icon->hit_target = false;
-        *stocks[i] = text_box(b, "Stock " + std::to_string(i), card, {170, 50}, {0, 1}, {x + 120, -50}, kFontBody, TextAlign::Left, text);
+        *stocks[i] = text_box(b, "Stock " + std::to_string(i), card, {170, 50}, {0, 1}, {x + 56, -45}, kFontBody, TextAlign::Left, text);
     }
 
     // The ten bonuses, two columns of five, with their title.
-    t.ADS_P_Title_Bonuses_T = text_box(b, "ADS_P_Title_Bonuses_T", card, {400, 50}, {0, 1}, {240, -130}, kFontBody, TextAlign::Left, text);
+    t.ADS_P_Title_Bonuses_T = text_box(b, "ADS_P_Title_Bonuses_T", card, {300, 50}, {0, 1}, {60, -130}, kFontBody, TextAlign::Left, text);
     h.ADS_P_Bonus_Buttons.assign(12, nullptr);
     h.ADS_P_Bonus_BGs.assign(12, nullptr);
     h.ADS_P_Bonus_Icons.assign(12, tabula::Sprite());
     for (int code = 2; code <= 11; ++code) {
         const int k = code - 2;
-        const float x = 110 + 150.0f * static_cast<float>(k % 2), y = -230 - 130.0f * static_cast<float>(k / 2);
+        const float x = 60 + 140.0f * static_cast<float>(k % 2), y = -195 - 130.0f * static_cast<float>(k / 2);
         Node* button = ui_button(b, "ADS_P_Bonus " + std::to_string(code), card, {120, 120}, {0, 1}, {x, y},
                                  [&h, code] { h.ADS_P_TabOn_Buttons(code); });
         Image* bg = button->get<Image>();
@@ -142,18 +142,18 @@ void build_advert_panel(GameplaySceneBuild& b) {
     }
 
     // The chosen bonus: icon, name, price and offer, Get and Got.
-    Image* chosen_bg = ui_image(b, "Chosen", card, {1080, 520}, h.Col_UI_S_Buton_Main, {0, 1}, {380, -130});
+    Image* chosen_bg = ui_image(b, "Chosen", card, {1040, 520}, h.Col_UI_S_Buton_Main, {0, 1}, {400, -130});
     chosen_bg->color = Color::rgb(0x333333);
     h.PAU_P_Panels_ColoredBGs.push_back(chosen_bg);
     Node* chosen = chosen_bg->node();
-    h.ADS_P_Bonus_Icon = ui_image(b, "ADS_P_Bonus_Icon", chosen, {120, 120}, text, {0, 1}, {90, -90});
+    h.ADS_P_Bonus_Icon = ui_image(b, "ADS_P_Bonus_Icon", chosen, {120, 120}, text, {0, 1}, {40, -40});
     h.ADS_P_Bonus_Icon->hit_target = false;
-    h.ADS_P_Bonus_Name_Txt = text_box(b, "ADS_P_Bonus_Name_Txt", chosen, {820, 70}, {0, 1}, {600, -90}, kFontTitle, TextAlign::Left, text);
-    h.ADS_P_Bonus_Main_Txt = text_box(b, "ADS_P_Bonus_Main_Txt", chosen, {1000, 240}, {0, 1}, {540, -290}, kFontBody, TextAlign::TopLeft, text);
-    h.ADS_P_Button_Get = ui_button(b, "ADS_P_Button_Get", chosen, {300, 90}, {0.5f, 0}, {0, 70}, [&h] { h.ADS_P_TabOn_Buttons(-3); });
+    h.ADS_P_Bonus_Name_Txt = text_box(b, "ADS_P_Bonus_Name_Txt", chosen, {820, 70}, {0, 1}, {190, -65}, kFontTitle, TextAlign::Left, text);
+    h.ADS_P_Bonus_Main_Txt = text_box(b, "ADS_P_Bonus_Main_Txt", chosen, {960, 250}, {0, 1}, {40, -180}, kFontBody, TextAlign::TopLeft, text);
+    h.ADS_P_Button_Get = ui_button(b, "ADS_P_Button_Get", chosen, {300, 90}, {0.5f, 0}, {0, 30}, [&h] { h.ADS_P_TabOn_Buttons(-3); });
     ui_button_colour(h.ADS_P_Button_Get, h.Col_UI_C_Buton_IcoBG_Green);
     t.ADS_P_Button_Get_BT = ui_button_label(h.ADS_P_Button_Get, kFontButton);
-    h.ADS_P_Button_Got = ui_button(b, "ADS_P_Button_Got", chosen, {300, 90}, {0.5f, 0}, {0, 70}, nullptr);
+    h.ADS_P_Button_Got = ui_button(b, "ADS_P_Button_Got", chosen, {300, 90}, {0.5f, 0}, {0, 30}, nullptr);
     ui_button_colour(h.ADS_P_Button_Got, h.Col_UI_S_Buton_Main);
     t.ADS_P_Button_Got_BT = ui_button_label(h.ADS_P_Button_Got, kFontButton);
     h.ADS_P_Button_Got->set_active(false);
@@ -175,13 +175,13 @@ void build_advert_panel(GameplaySceneBuild& b) {
     };
     for (const State& s : states) {
         const int code = s.code;
-        *s.node = ui_button(b, s.name, card, {480, 120}, {0, 0}, {620, 110},
+        *s.node = ui_button(b, s.name, card, {480, 120}, {0, 0}, {400, 70},
                             code ? std::function<void()>([&h, code] { h.ADS_P_TabOn_Buttons(code); }) : std::function<void()>());
         ui_button_colour(*s.node, s.colour);
         *s.label = ui_button_label(*s.node, kFontBody);
         (*s.node)->set_active(false);
     }
-    t.ADS_P_Note_T = text_box(b, "ADS_P_Note_T", card, {560, 200}, {0, 0}, {1170, 120}, 28, TextAlign::Left, text);
+    t.ADS_P_Note_T = text_box(b, "ADS_P_Note_T", card, {540, 220}, {0, 0}, {920, 40}, 28, TextAlign::Left, text);
 
     // The HUD's advert button opens the panel and carries the indicator in its corner.
     if (Node* hud_button = h.M_UI_Button_ADS_P) {
