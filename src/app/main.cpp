@@ -4,6 +4,7 @@
 
 #ifdef TABULA_HAVE_SDL
 #include "menu/menu_scene.h"
+#include "platform/ads_local.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -39,10 +40,14 @@ int main() {
     Prefs prefs(app.persistent_data_path() + "/" + std::string(Prefs::kFileName));
     // The downloads of the menu (the version check, the news) on a worker thread of their own.
     CurlHttpClient http(menu_download_options());
+    // The adverts: the local service, answering from the current scene and showing there.
+    SceneLoader* scenes = nullptr;
+    LocalAdService ads([&scenes] { return scenes ? scenes->current() : nullptr; });
     SceneLoader loader;  // declared last: its scenes end before the services they use
+    scenes = &loader;
     app.attach_scene_loader(&loader);
     register_menu_scene(loader, {&app, &prefs, &http});
-    register_gameplay_scenes(loader, {&app, &prefs, nullptr});
+    register_gameplay_scenes(loader, {&app, &prefs, &ads});
     if (!loader.load_now(kMenuSceneIndex)) {
         std::fprintf(stderr, "Tabula cannot start: the first scene could not be built (see the log above)\n");
         return 1;

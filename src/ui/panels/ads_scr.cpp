@@ -26,6 +26,11 @@ void ADsScr::LoadAd() {
     if (service) service->load(_adUnitId, this);
 }
 
+void ADsScr::ShowAd() {
+    status("Show_Connection");
+    if (service) service->show(_adUnitId, this);
+}
+
 void ADsScr::Do_Check_If_Is_IsInitialized() {
     if (service && service->is_initialized()) Ad_Is_Initalized = true;
 }
@@ -50,3 +55,14 @@ void ADsScr::on_ad_load_failed(const std::string&, int, const std::string&) {
     status("Loading_Failed");
     Ad_Is_Loaded = false;
 }
+
+void ADsScr::on_show_complete(const std::string& placement, tabula::AdShowCompletion completion) {
+    if (placement == _adUnitId && completion == tabula::AdShowCompletion::Completed)
+        status("Show_Completed");
+    else if (placement == _adUnitId && completion == tabula::AdShowCompletion::Skipped)
+        status("Show_Skipped");
+    else
+        status("Show_Failed");
+}
+
+void ADsScr::on_show_failed(const std::string&, int, const std::string&) { status("Show_Failed"); }

@@ -3,8 +3,8 @@
 // advert status the wrapper writes.
 //
 // The service outlives the scene; the wrapper is its listener and dies with the scene, so a result that
-// arrives after the scene ended reaches nobody. So far the wrapper initialises the service and loads
-// adverts; showing them comes with the advert bonus panel.
+// arrives after the scene ended reaches nobody. The callbacks only write the status and the flags;
+// the advert panel's polling task reads them.
 #pragma once
 
 #include <string>
@@ -37,6 +37,8 @@ public:
     void InitializeAds();
     // Status "Loading_Connection", no advert loaded, and the service asked to load the placement.
     void LoadAd();
+    // Status "Show_Connection", and the service asked to show the placement.
+    void ShowAd();
     // Ad_Is_Initalized becomes true when the service reports itself initialised; once true it stays.
     void Do_Check_If_Is_IsInitialized();
 
@@ -44,6 +46,10 @@ public:
     void on_initialization_failed(int error, const std::string& message) override;
     void on_ad_loaded(const std::string& placement) override;
     void on_ad_load_failed(const std::string& placement, int error, const std::string& message) override;
+    // "Show_Completed" or "Show_Skipped" for the placement in use; a result for another placement, or
+    // of an unknown completion, counts as failed.
+    void on_show_complete(const std::string& placement, tabula::AdShowCompletion completion) override;
+    void on_show_failed(const std::string& placement, int error, const std::string& message) override;
 
 private:
     void status(const char* text);

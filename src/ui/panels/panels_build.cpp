@@ -377,5 +377,4 @@ void build_technology_tree(GameplaySceneBuild& b) {
     h.TCK_P_Selected_MainP->set_active(false);
 }
 
-void build_advert_panel(GameplaySceneBuild& b) { b.hub.ADS_P_Main = ui_panel(b, "ADS_P_Main"); }
 

@@ -28,5 +28,6 @@ void build_save_slots(GameplaySceneBuild& b);
 void build_end_of_game_dialog(GameplaySceneBuild& b);
 // The loading panel over everything: a ring and a bar that fill with the load, and its percentage.
 void build_loading_panel(GameplaySceneBuild& b);
-// The advert bonus panel's root.
+// The advert bonus panel (ads_panel_build.cpp): views, stocks, the ten bonuses with the chosen one's
+// price and offer, Get and Got, the five state buttons; the HUD's advert button and its indicator.
 void build_advert_panel(GameplaySceneBuild& b);

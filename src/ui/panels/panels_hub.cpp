@@ -16,7 +16,6 @@
 #include "texts/language_scr.h"
 #include "ui/map_hud/camera_scr.h"
 #include "ui/map_hud/reg_scr.h"
-#include "ui/panels/ads_scr.h"
 #include "ui/panels/settings_switch.h"
 
 using tabula::Node;
@@ -333,29 +332,6 @@ void PanelsHub::PAU_P_Left_TabOn_Interface(int _WhatButton) {
             show(PAU_P_Interface_ShowFPS_FPS_GOB, on);
             if (h.CamScr) h.CamScr->fps_show_allowed = on;
         });
-    }
-}
-
-// --- Advert bonuses --------------------------------------------------------------------------------
-
-void PanelsHub::ADS_P_TabOn_Buttons(int _WhatButton) {
-    GamePlayScr& h = hub();
-    if (_WhatButton >= 2 && _WhatButton <= 11) {
-        ADS_P_SelectedBonus_Previous = ADS_P_SelectedBonus;
-        ADS_P_SelectedBonus = _WhatButton;
-    } else if (_WhatButton == -100) {
-        ADS_P_TaskHandle.stop();
-        ADS_P_LogStatus = "Initialization_Connection";
-        if (h._AdsScr) h._AdsScr->InitializeAds();
-    } else if (_WhatButton == -102) {
-        ADS_P_TaskHandle.stop();
-        ADS_P_LogStatus = "Load_Connection";
-        if (h._AdsScr) h._AdsScr->LoadAd();
-    } else if (_WhatButton == -1) {
-        // Closed: back to the map.
-        show(h.Panel_Main_UI, true);
-        show(h.Panels_Shadow_BG, false);
-        show(ADS_P_Main, false);
     }
 }
 

@@ -4,8 +4,10 @@
 // bonuses.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "platform/sprite.h"
 #include "platform/str.h"
 #include "platform/str_array.h"
 #include "platform/tasks.h"
@@ -521,7 +523,52 @@ struct PanelsHub : HubPart<PanelsHub> {
     Outlines PAU_P_Bonus_Button_Outs;
     Images PAU_P_Bonus_Button_Icons;
 
-    // --- Advert bonuses: 2..11 select that bonus, -100 asks the advert service to initialise, -102 to
-    // load an advert, -1 closes the panel back to the map; other codes come with the panel.
+    // --- Advert bonuses: 2..11 select that bonus (its price, its offer or the reason it is not offered,
+    // its background), -3 takes the selected bonus for its price in views, -100 initialise, -101
+    // initialise or load, -102 load, -103 show the advert (each with its polling task), -1 closes the
+    // panel back to the map; any other code does nothing.
     void ADS_P_TabOn_Buttons(int _WhatButton);
+
+    // --- The advert bonus panel (ads_panel.cpp, ads_panel_build.cpp).
+    tabula::Text* ADS_P_Viewings_Txt = nullptr;      // the views owned
+    std::vector<tabula::Node*> ADS_P_Bonus_Buttons;  // by bonus code 2..11 (0 and 1 empty)
+    Images ADS_P_Bonus_BGs;                          // their backgrounds, by code
+    std::vector<tabula::Sprite> ADS_P_Bonus_Icons;   // the icon of each bonus, by code
+    tabula::Text* ADS_P_Bonus_Name_Txt = nullptr;
+    tabula::Image* ADS_P_Bonus_Icon = nullptr;
+    tabula::Text* ADS_P_Bonus_Main_Txt = nullptr;    // the price and the offer
+    tabula::Node* ADS_P_Button_Get = nullptr;
+    tabula::Node* ADS_P_Button_Got = nullptr;
+    // The five state buttons.
+    tabula::Node* ADS_P_Button_Initialize = nullptr;
+    tabula::Node* ADS_P_Button_Connection = nullptr;
+    tabula::Node* ADS_P_Button_Failed = nullptr;
+    tabula::Node* ADS_P_Button_Prepare = nullptr;
+    tabula::Node* ADS_P_Button_Watch = nullptr;
+    tabula::Image* M_UI_AdsIndicator_Ico = nullptr;  // on the HUD's advert button: red, yellow or green
+    tabula::TaskHandle ADS_P_GotTaskHandle;
+
+    // Opens the panel from the HUD: the region panel closed, the HUD hidden, the dimmed background and
+    // the panel shown, the selected bonus drawn again, the state buttons and the indicator set from
+    // the wrapper's flags, the views shown (0 stored when there is no count yet), the HUD refreshed.
+    void ADS_P_DoOpen();
+    // The polling task of a request that started with status _Status: every 1.5 s, for at most 15 s,
+    // it looks for a new status and turns it into the state buttons, the indicator, a warning or an
+    // award of views. The connecting statuses are waited through.
+    tabula::Task ADS_P_Do_Check_Status_ie(tabula::Str _Status);
+    // 1 s after a bonus was taken: Got turns back into Get by drawing the selection again, unless
+    // another bonus was chosen meanwhile.
+    tabula::Task ADS_P_Do_Off_GotButton_ie();
+    // Whether bonus _Code is offered to the current player now; without, why (a text of its own or
+    // the whole-text case). The text is what follows the price.
+    struct AdsOffer {
+        bool offered = false;
+        bool whole_text = false;  // the text replaces the price line
+        std::string text;
+    };
+    AdsOffer ADS_P_Offer(int _Code);
+    // Gives bonus _Code to the current player.
+    void ADS_P_Do_Give(int _Code);
+    // The views owned, as stored ("ADS_Viewings", 0 when absent).
+    int ADS_P_Viewings();
 };
