@@ -184,6 +184,8 @@ TEST(OfferPanel, MainButtons) {
     EXPECT_TRUE(on(h.DIO_P_OfeersPanel_Button_Add));
     EXPECT_FALSE(on(h.DIO_P_OfeersPanel_Button_Send));
     EXPECT_FALSE(on(h.DIO_P_OfeersPanel_Button_Threaten));
+    // The region-pick map waits in its hidden sub-panel, off the slots.
+    EXPECT_FALSE(h.DIO_P_MAP_MapRegions[kHumanPort]->node()->active_in_tree());
     put(h, {{"trade", 0}, {"pact", 0}, {"pass", 0}, {"alliance", 0}, {"goldSend", 1}, {"foodSend", 1}, {"recruitsSend", 1}});
     EXPECT_FALSE(on(h.DIO_P_OfeersPanel_Button_Add));
     EXPECT_TRUE(on(h.DIO_P_OfeersPanel_Button_Send));

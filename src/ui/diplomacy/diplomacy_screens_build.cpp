@@ -192,7 +192,7 @@ void build_diplomacy_list(GameplaySceneBuild& b) {
         scroll->content = l;
     }
     h.DIL_P_Country_Search_Results_BG = header(b, "DIL_P_Country_Search_Results_BG", h.DIL_P_ListContent_Transform, b.texts.Search_P_Results_Ts,
-                                               h.Col_UI_C_Buton_Selected);
+                                               h.Col_UI_C_Buton_Center);
     h.DIL_P_Country_Search_Other_BG = header(b, "DIL_P_Country_Search_Other_BG", h.DIL_P_ListContent_Transform, b.texts.Search_P_Other_Ts,
                                              h.Col_UI_C_Buton_Circle);
     h.DIL_P_Country_Search_NothingFound_BG = header(b, "DIL_P_Country_Search_NothingFound_BG", h.DIL_P_ListContent_Transform,
@@ -206,7 +206,7 @@ void build_diplomacy_list(GameplaySceneBuild& b) {
     map_view->node()->add<tabula::ClipMask>();
     map_view->hit_target = false;
     h.DIL_P_Map_Transform = ui_box(b, "DIL_P_Map_Transform", map_view->node(), kMapView - Vec2{20, 20});
-    Image* track = ui_image(b, "DIL_P_Map_Slider", m, {56, kMapView.y}, h.Col_UI_C_Buton_Circle, {0, 1}, {kMapX + kMapView.x + 14, -30});
+    Image* track = ui_image(b, "DIL_P_Map_Slider", m, {56, kMapView.y}, h.Col_UI_C_Buton_Center, {0, 1}, {kMapX + kMapView.x + 14, -30});
     auto* slider = track->node()->add<tabula::Slider>();
     slider->direction = tabula::Slider::Direction::BottomToTop;
     Image* handle = ui_image(b, "Handle", track->node(), {48, 48}, h.Col_UI_C_Buton_Icon);
@@ -361,7 +361,7 @@ void build_offer_panel(GameplaySceneBuild& b) {
     h.DIO_P_ChosenOffers_Ico.clear();
     h.DIO_P_ChosenOffers_Txt.clear();
     for (int i = 0; i < b.values.offer_bundle_slots; ++i) {
-        Image* slot = ui_image(b, "Item " + std::to_string(i + 1), slots, {kMidW, kSlotH}, h.Col_UI_C_Buton_Circle, {0, 1},
+        Image* slot = ui_image(b, "Item " + std::to_string(i + 1), slots, {kMidW, kSlotH}, h.Col_UI_C_Buton_Center, {0, 1},
                                {kMidX, -(kSlotsTop + kSlotStep * static_cast<float>(i))});
         auto* outline = slot->node()->add<tabula::Outline>();
         outline->enabled = false;
@@ -446,7 +446,7 @@ void build_offer_panel(GameplaySceneBuild& b) {
         std::function<void()> click;
         if (on_tap) click = [&h, on_tap] { (h.*on_tap)(); };
         Node* button = ui_button(b, "Kind " + std::to_string(k), kinds_content, {kMidW - 20, kKindH}, {0.5f, 1}, {}, click);
-        ui_button_colour(button, h.Col_UI_S_Buton_Main);
+        ui_button_colour(button, h.Col_UI_C_Buton_Center);
         Image* icon = picture(b, "Icon", button, icons[k], Color::white(), {48, 48}, {0, 0.5f}, {14, 0});
         Text* label = text_at(b, "Label", button, {kMidW - 110, kKindH}, {0, 0.5f}, {76, 0}, 30);
         h.DIO_P_OffersButts_GOB.push_back(button);
