@@ -1,6 +1,7 @@
 #include "ui/diplomacy/diplomacy_screens_build.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "platform/ui.h"
@@ -47,6 +48,14 @@ tabula::Sprite sprite_named(GameplaySceneBuild& b, const char* name) {
     return s ? s : b.disc;
 }
 
+// A tap handler of the diplomacy screens, called on the hub part that declares it (not through the
+// whole hub: a member pointer of one base called through the derived hub has the sanitizer's type
+// check look at the base's address as if it held the whole hub).
+using Handler = void (DiplomacyScreensHub::*)();
+std::function<void()> tap_calls(GamePlayScr& h, Handler on_tap) {
+    return [&d = static_cast<DiplomacyScreensHub&>(h), on_tap] { (d.*on_tap)(); };
+}
+
 // The marks of a filter: a triangle up, a triangle down, a dash.
 bool up_mark(float x, float y) { return y >= -0.6f && y <= 0.6f && std::abs(x) <= (0.6f - y) * 0.75f; }
 bool down_mark(float x, float y) { return up_mark(x, -y); }
@@ -64,10 +73,10 @@ bool heart(float x, float y) {
 }
 
 // A filter button above its column, with its picture and its three marks.
-void filter_button(GameplaySceneBuild& b, Node* parent, const char* name, float centre, tabula::Sprite icon, void (GamePlayScr::*on_tap)(),
+void filter_button(GameplaySceneBuild& b, Node* parent, const char* name, float centre, tabula::Sprite icon, Handler on_tap,
                    Node*& up, Node*& down, Node*& off) {
     GamePlayScr& h = b.hub;
-    Node* button = ui_button(b, name, parent, {112, 96}, {0, 1}, {kListX + centre * kListScale - 56, -24}, [&h, on_tap] { (h.*on_tap)(); });
+    Node* button = ui_button(b, name, parent, {112, 96}, {0, 1}, {kListX + centre * kListScale - 56, -24}, tap_calls(h, on_tap));
     ui_button_colour(button, h.Col_UI_C_Buton_Circle);
     picture(b, "Icon", button, icon, h.Col_UI_C_Buton_Icon, {46, 46}, {0.5f, 1}, {0, -8});
     const tabula::Sprite marks[3] = {ui_shape_sprite(b, "Filter: up", up_mark), ui_shape_sprite(b, "Filter: down", down_mark),
@@ -381,7 +390,7 @@ void build_offer_panel(GameplaySceneBuild& b) {
     const struct {
         const char* name;
         float x, w;
-        void (GamePlayScr::*on_tap)();
+        Handler on_tap;
         tabula::Button*& button;
         tabula::Text*& label;
     } mains[3] = {{"DIO_P_OfeersPanel_Button_Add", 0, 230, &GamePlayScr::DIO_P_TabOn_Offer_Add, h.DIO_P_OfeersPanel_Button_Add, b.texts.DIO_P_Add_BT},
@@ -390,7 +399,7 @@ void build_offer_panel(GameplaySceneBuild& b) {
                    b.texts.DIO_P_Require_BT}};
     for (const auto& mb : mains) {
         auto on_tap = mb.on_tap;
-        Node* button = ui_button(b, mb.name, slots, {mb.w, 84}, {0, 1}, {kMidX + mb.x, -buttons_top}, [&h, on_tap] { (h.*on_tap)(); });
+        Node* button = ui_button(b, mb.name, slots, {mb.w, 84}, {0, 1}, {kMidX + mb.x, -buttons_top}, tap_calls(h, on_tap));
         ui_button_colour(button, h.Col_UI_S_Buton_Outline);
         mb.label = ui_button_label(button, 30);
         mb.button = button->get<tabula::Button>();
@@ -432,7 +441,6 @@ void build_offer_panel(GameplaySceneBuild& b) {
                                       treaty, treaty, treaty, region, region, tech, tech, sprite_named(b, "HUD: gold"), sprite_named(b, "HUD: gold"),
                                       sprite_named(b, "HUD: food"), sprite_named(b, "HUD: food"), sprite_named(b, "HUD: recruits"),
                                       sprite_named(b, "HUD: recruits")};
-    using Handler = void (GamePlayScr::*)();
     // Buttons 3, 4 and 10 to 19 take their arguments from the sub-panels that come with those kinds.
     const Handler handlers[20] = {nullptr, &GamePlayScr::DIO_P_TabOn_OfferButt_WarPeace, &GamePlayScr::DIO_P_TabOn_OfferButt_WarPeace,
                                   nullptr, nullptr, &GamePlayScr::DIO_P_TabOn_OfferButt_Vassalage, &GamePlayScr::DIO_P_TabOn_OfferButt_Alliance,
@@ -444,7 +452,7 @@ void build_offer_panel(GameplaySceneBuild& b) {
     for (int k = 0; k < 20; ++k) {
         const Handler on_tap = handlers[k];
         std::function<void()> click;
-        if (on_tap) click = [&h, on_tap] { (h.*on_tap)(); };
+        if (on_tap) click = tap_calls(h, on_tap);
         Node* button = ui_button(b, "Kind " + std::to_string(k), kinds_content, {kMidW - 20, kKindH}, {0.5f, 1}, {}, click);
         ui_button_colour(button, h.Col_UI_C_Buton_Center);
         Image* icon = picture(b, "Icon", button, icons[k], Color::white(), {48, 48}, {0, 0.5f}, {14, 0});
