@@ -20,21 +20,9 @@ MenuMapShapes make_map_shapes(const MapData& map) {
     out.regions.reserve(map.regions.size());
     for (const MapRegionData& region : map.regions) {
         MenuMapShapes::Region r;
-        const std::vector<Vec2>& tris = region.triangles;
-        if (!tris.empty()) {
-            Vec2 lo = tris[0], hi = lo;
-            for (Vec2 v : tris) {
-                lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
-                hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
-            }
-            r.rect = Rect::from_min_max(lo, hi);
-        }
-        // A region without width or height would divide by zero: it keeps unit sides.
-        const float w = r.rect.w > 0 ? r.rect.w : 1, h = r.rect.h > 0 ? r.rect.h : 1;
-        std::vector<Vec2> unit;
-        unit.reserve(tris.size());
-        for (Vec2 v : tris) unit.push_back({(v.x - r.rect.x) / w, (v.y - r.rect.y) / h});
-        r.shape = std::make_shared<const tabula::Shape>(std::move(unit));
+        RegionShape area = region_shape(region);
+        r.rect = area.rect;
+        r.shape = std::move(area.shape);
         r.city = region.city;
         r.army = region.army;
         out.regions.push_back(std::move(r));

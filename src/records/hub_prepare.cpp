@@ -1,10 +1,12 @@
 // The hub preparation: array lengths from the roster, the map and the panels' widgets, and the wiring
 // of what the scene objects need before a game can open.
+#include <functional>
 #include <string>
 
 #include "diplomacy/country_scr.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "platform/ui_build.h"
 #include "platform/world.h"
 #include "records/game_play_scr.h"
 #include "ui/map_hud/reg_scr.h"
@@ -71,12 +73,15 @@ struct RowList {
         regs.resize(n);
         armies.resize(n);
     }
-    void make_row(std::size_t j, Node* templ) {
+    // Row j copied from the template; a tap marks the copy's own outline, then runs on_tap (the
+    // template's button carries no listener, as a copied one would mark the template's outline).
+    void make_row(std::size_t j, Node* templ, const std::function<void()>& on_tap) {
         if (bg[j]) return;
         Node* row = copy_into(templ, content);
         if (!row) return;
         bg[j] = row->get<Image>();
         outlines[j] = row->get<Outline>();
+        if (tabula::Button* button = row->get<tabula::Button>(); button && outlines[j]) tabula::on_slot_tap(*button, *outlines[j], on_tap);
         names[j] = component<Text>(row->child(0));
         circles[j] = component<Image>(row->child(1));
         flags[j] = component<Image>(row->child(2));
@@ -205,9 +210,11 @@ void RecordsHub::ManualStart() {
                 h.DIO_P_Country_Attitudes,     h.DIO_P_Country_Regs,      h.DIO_P_Country_Armies};
     dil.resize(N);
     dio.resize(N);
+    // Both lists' rows go to the one handler, which serves the list on show.
+    const std::function<void()> tap_row = [&h] { h.UI_TabOn_D_ListCountry(); };
     for (std::size_t j = 0; j < N; ++j) {
-        dil.make_row(j, h.PRF_ListCountry);
-        dio.make_row(j, h.PRF_ListCountry);
+        dil.make_row(j, h.PRF_ListCountry, tap_row);
+        dio.make_row(j, h.PRF_ListCountry, tap_row);
     }
     for (std::size_t j = 0; j < N; ++j) {
         set_sprite(dil.flags[j], flag_of(j));

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <set>
 #include <string>
 
 #include "platform/ui.h"
+#include "platform/ui_build.h"
 #include "platform/world.h"
 #include "records/gameplay_scene.h"
 #include "records/not_used_script.h"
@@ -149,6 +152,26 @@ std::vector<Vec2> simplified(const std::vector<Vec2>& line, float tolerance) {
 // the outline of its triangles, in which a part covered twice would be left out.
 }  // namespace
 
+RegionShape region_shape(const MapRegionData& region) {
+    RegionShape out;
+    const std::vector<Vec2>& tris = region.triangles;
+    if (!tris.empty()) {
+        Vec2 lo = tris[0], hi = lo;
+        for (Vec2 v : tris) {
+            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+        }
+        out.rect = tabula::Rect::from_min_max(lo, hi);
+    }
+    // A region without width or height would divide by zero: it keeps unit sides.
+    const float w = out.rect.w > 0 ? out.rect.w : 1, h = out.rect.h > 0 ? out.rect.h : 1;
+    std::vector<Vec2> unit;
+    unit.reserve(tris.size());
+    for (Vec2 v : tris) unit.push_back({(v.x - out.rect.x) / w, (v.y - out.rect.y) / h});
+    out.shape = std::make_shared<const tabula::Shape>(std::move(unit));
+    return out;
+}
+
 tabula::Mesh border_mesh(const MapData& map, float width) {
     tabula::Mesh mesh;
     const float half = width * 0.5f;
@@ -217,20 +240,36 @@ tabula::Mesh rect_mesh(tabula::Rect r) {
     return tabula::Mesh{{p[0], p[1], p[2], p[0], p[2], p[3]}};
 }
 
-// One small map of a panel: child 0 one image per region, child 1 one outline per region.
-Node* small_map(GameplaySceneBuild& b, const std::string& name, Node* parent,
-                      const std::vector<tabula::Sprite>& areas) {
-    Node* m = ui_object(b, name, parent);
+// One small map of a panel: the map's bounds fitted into the parent's fixed size (1000 x 700 for a
+// parent that fills its own parent), child 0 one image per region, child 1 one outline per region, each
+// shaped and placed as the region's area; a tap on a region switches its outline on and runs on_tap.
+Node* small_map(GameplaySceneBuild& b, const std::string& name, Node* parent, const MapData& map, const std::function<void()>& on_tap) {
+    tabula::Vec2 fit{1000, 700};
+    if (const tabula::Layout* p = parent ? parent->get<tabula::Layout>() : nullptr; p && p->anchor_min == p->anchor_max && p->size.x > 0 && p->size.y > 0)
+        fit = p->size;
+    const tabula::Rect& bd = map.bounds;
+    const float k = bd.w > 0 && bd.h > 0 ? std::min(fit.x / bd.w, fit.y / bd.h) : 1;
+    Node* m = ui_box(b, name, parent, {bd.w * k, bd.h * k});
     m->set_active(false);  // the preparation shows those of the prepared map
     Node* images = ui_object(b, "Regions", m);
     Node* outlines = ui_object(b, "Outlines", m);
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-        ui_object(b, numbered("Region", i), images)->add<tabula::Image>()->sprite = areas[i];
-        Node* l = ui_object(b, numbered("Region", i), outlines);
-        auto* img = l->add<tabula::Image>();
-        img->sprite = areas[i];
-        img->color = tabula::Color{1, 1, 1, 0};
-        l->add<tabula::Outline>()->enabled = false;
+    for (std::size_t i = 0; i < map.regions.size(); ++i) {
+        const RegionShape area = region_shape(map.regions[i]);
+        auto place = [&](Node* parent_of) {
+            Node* o = ui_box(b, numbered("Region", i), parent_of, {area.rect.w * k, area.rect.h * k}, {0, 0},
+                             {(area.rect.x - bd.x) * k, (area.rect.y - bd.y) * k});
+            if (tabula::Layout* l = o->get<tabula::Layout>()) l->pivot = {0, 0};
+            auto* img = o->add<tabula::Image>();
+            img->shape = area.shape;
+            return img;
+        };
+        place(images)->hit_target = false;
+        tabula::Image* tap = place(outlines);
+        tap->color = tabula::Color{1, 1, 1, 0};
+        auto* outline = tap->node()->add<tabula::Outline>();
+        outline->enabled = false;
+        if (on_tap) tabula::on_slot_tap(*tap->node()->add<tabula::Button>(), *outline, on_tap);
+        else tap->hit_target = false;
     }
     return m;
 }
@@ -280,13 +319,10 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
     prep.MAP_Seas[slot] = seas;
 
     // Regions.
-    std::vector<tabula::Sprite> areas;
-    areas.reserve(map.regions.size());
     NotUsedScript::Objects& region_list = prep.regions_of(k);
     for (std::size_t i = 0; i < map.regions.size(); ++i) {
         const MapRegionData& data = map.regions[i];
         const tabula::Sprite area = scene.sprites().add("Map " + id + " " + numbered("region", i), tabula::Mesh{data.triangles});
-        areas.push_back(area);
 
         Node* o = scene.create(numbered("Region", i), regions);
         auto* fill = o->add<WorldSprite>();
@@ -367,9 +403,14 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         sea_list.push_back(sea);
     }
 
-    // The small maps: world map panel, diplomacy list, offer panel's region map, inbox dialog's map.
+    // The small maps: world map panel, diplomacy list, offer panel's region map (in its sub-panel, which
+    // shows only while regions are picked), inbox dialog's map.
     NotUsedScript::Objects& small = prep.small_maps_of(k);
     const std::string name = "Map " + id + " small map";
-    for (Node* panel : {b.hub.MAP_P_Main, b.hub.DIL_P_Main, b.hub.DIO_P_Main, b.hub.DVE_P_Main})
-        small.push_back(small_map(b, name, panel, areas));
+    GamePlayScr& h = b.hub;
+    small.push_back(small_map(b, name, h.MAP_P_Main, map, nullptr));
+    small.push_back(small_map(b, name, h.DIL_P_Map_Transform ? h.DIL_P_Map_Transform : h.DIL_P_Main, map,
+                              [&h] { h.DIL_P_Map_TabOn_Region(); }));
+    small.push_back(small_map(b, name, h.DIO_P_Map_Main ? h.DIO_P_Map_Main : h.DIO_P_Main, map, nullptr));
+    small.push_back(small_map(b, name, h.DVE_P_Main, map, nullptr));
 }

@@ -5,7 +5,10 @@
 // four small maps of the panels. It fills the preparation's lists of that map.
 #pragma once
 
+#include <memory>
+
 #include "platform/sprite.h"
+#include "platform/ui.h"
 #include "records/map_data.h"
 
 struct GameplaySceneBuild;
@@ -13,6 +16,14 @@ struct GameplaySceneBuild;
 // Thin quads of `width` (map units) along the outline rings of every region, in map units: the borders
 // between the regions (the grid layer here, the menu's regions map).
 tabula::Mesh border_mesh(const MapData& map, float width);
+
+// A region's area as a picture places it: the bounds of its triangles (map units) and the triangles in
+// the units of that rectangle (a side of length 0 counts as 1 there).
+struct RegionShape {
+    tabula::Rect rect;
+    std::shared_ptr<const tabula::Shape> shape;
+};
+RegionShape region_shape(const MapRegionData& region);
 
 // One map per map id 0, 1 or 2 in a scene; another id makes nothing.
 void build_map_objects(GameplaySceneBuild& b, const MapData& map);

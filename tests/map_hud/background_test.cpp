@@ -65,13 +65,16 @@ TEST(BackgroundTap, EachRowClosesItsPanelAsThePanelCloses) {
          [](GamePlayScr& h) { return shown(h.CTR_P_Left_MainP); }},
         {"offer panel's world map",
          [](World& w) {
-             panel(w, w.hub().DIO_P_CA_Main, "own card");
+             // In the open offer panel, which hides its cards while the map shows.
+             for (Node* o : {w.hub().Panel_Corner, w.hub().DIO_P_Main}) o->set_active(true);
+             panel(w, w.hub().DIO_P_CA_Main, "own card")->set_active(false);
              return panel(w, w.hub().DIO_P_Map_Main, "offer map");
          },
          [](GamePlayScr& h) { return shown(h.DIO_P_CA_Main); }},
         {"offer panel's country list",
          [](World& w) {
-             panel(w, w.hub().DIO_P_Offers_Main, "items");
+             for (Node* o : {w.hub().Panel_Corner, w.hub().DIO_P_Main}) o->set_active(true);
+             panel(w, w.hub().DIO_P_Offers_Main, "items")->set_active(false);
              return panel(w, w.hub().DIO_P_CtrsList_Main, "offer list");
          },
          [](GamePlayScr& h) { return shown(h.DIO_P_Offers_Main); }},

@@ -147,8 +147,8 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
         const std::vector<Image*>& images;
         const std::vector<tabula::Outline*>* outlines;
     } small[4] = {{h.MAP_P_Main, h.MAP_P_MapRegions, &h.MAP_P_MapRegions_button_Outlinies},
-                  {h.DIL_P_Main, h.DIL_P_MapRegions, &h.DIL_P_MapRegions_button_Outlinies},
-                  {h.DIO_P_Main, h.DIO_P_MAP_MapRegions, &h.DIO_P_MAP_MapRegions_button_Outlinies},
+                  {h.DIL_P_Map_Transform, h.DIL_P_MapRegions, &h.DIL_P_MapRegions_button_Outlinies},
+                  {h.DIO_P_Map_Main, h.DIO_P_MAP_MapRegions, &h.DIO_P_MAP_MapRegions_button_Outlinies},
                   {h.DVE_P_Main, h.DVE_P_MAP_MapRegions, nullptr}};
     for (int w = 0; w < 4; ++w) {
         Node* m = prep.small_maps_of(k)[static_cast<std::size_t>(w)];
@@ -157,7 +157,8 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
         ASSERT_EQ(small[w].images.size(), R);
         for (std::size_t i = 0; i < R; ++i) {
             EXPECT_EQ(small[w].images[i], m->child(0)->child(static_cast<int>(i))->get<Image>());
-            EXPECT_EQ(small[w].images[i]->sprite, h.Regs_Areas_Colors[i]->sprite) << "the image shows region " << i;
+            // Each region drawn as its own shape.
+            ASSERT_NE(small[w].images[i]->shape, nullptr) << i;
             if (small[w].outlines) {
                 EXPECT_EQ((*small[w].outlines)[i], m->child(1)->child(static_cast<int>(i))->get<tabula::Outline>());
             }
@@ -219,11 +220,12 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
         EXPECT_EQ(sea->Object_ID, static_cast<int>(i));
     }
 
-    // One row per country in the two country lists, in country order, each showing its flag.
-    for (const auto& list : {std::pair{h.DIL_P_ListContent_Transform, &h.DIL_P_Country_BG},
-                             std::pair{h.DIO_P_ListContent_Transform, &h.DIO_P_Country_BG}}) {
-        ASSERT_EQ(list.first->child_count(), static_cast<int>(N));
-        for (std::size_t j = 0; j < N; ++j) EXPECT_EQ((*list.second)[j], list.first->child(static_cast<int>(j))->get<Image>());
+    // One row per country in the two country lists, in country order after the diplomacy list's
+    // three search headers, each showing its flag.
+    for (const auto& [content, rows, headers] : {std::tuple{h.DIL_P_ListContent_Transform, &h.DIL_P_Country_BG, 3},
+                                                 std::tuple{h.DIO_P_ListContent_Transform, &h.DIO_P_Country_BG, 0}}) {
+        ASSERT_EQ(content->child_count(), static_cast<int>(N) + headers);
+        for (std::size_t j = 0; j < N; ++j) EXPECT_EQ((*rows)[j], content->child(static_cast<int>(j) + headers)->get<Image>());
     }
     for (std::size_t j = 0; j < N; ++j) {
         const tabula::Sprite flag = h.Ctrs_Flags_and_Colors[j]->sprite;

@@ -75,7 +75,7 @@ TEST(HubPreparation, ASecondRunMakesNoSecondRowAndKeepsWhatIsSet) {
     h.ManualStart();
     EXPECT_EQ(h.DIL_P_Country_BG, rows);
     EXPECT_EQ(h.DIO_P_CP_List_Allies_Circles, circles);
-    EXPECT_EQ(h.DIL_P_ListContent_Transform->child_count(), kCountries);
+    EXPECT_EQ(h.DIL_P_ListContent_Transform->child_count(), kCountries + 3);  // the rows beside the three search headers
     EXPECT_EQ(h.DIO_P_CP_List_Allies_Contect->child_count(), kCountries);
     EXPECT_EQ(h.Ctrs_IsAlive.size(), static_cast<std::size_t>(kCountries));
     EXPECT_TRUE(h.ARC_P_Marks_Bools[1]);

@@ -52,7 +52,7 @@ TEST(MapPreparation, PreparingMapOneKeepsOnlyMapOne) {
     EXPECT_TRUE(roots[2]->destroyed());
     // Small maps: those of map 1 shown and wired, those of maps 0 and 2 removed.
     for (Node* m : small[1]) {
-        EXPECT_TRUE(m->active_in_tree() || !m->parent()->active()) << "shown inside its (hidden) panel";
+        EXPECT_TRUE(m->active_in_tree() || !m->parent()->active_in_tree()) << "shown inside its (hidden) panel";
         EXPECT_TRUE(m->active());
         EXPECT_FALSE(m->destroyed());
     }

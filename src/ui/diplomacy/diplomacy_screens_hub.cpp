@@ -25,7 +25,3 @@ void DiplomacyScreensHub::EVL_P_Do_SetPlayerEvents(int _WhatCountry) {
         if (r.Eve_Issue_1[k] != tabula::kNull && holds_region(h, r.Eve_A_Ctr[k]) && holds_region(h, r.Eve_P_Ctr[k]))
             ++EVL_Events_Amount;
 }
-
-void DiplomacyScreensHub::DIO_P_DoSetCountry_A() {}
-
-void DiplomacyScreensHub::DIO_P_DoSetCountry_P() {}

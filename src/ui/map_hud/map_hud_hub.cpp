@@ -223,15 +223,7 @@ void MapHudHub::DIL_P_TabOn_Negotiations() {
     GamePlayScr& h = hub();
     if (hub_objects::shown(h.WAI_P_Main) || !h.tasks) return;
     show(h.WAI_P_Main, true);
-    h.tasks->start(DIL_P_TabOn_Negotiations_ie());
-}
-
-tabula::Task MapHudHub::DIL_P_TabOn_Negotiations_ie() {
-    GamePlayScr& h = hub();
-    co_await tabula::Wait{0.001};
-    // The offer panel for SelectedCountry_diplomacy opens here once it is built.
-    co_await tabula::Wait{0.001};
-    show(h.WAI_P_Main, false);
+    h.tasks->start(h.DIL_P_TabOn_Negotiations_ie());
 }
 
 void MapHudHub::CRN_Button_Country() {

@@ -229,11 +229,10 @@ struct MapHudHub : HubPart<MapHudHub> {
 
     // --- Wait-panel launchers: ignored while the wait panel shows; else the wait panel is shown and the
     // panel built behind it by a timed task (0.001 s, the panel, 0.001 s, the wait panel hidden).
-    // The offer panel for SelectedCountry_diplomacy; the country panel in the corner panel (its running
-    // opening task, CTR_P_TaskHandle, is stopped first; the task is the country panel's
-    // CRN_Button_Country_ie).
+    // The offer panel for SelectedCountry_diplomacy (the task is the diplomacy list's
+    // DIL_P_TabOn_Negotiations_ie); the country panel in the corner panel (its running opening task,
+    // CTR_P_TaskHandle, is stopped first; the task is the country panel's CRN_Button_Country_ie).
     void DIL_P_TabOn_Negotiations();
-    tabula::Task DIL_P_TabOn_Negotiations_ie();
     void CRN_Button_Country();
     // The news badge of the corner button: the news items of this turn and the one before whose first
     // country is not the current country; hidden when there are none.
