@@ -671,7 +671,8 @@ TEST(RegionPanelPlay, APlayerUpgradesTheirRegionAndMeetsTheCoverOnAnother) {
     EXPECT_EQ(h.SelectedCountry_diplomacy, kMain);
     EXPECT_TRUE(on(h.WAI_P_Main)) << "the negotiations launcher runs behind the wait panel";
     p.run_for(0.1);
-    ASSERT_TRUE(p.tap(h.CH_P_Close_Butt));
+    // The offer panel opens with its partner, and the region panel closes before it.
+    EXPECT_TRUE(on(h.DIO_P_Main));
     EXPECT_FALSE(on(h.CH_P_Main));
     EXPECT_EQ(h.Regs_Areas_Colors[kMainInland]->color, h.Ctrs_Flags_and_Colors[kMain]->color);
 }
