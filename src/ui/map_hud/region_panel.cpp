@@ -12,57 +12,13 @@
 #include "records/hub_objects.h"
 #include "texts/language_scr.h"
 #include "tutorial/tutorial_scr.h"
+#include "ui/map_hud/region_panel_common.h"
 #include "ui/map_hud/region_upgrades.h"
 
 using hub_objects::show;
+using namespace region_panel;
 
 namespace {
-
-void set_text(tabula::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-// A round button shown (or hidden) in a colour.
-void round(tabula::Image* button, bool shown, const tabula::Color& colour) {
-    if (!button) return;
-    button->color = colour;
-    button->node()->set_active(shown);
-}
-
-int current_player(const GamePlayScr& h) { return h.MyData ? h.MyData->Game_Player_Currenting : -1; }
-
-bool arcade(const GamePlayScr& h, std::size_t k) { return k < h.ARC_P_Marks_Bools.size() && h.ARC_P_Marks_Bools[k]; }
-
-// The flag of country id on an image; nothing for an id outside the roster.
-void put_flag(const GamePlayScr& h, tabula::Image* image, int id) {
-    if (!image) return;
-    if (const tabula::WorldSprite* flag = hub_objects::at(h.Ctrs_Flags_and_Colors, id)) image->sprite = flag->sprite;
-}
-
-// The player may act on the selected region: it is theirs, or arcade switch 2 lets them act anywhere.
-bool may_act(const GamePlayScr& h, const DataClass_Reg& reg) { return reg.Reg_CurrentOwner == current_player(h) || arcade(h, 2); }
-
-void show_hire_army(GamePlayScr& h) {
-    round(h.CH_P_Region_HireArmy_Butt, true, h.Col_UI_C_Buton_Circle);
-    set_text(h.CH_P_Region_HireArmy_Butt_Price_Gold_Txt, h.UI_Do_Set_ResourceAmount_With_Spaces_InUI(h.Price_Army_Gold));
-    set_text(h.CH_P_Region_HireArmy_Butt_Price_Recruits_Txt, h.UI_Do_Set_ResourceAmount_With_Spaces_InUI(h.Price_Army_Recruits));
-}
-
-// The arcade tools of a tab, while arcade switch 0 is on: "Play for" the owner of another country's
-// region, then the tab's own two tools.
-void arcade_extras(GamePlayScr& h, int owner, std::size_t first, std::size_t second) {
-    if (!arcade(h, 0)) return;
-    auto tool = [&h](std::size_t k) { return k < h.ARC_P_ADDI_Buttons.size() ? h.ARC_P_ADDI_Buttons[k] : nullptr; };
-    for (std::size_t k = 4; k <= 12; ++k) show(tool(k), false);
-    if (owner != current_player(h)) {
-        show(tool(4), true);
-        h.ARC_P_ADDI_PlayFor_ID = owner;
-        put_flag(h, h.ARC_P_ADDI_PlayFor_Flag, owner);
-        show(tool(5), true);
-    }
-    show(tool(first), true);
-    show(tool(second), true);
-}
 
 // The vassalise buttons of the region tab: candidates are its native owners that hold no region.
 void vassalise_buttons(GamePlayScr& h, const RegScr& r) {
@@ -210,16 +166,16 @@ void MapHudHub::CH_P_TabOn_Region_Switch() {
             round(h.CH_P_Garrison_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
             if (reg.Reg_HasArmy == tabula::kYES)
                 round(h.CH_P_Army_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-            else if (may_act(h, reg))
+            else if (may_act(h, reg.Reg_CurrentOwner))
                 show_hire_army(h);
             h.CH_P_DoRefresh_BelowButts_Txts();
-            if (may_act(h, reg)) {
+            if (may_act(h, reg.Reg_CurrentOwner)) {
                 show(h.CH_P_ActionsBlockedPanel, false);
                 vassalise_buttons(h, *r);
             } else {
                 show(h.CH_P_ActionsBlockedPanel, true);
             }
-            arcade_extras(h, reg.Reg_CurrentOwner, 6, 7);
+            arcade_extras(h, reg.Reg_CurrentOwner, {6, 7});
         }
     }
     // A region tapped while the tutorial shows a region target is that target's tap.
@@ -247,13 +203,13 @@ void RegionPanelHub::CH_P_TabOn_Garrison_Switch() {
     round(CH_P_Buildings_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
     round(CH_P_Garrison_Switch_Butt, true, h.Col_UI_C_Buton_Selected);
     if (reg.Reg_HasArmy == tabula::kYES) round(CH_P_Army_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    if (may_act(h, reg)) {
+    if (may_act(h, reg.Reg_CurrentOwner)) {
         show(CH_P_ActionsBlockedPanel, false);
         if (reg.Reg_HasArmy != tabula::kYES) show_hire_army(h);
     } else {
         show(CH_P_ActionsBlockedPanel, true);
     }
-    arcade_extras(h, reg.Reg_CurrentOwner, 8, 9);
+    arcade_extras(h, reg.Reg_CurrentOwner, {8, 9});
 }
 
 void RegionPanelHub::CH_P_DoRefresh_BelowButts_Txts() {
