@@ -6,6 +6,10 @@
 // the start armies, unzoomed and at the largest zoom, where most of it lies outside the view). The goal
 // is under 4 ms, so that a target of 120 frames per second leaves room. Read the median of the
 // repetitions.
+//
+// Nothing changes in those frames, so they show what the software path kept of the last one; in
+// RegionsTabRepainted one region of the map changes colour every frame (as painting by mouse does):
+// the map's view is drawn again every frame, over the kept picture of the panel under it.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -25,7 +29,7 @@ using namespace tabula::sdl;
 
 namespace {
 
-void draw_tab(benchmark::State& state, void (MenuNewGame::*tab)(), float zoom_step = 0) {
+void draw_tab(benchmark::State& state, void (MenuNewGame::*tab)(), float zoom_step = 0, bool repaint = false) {
     LogCapture quiet;
     SDL_Init(0);
     {
@@ -51,12 +55,21 @@ void draw_tab(benchmark::State& state, void (MenuNewGame::*tab)(), float zoom_st
                 menu.scene.step(still, 1.0f / 120);
                 r.draw(menu.scene);
             }
+            const std::uint64_t views_before = r.ui_views_drawn();
+            const std::vector<Image*>* regions = menu.menu.NG_R_Map_Widgets(0).colours;
+            std::size_t frame = 0;
             for (auto _ : state) {
+                if (repaint && regions && !regions->empty()) {
+                    Image* region = (*regions)[frame++ % regions->size()];
+                    region->color = Color{region->color.g, region->color.b, region->color.r, region->color.a};
+                }
                 // A frame of the loop: the scene's step (input, updates), then the drawing.
                 menu.scene.step(still, 1.0f / 120);
                 r.draw(menu.scene);
                 SDL_RenderFlush(target);
             }
+            // Clipped views drawn again rather than shown from the pictures kept of them (0 while still).
+            state.counters["views_drawn"] = static_cast<double>(r.ui_views_drawn() - views_before);
         }
         SDL_DestroyRenderer(target);
         SDL_FreeSurface(surface);
@@ -68,6 +81,9 @@ void BM_DrawFrame_MapTab(benchmark::State& state) { draw_tab(state, &MenuNewGame
 void BM_DrawFrame_PlayerTab(benchmark::State& state) { draw_tab(state, &MenuNewGame::NG_TabOn_Player); }
 void BM_DrawFrame_RegionsTab(benchmark::State& state) { draw_tab(state, &MenuNewGame::NG_TabOn_Regions); }
 void BM_DrawFrame_RegionsTabZoomed(benchmark::State& state) { draw_tab(state, &MenuNewGame::NG_TabOn_Regions, 9); }
+void BM_DrawFrame_RegionsTabRepainted(benchmark::State& state) {
+    draw_tab(state, &MenuNewGame::NG_TabOn_Regions, 0, true);
+}
 
 }  // namespace
 
@@ -75,5 +91,6 @@ BENCHMARK(BM_DrawFrame_PlayerTab)->Unit(benchmark::kMillisecond)->Repetitions(9)
 BENCHMARK(BM_DrawFrame_MapTab)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawFrame_RegionsTab)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawFrame_RegionsTabZoomed)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawFrame_RegionsTabRepainted)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

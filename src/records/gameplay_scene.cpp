@@ -161,6 +161,21 @@ tabula::Text* ui_label(GameplaySceneBuild& b, std::string name, Node* parent, ta
                             tabula::Text().font_size, align);
 }
 
+tabula::Image* ui_picture(GameplaySceneBuild& b, std::string name, Node* parent, tabula::Sprite sprite, tabula::Color colour, float size,
+                          tabula::Vec2 anchor, tabula::Vec2 pos) {
+    tabula::Image* icon = ui_image(b, std::move(name), parent, {size, size}, colour, anchor, pos);
+    icon->sprite = sprite;
+    icon->hit_target = false;
+    return icon;
+}
+
+tabula::Text* ui_text(GameplaySceneBuild& b, std::string name, Node* parent, tabula::Vec2 size, tabula::Vec2 anchor, tabula::Vec2 pos,
+                      int font_size, tabula::TextAlign align) {
+    tabula::Text* t = ui_label(b, name, ui_box(b, name, parent, size, anchor, pos), align);
+    t->font_size = font_size;
+    return t;
+}
+
 Node* ui_button(GameplaySceneBuild& b, std::string name, Node* parent, tabula::Vec2 size, tabula::Vec2 anchor,
                       tabula::Vec2 pos, std::function<void()> on_click) {
     return tabula::ui_button(b.scene, std::move(name), parent ? parent : b.canvas, size, anchor, pos,

@@ -112,6 +112,12 @@ tabula::Image* ui_image(GameplaySceneBuild& b, std::string name, tabula::Node* p
 // A text label filling its parent, in the interface's text colour; it takes no taps.
 tabula::Text* ui_label(GameplaySceneBuild& b, std::string name, tabula::Node* parent,
                        tabula::TextAlign align = tabula::TextAlign::Center);
+// A picture that takes no taps: an image of the sprite in the colour, size x size, at a point of its parent.
+tabula::Image* ui_picture(GameplaySceneBuild& b, std::string name, tabula::Node* parent, tabula::Sprite sprite, tabula::Color colour,
+                          float size, tabula::Vec2 anchor = {0.5f, 0.5f}, tabula::Vec2 pos = {});
+// A label in a box of its own at a point of its parent, in a size of text.
+tabula::Text* ui_text(GameplaySceneBuild& b, std::string name, tabula::Node* parent, tabula::Vec2 size, tabula::Vec2 anchor,
+                      tabula::Vec2 pos, int font_size, tabula::TextAlign align = tabula::TextAlign::Left);
 // A button with its background image and its label, running on_click when tapped.
 tabula::Node* ui_button(GameplaySceneBuild& b, std::string name, tabula::Node* parent, tabula::Vec2 size,
                               tabula::Vec2 anchor, tabula::Vec2 pos, std::function<void()> on_click);

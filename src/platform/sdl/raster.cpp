@@ -216,14 +216,16 @@ void fill_outline(const PixelTarget& t, const Vec2* points, const std::uint32_t*
     const Vec2 o{static_cast<float>(t.x0), static_cast<float>(t.y0)};
     const float width = static_cast<float>(t.width);
     int y_begin = t.height, y_end = 0;
+    const float height = static_cast<float>(t.height);
     for (std::size_t i = 0; i < n; ++i) {
         Vec2 a = points[edges[2 * i]] - o, b = points[edges[2 * i + 1]] - o;
         if (b.y < a.y) std::swap(a, b);
+        // A strip of a picture meets few of its edges: those above or below it, and those right of it
+        // (which change nothing in it but the parity of its rows, which the fill makes up for), are
+        // passed over first; one left of it changes only the parity, counted per row.
+        if (b.y < 0 || a.y > height + 1 || std::min(a.x, b.x) >= width + 0.5f) continue;
         const int r0 = std::max(0, first_at_or_after(a.y)), r1 = std::min(t.height, first_at_or_after(b.y));
         if (r0 >= r1) continue;
-        // An edge right of the target changes nothing in it but the parity of its rows, which the fill
-        // makes up for; one left of it only the parity, counted per row.
-        if (std::min(a.x, b.x) >= width + 0.5f) continue;
         y_begin = std::min(y_begin, r0);
         y_end = std::max(y_end, r1);
         if (std::max(a.x, b.x) < 0.5f) {

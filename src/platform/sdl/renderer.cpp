@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <tuple>
+#include <typeinfo>
 
 #include "platform/events.h"
 #include "platform/sdl/raster.h"
@@ -176,11 +179,19 @@ private:
 
 class SoftwarePainter final : public Painter {
 public:
-    explicit SoftwarePainter(PixelTarget frame) : frame_(frame), t_(frame) {}
+    // A picture in a tint as straight-alpha pixels, made once (null: none kept for it).
+    using Tinted = std::function<const std::vector<std::uint32_t>*(const SpriteSet&, Sprite, const Bitmap&, Color)>;
+    SoftwarePainter(PixelTarget frame, Tinted tinted) : frame_(frame), t_(frame), tinted_(std::move(tinted)) {}
     void clip(const SDL_Rect* r) override { t_ = r ? frame_.clipped(r->x, r->y, r->w, r->h) : frame_; }
     void fill(const SDL_FRect& r, Color c) override { fill_rect(t_, to_rect(r), pack_argb(c)); }
-    void picture(const SpriteSet&, Sprite, const Bitmap& b, const SDL_FRect& dst, UvRect part, Color tint, bool flip_x,
-                 bool flip_y) override {
+    void picture(const SpriteSet& set, Sprite s, const Bitmap& b, const SDL_FRect& dst, UvRect part, Color tint,
+                 bool flip_x, bool flip_y) override {
+        // A whole picture comes back frame after frame in the same tint: tinted once, the same pixels.
+        if (part.u0 == 0 && part.v0 == 0 && part.u1 == 1 && part.v1 == 1)
+            if (const std::vector<std::uint32_t>* px = tinted_(set, s, b, tint)) {
+                if (!px->empty()) blit_argb_scaled(t_, px->data(), b.width, b.height, to_rect(dst), flip_x, flip_y);
+                return;
+            }
         blit_bitmap(t_, b, to_rect(dst), tint, flip_x, flip_y, part);
     }
     void radial(const SpriteSet&, Sprite, const Bitmap* b, const SDL_FRect& dst, Color tint, float start, float dir,
@@ -201,6 +212,7 @@ public:
 private:
     PixelTarget frame_;
     PixelTarget t_;
+    Tinted tinted_;
 };
 
 }  // namespace
@@ -213,6 +225,7 @@ struct SceneRenderer::Frame {
     int w = 0, h = 0;
     bool clipped = false;
     SDL_Rect clip{};
+    std::uint64_t world_content = 0;  // software path: the map layer's fingerprint
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
@@ -226,6 +239,8 @@ SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::set_draw_path(DrawPath path) {
     path_ = path;
     world_pixels_.clear();  // drawn again whole
+    kept_ui_.clear();
+    kept_frame_.kept = false;
 }
 
 SceneRenderer::DrawPath SceneRenderer::draw_path() const {
@@ -243,6 +258,8 @@ void SceneRenderer::draw(Scene& scene) {
         shape_outlines_.clear();
         tinted_.clear();
         world_pixels_.clear();
+        kept_ui_.clear();
+        kept_frame_.kept = false;
         last_scene_ = &scene;
     }
     Frame f;
@@ -255,8 +272,10 @@ void SceneRenderer::draw(Scene& scene) {
         RendererPainter painter(renderer_, pictures_, vertices_);
         f.painter = &painter;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        collect_sprites(scene, sprites_);
+        collect_ui(scene, nodes_);
         draw_world(scene, f);
-        draw_ui(scene, f);
+        draw_ui(scene, f, 0);
         SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
         if (!frame_texture_ || frame_w_ != f.w || frame_h_ != f.h) {
@@ -274,11 +293,17 @@ void SceneRenderer::draw(Scene& scene) {
         int pitch = 0;
         if (frame_texture_ && SDL_LockTexture(frame_texture_.get(), nullptr, &pixels, &pitch) == 0) {
             const PixelTarget target{static_cast<std::uint32_t*>(pixels), f.w, f.h, pitch / 4};
-            SoftwarePainter painter(target);
+            SoftwarePainter painter(target, [this](const SpriteSet& set, Sprite s, const Bitmap& b, Color tint) {
+                const Picture* p = set.get(s);
+                return p && &p->bitmap == &b ? &tinted(s, *p, tint) : nullptr;
+            });
             f.painter = &painter;
             f.pixels = &target;
-            draw_world(scene, f);
-            draw_ui(scene, f);
+            collect_sprites(scene, sprites_);
+            collect_ui(scene, nodes_);
+            const std::size_t from = start_from_kept_frame(scene, f);
+            if (from == 0) draw_world(scene, f);
+            draw_ui(scene, f, from);
             // The frame's alpha is not shown: the window is opaque.
             SDL_UnlockTexture(frame_texture_.get());
             SDL_RenderCopy(renderer_, frame_texture_.get(), nullptr, nullptr);
@@ -291,42 +316,49 @@ void SceneRenderer::draw(Scene& scene) {
 
 void SceneRenderer::draw_world(Scene& scene, Frame& f) {
     Camera* cam = scene.main_camera();
-    collect_sprites(scene, sprites_);
     if (f.pixels) {
         // The map is drawn into a kept layer, which is the frame's background: copied in whole (black
         // without a camera). It is rasterised again when what it shows changed, and when only the camera
-        // moved its pixels are moved along and just the strips that came into view are rasterised.
+        // moved the picture moves along in it and just the strips that came into view are rasterised.
         const PixelTarget& t = *f.pixels;
         if (!cam) {
             fill_all(t, 0xFF000000u);
             return;
         }
         const LayerView view = layer_view(*cam, f.h);
-        const std::uint64_t content = world_fingerprint(scene, *cam, f);
+        const std::uint64_t content = f.world_content;
         const std::size_t size = static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h);
-        const PixelTarget layer{world_pixels_.data(), f.w, f.h, f.w};
         const long dx = view.px - layer_view_.px, dy = view.py - layer_view_.py;
         if (world_pixels_.size() != size || content != layer_fingerprint_ || std::labs(dx) >= f.w || std::labs(dy) >= f.h) {
             world_pixels_.resize(size);
-            rasterise_world(scene, view, f.w, f.h, PixelTarget{world_pixels_.data(), f.w, f.h, f.w});
+            layer_x_ = layer_y_ = 0;
+            rasterise_part(scene, view, f.w, f.h, 0, 0, f.w, f.h);
             layer_fingerprint_ = content;
             layer_view_ = view;
         } else if (dx != 0 || dy != 0) {
-            shift_layer(layer, static_cast<int>(dx), static_cast<int>(dy));
+            // The camera moved dx pixels right and dy up: the picture moves dx left and dy down. The
+            // layer is a ring in both directions, so only where the window starts in it moves.
+            layer_x_ = static_cast<int>((layer_x_ + dx % f.w + f.w) % f.w);
+            layer_y_ = static_cast<int>((layer_y_ - dy % f.h + f.h) % f.h);
             // The columns and rows that came into view (the corner they share twice, the same both times).
             if (dx != 0) {
                 const int w = static_cast<int>(std::labs(dx));
-                rasterise_world(scene, view, f.w, f.h, layer.clipped(dx > 0 ? f.w - w : 0, 0, w, f.h));
+                rasterise_part(scene, view, f.w, f.h, dx > 0 ? f.w - w : 0, 0, w, f.h);
             }
             if (dy != 0) {
                 const int h = static_cast<int>(std::labs(dy));
-                rasterise_world(scene, view, f.w, f.h, layer.clipped(0, dy > 0 ? 0 : f.h - h, f.w, h));
+                rasterise_part(scene, view, f.w, f.h, 0, dy > 0 ? 0 : f.h - h, f.w, h);
             }
             layer_view_ = view;
         }
-        for (int y = 0; y < t.height; ++y)
-            std::memcpy(t.row(y), world_pixels_.data() + static_cast<std::ptrdiff_t>(y) * f.w,
-                        static_cast<std::size_t>(f.w) * 4);
+        // The window's rows from the ring: each in (at most) two pieces.
+        const auto w = static_cast<std::size_t>(f.w);
+        const auto right = static_cast<std::size_t>(f.w - layer_x_);
+        for (int y = 0; y < t.height; ++y) {
+            const std::uint32_t* from = world_pixels_.data() + static_cast<std::ptrdiff_t>((y + layer_y_) % f.h) * f.w;
+            std::memcpy(t.row(y), from + layer_x_, right * 4);
+            if (right < w) std::memcpy(t.row(y) + right, from, (w - right) * 4);
+        }
         return;
     }
     const SDL_Color bg = to_sdl(cam ? cam->background.with_alpha(1) : Color::black());
@@ -434,17 +466,19 @@ SceneRenderer::LayerView SceneRenderer::layer_view(const Camera& cam, int h) {
     return v;
 }
 
-void SceneRenderer::shift_layer(const PixelTarget& layer, int dx, int dy) {
-    // The camera moved dx pixels right and dy up: the picture moves dx left and dy down.
-    const int w = layer.width, h = layer.height;
-    const int count = w - std::abs(dx), to_x = std::max(0, -dx), from_x = std::max(0, dx);
-    auto move_row = [&](int y) {
-        std::memmove(layer.row(y) + to_x, layer.row(y - dy) + from_x, static_cast<std::size_t>(count) * 4);
-    };
-    if (dy > 0)
-        for (int y = h - 1; y >= dy; --y) move_row(y);
-    else
-        for (int y = 0; y < h + dy; ++y) move_row(y);
+void SceneRenderer::rasterise_part(Scene& scene, const LayerView& v, int frame_w, int frame_h, int x, int y, int w, int h) {
+    // The window's pixel (x, y) lies at (x + layer_x_, y + layer_y_) of the ring, both wrapped: the
+    // rectangle is one to four pieces of it.
+    const int lx = (x + layer_x_) % frame_w, ly = (y + layer_y_) % frame_h;
+    const int w0 = std::min(w, frame_w - lx), h0 = std::min(h, frame_h - ly);
+    for (const auto& [px, pw, at_x] : {std::tuple{x, w0, lx}, std::tuple{x + w0, w - w0, 0}})
+        for (const auto& [py, ph, at_y] : {std::tuple{y, h0, ly}, std::tuple{y + h0, h - h0, 0}}) {
+            if (pw <= 0 || ph <= 0) continue;
+            const PixelTarget piece{world_pixels_.data() + static_cast<std::ptrdiff_t>(at_y) * frame_w + at_x, pw, ph, frame_w,
+                                    px, py};
+            rasterise_world(scene, v, frame_w, frame_h, piece);
+        }
+    ++world_rasterised_;
 }
 
 void SceneRenderer::rasterise_world(Scene& scene, const LayerView& v, int frame_w, int frame_h, const PixelTarget& t) {
@@ -489,23 +523,98 @@ void SceneRenderer::rasterise_world(Scene& scene, const LayerView& v, int frame_
             fill_outline(t, points_.data(), outline.edges.data(), outline.edges.size() / 2, pack_argb(n.renderer->color));
         } else {
             // Map sprites (markers, flags) come back frame after frame in the same colour: tinted once.
-            const std::uint64_t key = std::uint64_t{n.renderer->sprite.id()} << 32 | pack_argb(n.renderer->color);
-            if (tinted_.size() > 4096 && !tinted_.count(key)) tinted_.clear();  // colours that keep changing
-            Tinted& tinted = tinted_[key];
-            if (tinted.version != p->version || tinted.argb.empty()) {
-                tint_to_argb(p->bitmap, n.renderer->color, tinted.argb);
-                tinted.version = p->version;
-            }
+            const std::vector<std::uint32_t>& argb = tinted(n.renderer->sprite, *p, n.renderer->color);
             const Placed pl = place_bitmap(n, p->bitmap, to_px);
-            if (!tinted.argb.empty())
-                blit_argb_scaled(t, tinted.argb.data(), p->bitmap.width, p->bitmap.height, to_rect(pl.rect), pl.flip_x,
-                                 pl.flip_y);
+            if (!argb.empty())
+                blit_argb_scaled(t, argb.data(), p->bitmap.width, p->bitmap.height, to_rect(pl.rect), pl.flip_x, pl.flip_y);
         }
     }
-    ++world_rasterised_;
+}
+
+const std::vector<std::uint32_t>& SceneRenderer::tinted(Sprite sprite, const Picture& p, Color color) {
+    const std::uint64_t key = std::uint64_t{sprite.id()} << 32 | pack_argb(color);
+    if (tinted_.size() > 4096 && !tinted_.count(key)) tinted_.clear();  // colours that keep changing
+    Tinted& t = tinted_[key];
+    if (t.version != p.version || t.argb.empty()) {
+        tint_to_argb(p.bitmap, color, t.argb);
+        t.version = p.version;
+    }
+    return t.argb;
 }
 
 // --- the UI
+
+namespace {
+
+// The window pixels (y down) a clip rectangle (y up) leaves to draw in.
+SDL_Rect pixel_clip(Rect clip, int h) {
+    const int x0 = static_cast<int>(std::floor(clip.x)), x1 = static_cast<int>(std::ceil(clip.right()));
+    const int y0 = static_cast<int>(std::floor(static_cast<float>(h) - clip.top()));
+    const int y1 = static_cast<int>(std::ceil(static_cast<float>(h) - clip.y));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The components of a UI object that drawing reads: the first enabled one of each kind.
+struct Drawn {
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    const Shadow* shadow = nullptr;
+    const Outline* outline = nullptr;
+    const Button* button = nullptr;
+};
+// What each kind of component is of these, found by dynamic_cast once per kind: a frame looks at every
+// component of every widget, and a cast for each of five types costs more than the drawing of many.
+struct KindOf {
+    const std::type_info* type;
+    std::uint8_t is;  // bits: image, text, shadow, outline, button, field, clip mask
+};
+std::uint8_t kind_of(const Component& c) {
+    thread_local std::vector<KindOf> kinds;
+    const std::type_info& type = typeid(c);
+    for (const KindOf& k : kinds)
+        if (k.type == &type) return k.is;
+    const auto is = static_cast<std::uint8_t>((dynamic_cast<const Image*>(&c) ? 1 : 0) | (dynamic_cast<const Text*>(&c) ? 2 : 0) |
+                                              (dynamic_cast<const Shadow*>(&c) ? 4 : 0) | (dynamic_cast<const Outline*>(&c) ? 8 : 0) |
+                                              (dynamic_cast<const Button*>(&c) ? 16 : 0) |
+                                              (dynamic_cast<const TextField*>(&c) ? 32 : 0) |
+                                              (dynamic_cast<const ClipMask*>(&c) ? 64 : 0));
+    kinds.push_back({&type, is});
+    return is;
+}
+
+Drawn drawn_parts(const Node& o) {
+    Drawn d;
+    for (const auto& c : o.components()) {
+        if (!c->enabled) continue;
+        const std::uint8_t is = kind_of(*c);
+        if (is == 0) continue;
+        const Component* p = c.get();
+        if (!d.image && (is & 1)) d.image = dynamic_cast<const Image*>(p);
+        if (!d.text && (is & 2)) d.text = dynamic_cast<const Text*>(p);
+        if (!d.shadow && (is & 4)) d.shadow = dynamic_cast<const Shadow*>(p);
+        if (!d.outline && (is & 8)) d.outline = dynamic_cast<const Outline*>(p);
+        if (!d.button && (is & 16)) d.button = dynamic_cast<const Button*>(p);
+    }
+    return d;
+}
+
+// The first component of a kind (Node::get, enabled or not).
+template <class T>
+const T* first_of(const Node& o, std::uint8_t bit) {
+    for (const auto& c : o.components())
+        if (kind_of(*c) & bit) return dynamic_cast<const T*>(c.get());
+    return nullptr;
+}
+const TextField* field_of(const Node& o) { return first_of<TextField>(o, 32); }
+const ClipMask* clip_mask_of(const Node& o) { return first_of<ClipMask>(o, 64); }
+
+bool inside(const Node* o, const Node* root) {
+    for (o = o->parent(); o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+}  // namespace
 
 void SceneRenderer::set_clip(Frame& f, Rect clip) {
     const bool whole = clip.x <= 0 && clip.y <= 0 && clip.right() >= static_cast<float>(f.w) &&
@@ -515,10 +624,7 @@ void SceneRenderer::set_clip(Frame& f, Rect clip) {
         f.clipped = false;
         return;
     }
-    const int x0 = static_cast<int>(std::floor(clip.x)), x1 = static_cast<int>(std::ceil(clip.right()));
-    const int y0 = static_cast<int>(std::floor(static_cast<float>(f.h) - clip.top()));
-    const int y1 = static_cast<int>(std::ceil(static_cast<float>(f.h) - clip.y));
-    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_Rect r = pixel_clip(clip, f.h);
     if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // nothing visible (an empty rectangle means "no clip" to SDL)
     if (f.clipped && std::memcmp(&r, &f.clip, sizeof r) == 0) return;
     f.painter->clip(&r);
@@ -526,67 +632,267 @@ void SceneRenderer::set_clip(Frame& f, Rect clip) {
     f.clipped = true;
 }
 
-void SceneRenderer::draw_ui(Scene& scene, Frame& f) {
-    collect_ui(scene, nodes_);
-    const TextField* focused = scene.events().focused();
-    typed_texts_.clear();
-    for (const UiNode& n : nodes_) {
-        if (!n.layout) continue;
-        const Node& o = *n.object;
-        // A field comes before its text in draw order: its text is typed text, shown as it stands.
-        if (const TextField* field = o.get<TextField>(); field && field->text_component)
-            typed_texts_.push_back(field->text_component);
-        if (n.clip.empty()) continue;
-        const Image* image = nullptr;
-        const Text* text = nullptr;
-        const Shadow* shadow = nullptr;
-        const Outline* outline = nullptr;
-        const Button* button = nullptr;
-        for (const auto& c : o.components()) {
-            if (!c->enabled) continue;
-            if (!image) image = dynamic_cast<const Image*>(c.get());
-            if (!text) text = dynamic_cast<const Text*>(c.get());
-            if (!shadow) shadow = dynamic_cast<const Shadow*>(c.get());
-            if (!outline) outline = dynamic_cast<const Outline*>(c.get());
-            if (!button) button = dynamic_cast<const Button*>(c.get());
-        }
-        if (!image && !text) continue;
-        set_clip(f, n.clip);
-        const TextField* field = focused && text && focused->text_component == text ? focused : nullptr;
-        const Color tint = button ? button->tint() : Color::white();
-        const SDL_FRect r = to_window(n.rect, f.h);
+std::size_t SceneRenderer::start_from_kept_frame(Scene& scene, Frame& f) {
+    // What the map shows and where, then each UI object's drawing, in numbers: prefix_[i] stands for the
+    // frame's pixels once the map and the first i objects are drawn.
+    std::uint64_t world = 0x84222325cbf29ce4ull;
+    if (const Camera* cam = scene.main_camera()) {
+        f.world_content = world_fingerprint(scene, *cam, f);
+        const LayerView v = layer_view(*cam, f.h);
+        world = fnv(fnv(fnv(world, f.world_content), v.px), v.py);
+    }
+    world = fnv(fnv(world, f.w), f.h);
+    print_ui(scene);
+    prefix_.resize(nodes_.size() + 1);
+    prefix_[0] = world;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) prefix_[i + 1] = fnv(prefix_[i], node_prints_[i]);
 
-        // Shadow, then the outline's four copies, then the graphic itself.
-        struct Effect {
-            Color color;
-            bool graphic_alpha;
-            Vec2 offset;  // window pixels, y down
-        };
-        Effect effects[5];
-        int count = 0;
-        if (shadow)
-            effects[count++] = {shadow->color, shadow->use_alpha,
-                                {shadow->offset.x * n.scale.x, -shadow->offset.y * n.scale.y}};
-        if (outline) {
-            const Vec2 d{outline->offset.x * n.scale.x, outline->offset.y * n.scale.y};
-            for (Vec2 s : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}})
-                effects[count++] = {outline->color, outline->use_alpha, {d.x * s.x, d.y * s.y}};
-        }
-        for (int i = 0; i < count; ++i) {
-            const Effect& e = effects[i];
-            Color c = e.color;
-            if (image) {
-                if (e.graphic_alpha) c.a *= image->color.a * tint.a;
-                draw_image(f, *image, {r.x + e.offset.x, r.y + e.offset.y, r.w, r.h}, c);
-            } else {
-                if (e.graphic_alpha) c.a *= text->color.a;
-                draw_text(f, *text, n, e.offset, &c, nullptr);
+    // How far this frame draws what the last one did. The frame is kept as far as it draws what the
+    // last two did (when it draws all that the last one did, all of it): a change at one object, or
+    // among the objects of one view, frame after frame leaves the frames starting from the picture
+    // kept before it.
+    std::size_t same = 0;
+    while (same < prefix_.size() && same < last_prefix_.size() && prefix_[same] == last_prefix_[same]) ++same;
+    const std::size_t stable = same == prefix_.size() ? same : std::min(same, last_same_);
+    last_same_ = same;
+    last_prefix_ = prefix_;
+    std::size_t from = 0;
+    if (kept_frame_.kept && kept_frame_.count < prefix_.size() && prefix_[kept_frame_.count] == kept_frame_.print &&
+        kept_frame_.pixels.size() == static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h)) {
+        const PixelTarget& t = *f.pixels;
+        for (int y = 0; y < t.height; ++y)
+            std::memcpy(t.row(y), kept_frame_.pixels.data() + static_cast<std::ptrdiff_t>(y) * f.w, static_cast<std::size_t>(f.w) * 4);
+        from = kept_frame_.count;
+    }
+    // Not within a clipped view: the frame is kept before it, and the view keeps its own picture.
+    std::size_t at = stable > 1 ? stable - 1 : 0;
+    if (at < nodes_.size()) at = view_of_[at];
+    keep_at_ = at > from ? at : kNoKeep;
+    ui_drawn_from_ = from;
+    return from;
+}
+
+void SceneRenderer::keep_frame(const Frame& f, std::size_t count) {
+    const PixelTarget& t = *f.pixels;
+    kept_frame_.pixels.resize(static_cast<std::size_t>(f.w) * static_cast<std::size_t>(f.h));
+    for (int y = 0; y < t.height; ++y)
+        std::memcpy(kept_frame_.pixels.data() + static_cast<std::ptrdiff_t>(y) * f.w, t.row(y), static_cast<std::size_t>(f.w) * 4);
+    kept_frame_.count = count;
+    kept_frame_.print = prefix_[count];
+    kept_frame_.kept = true;
+    kept_frame_.shapes.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        if (node_images_[i] && node_images_[i]->shape) kept_frame_.shapes.push_back(node_images_[i]->shape);
+    keep_at_ = kNoKeep;
+}
+
+void SceneRenderer::print_ui(Scene& scene) {
+    const TextField* focused = scene.events().focused();
+    const SpriteSet& set = scene.sprites();
+    const bool caret_shown = std::fmod(scene.time(), 1.0) < 0.5;
+    node_prints_.resize(nodes_.size());
+    node_images_.assign(nodes_.size(), nullptr);
+    view_of_.resize(nodes_.size());
+    typed_texts_.clear();
+    std::size_t view = kNoKeep;  // the outermost clipped view the objects lie in
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const UiNode& n = nodes_[i];
+        if (view != kNoKeep && !inside(n.object, nodes_[view].object)) view = kNoKeep;
+        view_of_[i] = view == kNoKeep ? i : view;
+        if (view == kNoKeep && n.layout)
+            if (const ClipMask* m = clip_mask_of(*n.object); m && m->enabled) view = i;
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        if (n.layout) {
+            const Node& o = *n.object;
+            if (const TextField* field = field_of(o); field && field->text_component) {
+                h = fnv(h, field->text_component);
+                typed_texts_.push_back(field->text_component);
+            }
+            const Drawn d = n.clip.empty() ? Drawn{} : drawn_parts(o);
+            if (d.image || d.text) {
+                h = fnv(h, n.rect);
+                h = fnv(h, n.clip);
+                h = fnv(h, n.scale);
+            }
+            if (const Image* im = d.image) {
+                const Picture* p = set.get(im->sprite);
+                h = fnv(h, im->sprite);
+                h = fnv(h, p ? p->version : 0u);
+                h = fnv(h, im->color);
+                h = fnv(h, im->keep_aspect);
+                h = fnv(h, im->fill_kind);
+                h = fnv(h, im->fill_origin);
+                h = fnv(h, im->fill_clockwise);
+                h = fnv(h, im->fill_amount());
+                // A shape's address stands for the shape while a picture that shows it holds it.
+                h = fnv(h, im->shape.get());
+                node_images_[i] = im;
+            }
+            if (const Text* t = d.text) {
+                h = fnv(h, t->text.data(), t->text.size());
+                h = fnv(h, t->text.size());
+                h = fnv(h, t->color);
+                h = fnv(h, t->font_size);
+                h = fnv(h, t->alignment);
+                h = fnv(h, t->wrap);
+                h = fnv(h, t->markup);
+                h = fnv(h, std::find(typed_texts_.begin(), typed_texts_.end(), t) != typed_texts_.end());
+                if (focused && focused->text_component == t) {
+                    // Its caret, shown half of every second.
+                    h = fnv(h, focused->caret());
+                    h = fnv(h, caret_shown);
+                }
+            }
+            if (d.image || d.text) {
+                h = fnv(h, d.button ? d.button->tint() : Color::white());
+                if (d.shadow) {
+                    h = fnv(h, d.shadow->color);
+                    h = fnv(h, d.shadow->offset);
+                    h = fnv(h, d.shadow->use_alpha);
+                }
+                if (d.outline) {
+                    h = fnv(h, d.outline->color);
+                    h = fnv(h, d.outline->offset);
+                    h = fnv(h, d.outline->use_alpha);
+                }
             }
         }
-        if (image) draw_image(f, *image, r, times(image->color, tint));
-        if (text) draw_text(f, *text, n, {0, 0}, nullptr, field);
+        node_prints_[i] = h;
     }
+    typed_texts_.clear();
+}
+
+void SceneRenderer::draw_ui(Scene& scene, Frame& f, std::size_t from) {
+    const TextField* focused = scene.events().focused();
+    typed_texts_.clear();
+    ++ui_frame_;
+    // The objects the kept frame shows: their fields still make typed texts, their views stay kept.
+    for (std::size_t i = 0; i < from && i < nodes_.size(); ++i) {
+        if (!nodes_[i].layout) continue;
+        note_field(*nodes_[i].object);
+        if (auto k = kept_ui_.find(nodes_[i].object); k != kept_ui_.end()) k->second.frame = ui_frame_;
+    }
+    for (std::size_t i = from; i < nodes_.size(); ++i) {
+        if (f.pixels && i >= keep_at_) keep_frame(f, i);
+        const UiNode& n = nodes_[i];
+        if (!n.layout) continue;
+        const Node& o = *n.object;
+        note_field(o);
+        if (n.clip.empty()) continue;
+        draw_node(f, n, focused);
+        // In the software path what a clipped view shows is kept as a picture while it stays the same.
+        if (f.pixels && !n.clip.intersect(n.rect).empty())
+            if (const ClipMask* m = clip_mask_of(o); m && m->enabled) i = draw_clipped(f, i, focused);
+    }
+    if (f.pixels && keep_at_ <= nodes_.size()) keep_frame(f, nodes_.size());
     if (f.clipped) f.painter->clip(nullptr);
+    std::erase_if(kept_ui_, [this](const auto& k) { return k.second.frame != ui_frame_; });
+}
+
+void SceneRenderer::note_field(const Node& o) {
+    // A field comes before its text in draw order: its text is typed text, shown as it stands.
+    if (const TextField* field = field_of(o); field && field->text_component) typed_texts_.push_back(field->text_component);
+}
+
+std::size_t SceneRenderer::draw_clipped(Frame& f, std::size_t at, const TextField* focused) {
+    // (In a kept view the objects' fields are noted as its content is drawn, or here when it is not.)
+    const UiNode& view = nodes_[at];
+    std::size_t end = at + 1;
+    while (end < nodes_.size() && inside(nodes_[end].object, view.object)) ++end;
+    if (end == at + 1) return at;
+    // The pixels its content can reach: its clip, within the frame.
+    const SDL_Rect c = pixel_clip(view.clip.intersect(view.rect), f.h);
+    const int x0 = std::max(0, c.x), y0 = std::max(0, c.y);
+    const int x1 = std::min(f.w, c.x + c.w), y1 = std::min(f.h, c.y + c.h);
+    if (x0 >= x1 || y0 >= y1) return at;
+    const PixelTarget area = f.pixels->clipped(x0, y0, x1 - x0, y1 - y0);
+
+    // What the content shows, in a number.
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    h = fnv(h, area.x0);
+    h = fnv(h, area.y0);
+    h = fnv(h, area.width);
+    h = fnv(h, area.height);
+    h = fnv(h, f.h);
+    for (std::size_t i = at + 1; i < end; ++i) h = fnv(h, node_prints_[i]);
+
+    KeptUi& k = kept_ui_[view.object];
+    k.frame = ui_frame_;
+    const auto row_bytes = static_cast<std::size_t>(area.width) * 4;
+    auto same_under = [&] {
+        for (int y = 0; y < area.height; ++y)
+            if (std::memcmp(area.row(y), k.under.data() + static_cast<std::ptrdiff_t>(y) * area.width, row_bytes) != 0) return false;
+        return true;
+    };
+    auto copy = [&](std::vector<std::uint32_t>& to) {
+        to.resize(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+        for (int y = 0; y < area.height; ++y)
+            std::memcpy(to.data() + static_cast<std::ptrdiff_t>(y) * area.width, area.row(y), row_bytes);
+    };
+    if (k.kept && k.fingerprint == h && same_under()) {
+        // The same content over the same pixels: the same picture.
+        for (int y = 0; y < area.height; ++y)
+            std::memcpy(area.row(y), k.drawn.data() + static_cast<std::ptrdiff_t>(y) * area.width, row_bytes);
+        for (std::size_t i = at + 1; i < end; ++i)
+            if (nodes_[i].layout) note_field(*nodes_[i].object);
+        return end - 1;
+    }
+    copy(k.under);
+    for (std::size_t i = at + 1; i < end; ++i) {
+        const UiNode& n = nodes_[i];
+        if (!n.layout) continue;
+        note_field(*n.object);
+        if (!n.clip.empty()) draw_node(f, n, focused);
+    }
+    ++ui_views_drawn_;
+    copy(k.drawn);
+    k.kept = true;
+    k.fingerprint = h;
+    // The shapes its images fill are held with the picture, so that their addresses stay theirs.
+    k.shapes.clear();
+    for (std::size_t i = at + 1; i < end; ++i)
+        if (node_images_[i] && node_images_[i]->shape) k.shapes.push_back(node_images_[i]->shape);
+    return end - 1;
+}
+
+void SceneRenderer::draw_node(Frame& f, const UiNode& n, const TextField* focused) {
+    const Drawn d = drawn_parts(*n.object);
+    const Image* image = d.image;
+    const Text* text = d.text;
+    if (!image && !text) return;
+    set_clip(f, n.clip);
+    const TextField* field = focused && text && focused->text_component == text ? focused : nullptr;
+    const Color tint = d.button ? d.button->tint() : Color::white();
+    const SDL_FRect r = to_window(n.rect, f.h);
+
+    // Shadow, then the outline's four copies, then the graphic itself.
+    struct Effect {
+        Color color;
+        bool graphic_alpha;
+        Vec2 offset;  // window pixels, y down
+    };
+    Effect effects[5];
+    int count = 0;
+    if (const Shadow* shadow = d.shadow)
+        effects[count++] = {shadow->color, shadow->use_alpha, {shadow->offset.x * n.scale.x, -shadow->offset.y * n.scale.y}};
+    if (const Outline* outline = d.outline) {
+        const Vec2 o{outline->offset.x * n.scale.x, outline->offset.y * n.scale.y};
+        for (Vec2 s : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}})
+            effects[count++] = {outline->color, outline->use_alpha, {o.x * s.x, o.y * s.y}};
+    }
+    for (int i = 0; i < count; ++i) {
+        const Effect& e = effects[i];
+        Color c = e.color;
+        if (image) {
+            if (e.graphic_alpha) c.a *= image->color.a * tint.a;
+            draw_image(f, *image, {r.x + e.offset.x, r.y + e.offset.y, r.w, r.h}, c);
+        } else {
+            if (e.graphic_alpha) c.a *= text->color.a;
+            draw_text(f, *text, n, e.offset, &c, nullptr);
+        }
+    }
+    if (image) draw_image(f, *image, r, times(image->color, tint));
+    if (text) draw_text(f, *text, n, {0, 0}, nullptr, field);
 }
 
 const std::vector<std::uint32_t>& SceneRenderer::outline_of(const std::shared_ptr<const Shape>& shape) {

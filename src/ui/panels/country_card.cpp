@@ -45,17 +45,8 @@ tabula::Sprite sprite_or_disc(GameplaySceneBuild& b, const char* name) {
     return s ? s : b.disc;
 }
 
-Image* icon(GameplaySceneBuild& b, const std::string& name, Node* parent, tabula::Sprite sprite, Color colour, float size, Vec2 anchor,
-            Vec2 pos) {
-    Image* i = ui_image(b, name, parent, {size, size}, colour, anchor, pos);
-    i->sprite = sprite;
-    i->hit_target = false;
-    return i;
-}
-
 tabula::Text* text_at(GameplaySceneBuild& b, const std::string& name, Node* parent, Vec2 size, Vec2 anchor, Vec2 pos, int font_size) {
-    tabula::Text* t = ui_label(b, name, ui_box(b, name, parent, size, anchor, pos), tabula::TextAlign::Left);
-    t->font_size = font_size;
+    tabula::Text* t = ui_text(b, name, parent, size, anchor, pos, font_size);
     t->wrap = false;
     return t;
 }
@@ -79,7 +70,7 @@ CountryCardList list_row(GameplaySceneBuild& b, const std::string& name, Node* p
                          Color colour) {
     CountryCardList list;
     list.block = ui_box(b, name, parent, {width, kRowTitle + kRowView}, {0, 1}, {0, -top});
-    icon(b, "Icon", list.block, picture, colour, 42, {0, 1}, {8, -5});
+    ui_picture(b, "Icon", list.block, picture, colour, 42, {0, 1}, {8, -5});
     list.count = text_at(b, "Count", list.block, {200, kRowTitle}, {0, 1}, {62, 0}, kFontCount);
     Image* view = ui_image(b, "View", list.block, {width, kRowView}, b.hub.Col_UI_C_Buton_Circle.with_alpha(0.45f), {0, 0});
     view->node()->add<tabula::ClipMask>();
@@ -111,9 +102,9 @@ void build_country_card(GameplaySceneBuild& b, Node* parent, float width, Countr
     flag_circle(b, "Circle", parent, 150, {0, 1}, {10, -14}, card.circle, card.flag);
     card.flag->keep_aspect = true;
     card.name = text_at(b, "Name", parent, {width - 190, 70}, {0, 1}, {185, -22}, kFontTitle);
-    icon(b, "Regions icon", parent, ui_shape_sprite(b, "Card: region", tower), text, 46, {0, 1}, {190, -108});
+    ui_picture(b, "Regions icon", parent, ui_shape_sprite(b, "Card: region", tower), text, 46, {0, 1}, {190, -108});
     card.regions = text_at(b, "Regions", parent, {150, 56}, {0, 1}, {246, -103}, kFontBody);
-    icon(b, "Armies icon", parent, sprite_or_disc(b, "HUD: wars"), text, 46, {0, 1}, {410, -108});
+    ui_picture(b, "Armies icon", parent, sprite_or_disc(b, "HUD: wars"), text, 46, {0, 1}, {410, -108});
     card.armies = text_at(b, "Armies", parent, {150, 56}, {0, 1}, {466, -103}, kFontBody);
 
     // The lists, and the overlord line in the vassal row's place.

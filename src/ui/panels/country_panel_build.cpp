@@ -25,18 +25,14 @@ constexpr int kFontLabel = 34, kFontSmall = 30;
 
 Text* text_at(GameplaySceneBuild& b, const std::string& name, Node* parent, Vec2 size, Vec2 pos, int font_size,
               tabula::TextAlign align = tabula::TextAlign::Left) {
-    Text* t = ui_label(b, name, ui_box(b, name, parent, size, {0, 1}, pos), align);
-    t->font_size = font_size;
+    Text* t = ui_text(b, name, parent, size, {0, 1}, pos, font_size, align);
     t->wrap = false;
     return t;
 }
 
 Image* picture(GameplaySceneBuild& b, Node* parent, const char* sprite, float size, Vec2 pos) {
-    Image* i = ui_image(b, sprite, parent, {size, size}, b.hub.Col_UI_Texts, {0, 1}, pos);
-    i->sprite = b.scene.sprites().find(sprite);
-    if (!i->sprite) i->sprite = b.disc;
-    i->hit_target = false;
-    return i;
+    const tabula::Sprite found = b.scene.sprites().find(sprite);
+    return ui_picture(b, sprite, parent, found ? found : b.disc, b.hub.Col_UI_Texts, size, {0, 1}, pos);
 }
 
 // A column of the panel: a box at the top of the card with its title.

@@ -95,23 +95,6 @@ tabula::Sprite corner_sprite(GameplaySceneBuild& b, CornerPicture picture) {
                            [picture](float x, float y) { return inside(picture, x, y); });
 }
 
-// A picture that takes no taps, at a point of its parent.
-Image* picture(GameplaySceneBuild& b, const std::string& name, Node* parent, tabula::Sprite sprite, Color colour, float size,
-               Vec2 anchor = {0.5f, 0.5f}, Vec2 pos = {}) {
-    Image* icon = ui_image(b, name, parent, {size, size}, colour, anchor, pos);
-    icon->sprite = sprite;
-    icon->hit_target = false;
-    return icon;
-}
-
-// A label in a box at a point of its parent.
-tabula::Text* label(GameplaySceneBuild& b, const std::string& name, Node* parent, Vec2 size, Vec2 anchor, Vec2 pos, int font_size,
-                    tabula::TextAlign align = tabula::TextAlign::Left) {
-    tabula::Text* t = ui_label(b, name, ui_box(b, name, parent, size, anchor, pos), align);
-    t->font_size = font_size;
-    return t;
-}
-
 // A round badge with its number, in the top right corner of a corner button.
 void badge(GameplaySceneBuild& b, Node* badge, tabula::Text*& text, Node* button) {
     badge->set_parent(button);
@@ -142,7 +125,7 @@ void build_corner_panel(GameplaySceneBuild& b) {
     Node* card = ui_image(b, "Card", h.Panel_Corner, kCard, h.Col_UI_S_Buton_Main.with_alpha(0.97f), {0.5f, 1}, {0, -kCardTop})->node();
     Node* close = ui_button(b, "Close", card, {84, 84}, {1, 1}, {-18, -18}, [&h] { h.CRN_Button_Close(); });
     ui_button_colour(close, h.Col_UI_C_Buton_Circle);
-    picture(b, "Cross", close, corner_sprite(b, CornerPicture::Close), h.Col_UI_C_Buton_Icon, 52);
+    ui_picture(b, "Cross", close, corner_sprite(b, CornerPicture::Close), h.Col_UI_C_Buton_Icon, 52);
 
     // The corner buttons, shown while the map's HUD or the corner panel is.
     Node* buttons = ui_box(b, "Corner buttons", nullptr, {kCornerStep * 5, kCornerBarHeight}, {1, 1}, {-12, 0});
@@ -165,7 +148,7 @@ void build_corner_panel(GameplaySceneBuild& b) {
             circle->color = h.Col_UI_C_Buton_Circle;
         }
         corner[k].button = circle;
-        picture(b, "Icon", button, corner_sprite(b, corner[k].picture), h.Col_UI_C_Buton_Icon, 46);
+        ui_picture(b, "Icon", button, corner_sprite(b, corner[k].picture), h.Col_UI_C_Buton_Icon, 46);
     }
     if (h.M_UI_NewsAmt_BG && h.CRN_B_Newses_Butt) badge(b, h.M_UI_NewsAmt_BG, h.M_UI_NewsAmt_Txt, h.CRN_B_Newses_Butt->node());
     Image* tech_badge = ui_image(b, "M_UI_TechTurns_BG", nullptr, {40, 40}, h.Col_UI_C_Buton_IcoBG_Red);
@@ -194,7 +177,7 @@ void build_corner_panel(GameplaySceneBuild& b) {
     // there is none at its top.
     h.NWS_P_Main = ui_object(b, "NWS_P_Main", card);
     h.NWS_P_Main->set_active(false);
-    b.texts.NWS_P_MainTitle_T = label(b, "Title", h.NWS_P_Main, {1000, 70}, {0, 1}, {40, -24}, kFontTitle);
+    b.texts.NWS_P_MainTitle_T = ui_text(b, "Title", h.NWS_P_Main, {1000, 70}, {0, 1}, {40, -24}, kFontTitle);
     Image* view = ui_image(b, "News list", h.NWS_P_Main, kNewsList, h.Col_UI_C_Buton_Circle.with_alpha(0.6f), {0.5f, 1}, {0, -120});
     view->node()->local_scale = tabula::Vec3{kNewsScale, kNewsScale, 1};
     view->node()->add<tabula::ClipMask>();
@@ -223,18 +206,18 @@ void build_corner_panel(GameplaySceneBuild& b) {
         Node* slot = row->node();
         // A country: its relation circle with its flag in it, and its name.
         auto country = [&](const char* side, float x, Images& circles, Images& flags, Texts& names, float name_width) {
-            Image* circle = picture(b, std::string(side) + " circle", slot, b.disc, h.Col_CountryCircle_Neutra_White, 28, {0, 0.5f}, {x, 0});
+            Image* circle = ui_picture(b, std::string(side) + " circle", slot, b.disc, h.Col_CountryCircle_Neutra_White, 28, {0, 0.5f}, {x, 0});
             Image* flag = ui_image(b, "Flag", circle->node(), {22, 15}, Color::white());
             flag->hit_target = false;
             circles.push_back(circle);
             flags.push_back(flag);
-            tabula::Text* name = label(b, std::string(side) + " name", slot, {name_width, 30}, {0, 0.5f}, {x + 34, 0}, 15);
+            tabula::Text* name = ui_text(b, std::string(side) + " name", slot, {name_width, 30}, {0, 0.5f}, {x + 34, 0}, 15);
             name->wrap = false;
             names.push_back(name);
         };
         country("A", 8, h.NWS_P_Slots_Ctr_A_Circles, h.NWS_P_Slots_Ctr_A_Flags, h.NWS_P_Slots_Ctr_A_Names, 250);
-        h.NWS_P_Slots_Center_Icons.push_back(picture(b, "Kind", slot, tabula::Sprite{}, Color::white(), 24, {0, 0.5f}, {300, 0}));
-        tabula::Text* what = label(b, "Kind text", slot, {190, 30}, {0, 0.5f}, {330, 0}, 15);
+        h.NWS_P_Slots_Center_Icons.push_back(ui_picture(b, "Kind", slot, tabula::Sprite{}, Color::white(), 24, {0, 0.5f}, {300, 0}));
+        tabula::Text* what = ui_text(b, "Kind text", slot, {190, 30}, {0, 0.5f}, {330, 0}, 15);
         what->wrap = false;
         h.NWS_P_Slots_Center_Txts.push_back(what);
         country("P", 530, h.NWS_P_Slots_Ctr_P_Circles, h.NWS_P_Slots_Ctr_P_Flags, h.NWS_P_Slots_Ctr_P_Names, 300);
@@ -257,7 +240,7 @@ void build_technology_tree(GameplaySceneBuild& b) {
     GamePlayScr& h = b.hub;
     h.TCK_P_Main = ui_object(b, "TCK_P_Main", h.Panel_Corner->find_child("Card"));
     h.TCK_P_Main->set_active(false);
-    b.texts.TCK_P_MainTitle_T = label(b, "Title", h.TCK_P_Main, {1000, 70}, {0, 1}, {40, -24}, kFontTitle);
+    b.texts.TCK_P_MainTitle_T = ui_text(b, "Title", h.TCK_P_Main, {1000, 70}, {0, 1}, {40, -24}, kFontTitle);
     ui_image(b, "Between the trees", h.TCK_P_Main, {1100, 3}, h.Col_UI_C_Buton_Icon.with_alpha(0.3f), {0, 1}, {kMainLeft, -kRegionTop + 28});
 
     // A technology button: its background (whose colour is its state) with the button and the outline,
@@ -280,7 +263,7 @@ void build_technology_tree(GameplaySceneBuild& b) {
             outline->enabled = false;
             h.TCK_P_Tab_On_TButton();
         });
-        Image* ico = picture(b, "Icon", o, icon, h.Col_UI_Texts, 48, {0, 0.5f}, {12, 0});
+        Image* ico = ui_picture(b, "Icon", o, icon, h.Col_UI_Texts, 48, {0, 0.5f}, {12, 0});
         // The caption is the button's own child, right of the icon.
         tabula::Text* caption = ui_label(b, "Caption", o, tabula::TextAlign::Left);
         caption->font_size = 26;
@@ -358,17 +341,17 @@ void build_technology_tree(GameplaySceneBuild& b) {
     Node* side = ui_box(b, "Selected", h.TCK_P_Main, {620, 760}, {1, 1}, {-40, -130});
     if (auto* rt = side->get<tabula::Layout>()) rt->pivot = {1, 1};
     h.TCK_P_Selected_HintP = ui_object(b, "TCK_P_Selected_HintP", side);
-    b.texts.TCK_P_Note_Title_T = label(b, "Title", h.TCK_P_Selected_HintP, {600, 60}, {0.5f, 1}, {0, -10}, kFontBody + 4,
+    b.texts.TCK_P_Note_Title_T = ui_text(b, "Title", h.TCK_P_Selected_HintP, {600, 60}, {0.5f, 1}, {0, -10}, kFontBody + 4,
                                        tabula::TextAlign::Center);
-    b.texts.TCK_P_Note_Description_T = label(b, "Text", h.TCK_P_Selected_HintP, {600, 660}, {0.5f, 1}, {0, -90}, 30,
+    b.texts.TCK_P_Note_Description_T = ui_text(b, "Text", h.TCK_P_Selected_HintP, {600, 660}, {0.5f, 1}, {0, -90}, 30,
                                              tabula::TextAlign::TopLeft);
     h.TCK_P_Selected_MainP = ui_object(b, "TCK_P_Selected_MainP", side);
     Node* detail = h.TCK_P_Selected_MainP;
-    h.TCK_P_Selected_Ico = picture(b, "TCK_P_Selected_Ico", detail, tabula::Sprite{}, h.Col_UI_Texts, 96, {0, 1}, {20, -10});
-    h.TCK_P_Selected_Name = label(b, "TCK_P_Selected_Name", detail, {480, 96}, {0, 1}, {130, -10}, kFontTitle);
+    h.TCK_P_Selected_Ico = ui_picture(b, "TCK_P_Selected_Ico", detail, tabula::Sprite{}, h.Col_UI_Texts, 96, {0, 1}, {20, -10});
+    h.TCK_P_Selected_Name = ui_text(b, "TCK_P_Selected_Name", detail, {480, 96}, {0, 1}, {130, -10}, kFontTitle);
     add_turn_picture(b, detail, TurnPicture::Turn, 44, {0, 1}, {40, -130});
-    h.TCK_P_Selected_TurnsAmount = label(b, "TCK_P_Selected_TurnsAmount", detail, {200, 50}, {0, 1}, {100, -127}, kFontBody);
-    h.TCK_P_Selected_Description = label(b, "TCK_P_Selected_Description", detail, {580, 400}, {0.5f, 1}, {0, -200}, 30,
+    h.TCK_P_Selected_TurnsAmount = ui_text(b, "TCK_P_Selected_TurnsAmount", detail, {200, 50}, {0, 1}, {100, -127}, kFontBody);
+    h.TCK_P_Selected_Description = ui_text(b, "TCK_P_Selected_Description", detail, {580, 400}, {0.5f, 1}, {0, -200}, 30,
                                          tabula::TextAlign::TopLeft);
     const struct {
         const char* name;

@@ -87,21 +87,6 @@ tabula::Sprite menu_sprite(GameplaySceneBuild& b, MenuPicture picture) {
                            [picture](float x, float y) { return inside(picture, x, y); });
 }
 
-Image* picture(GameplaySceneBuild& b, const std::string& name, Node* parent, tabula::Sprite sprite, Color colour, float size,
-               Vec2 anchor = {0.5f, 0.5f}, Vec2 pos = {}) {
-    Image* icon = ui_image(b, name, parent, {size, size}, colour, anchor, pos);
-    icon->sprite = sprite;
-    icon->hit_target = false;
-    return icon;
-}
-
-Text* label(GameplaySceneBuild& b, const std::string& name, Node* parent, Vec2 size, Vec2 anchor, Vec2 pos, int font_size,
-            tabula::TextAlign align = tabula::TextAlign::Left) {
-    Text* t = ui_label(b, name, ui_box(b, name, parent, size, anchor, pos), align);
-    t->font_size = font_size;
-    return t;
-}
-
 // A card of the panel's colour in the middle of a panel root; its background is themed.
 Node* card(GameplaySceneBuild& b, Node* root, Vec2 size) {
     Image* bg = ui_image(b, "Card", root, size, Color::rgb(kLook.colored_bg).with_alpha(0.97f));
@@ -161,7 +146,7 @@ Image* switch_button(GameplaySceneBuild& b, const std::string& name, Node* paren
     Image* box = ui_image(b, "Box", button.node, {44, 44}, Color::rgb(kLook.mark_bg), {0, 0.5f}, {14, 0});
     box->hit_target = false;
     h.PAU_P_MarksBg_BGs.push_back(box);
-    Image* mark = picture(b, "Mark", box->node(), menu_sprite(b, MenuPicture::Check), h.Col_UI_S_Buton_Outline, 40);
+    Image* mark = ui_picture(b, "Mark", box->node(), menu_sprite(b, MenuPicture::Check), h.Col_UI_S_Buton_Outline, 40);
     mark->node()->set_active(false);
     return mark;
 }
@@ -202,7 +187,7 @@ Node* group(GameplaySceneBuild& b, const std::string& name, Node* column, float 
                          {-12, 6});
     bg->hit_target = false;
     b.hub.PAU_P_Preoverviews_BGs.push_back(bg);
-    title = label(b, "Title", g, {600, 50}, {0, 1}, {0, 0}, 32);
+    title = ui_text(b, "Title", g, {600, 50}, {0, 1}, {0, 0}, 32);
     if (auto* rt = title->node()->parent()->get<tabula::Layout>()) rt->pivot = {0, 1};
     title->color = Color::rgb(kLook.outs);
     return g;
@@ -224,7 +209,7 @@ void build_pause_panel(GameplaySceneBuild& b) {
     // The HUD's pause button, bottom left beside the advert and arcade buttons.
     if (h.Panel_Main_UI) {
         h.PAU_P_Button_Open = ui_button(b, "PAU_P_Button_Open", h.Panel_Main_UI, {90, 90}, {0, 0}, {260, 60}, [&h] { h.PAU_P_DoOpen(); });
-        picture(b, "Icon", h.PAU_P_Button_Open, menu_sprite(b, MenuPicture::Pause), h.Col_UI_Texts, 56);
+        ui_picture(b, "Icon", h.PAU_P_Button_Open, menu_sprite(b, MenuPicture::Pause), h.Col_UI_Texts, 56);
     }
     if (h.PAU_P_Interface_ShowFPS_FPS_GOB) h.M_UI_FPS_Text_GOB = h.PAU_P_Interface_ShowFPS_FPS_GOB->find_child("Text");
     // The back action (Escape on a desktop): over the dimmed background it closes the topmost panel as
@@ -397,12 +382,12 @@ void build_settings_panel(GameplaySceneBuild& b) {
     LanguageScr& t = b.texts;
     h.SP_Main = ui_panel(b, "SP_Main");
     Node* panel = card(b, h.SP_Main, {1240, 1020});
-    t.SP_Title_Settings_T = label(b, "SP_Title_Settings_T", panel, {1100, 70}, {0.5f, 1}, {0, -30}, kFontTitle, tabula::TextAlign::Center);
+    t.SP_Title_Settings_T = ui_text(b, "SP_Title_Settings_T", panel, {1100, 70}, {0.5f, 1}, {0, -30}, kFontTitle, tabula::TextAlign::Center);
     auto& s_bgs = h.PAU_P_S_Button_BGs;
     auto& s_outs = h.PAU_P_S_Button_Outs;
     auto& s_txts = h.PAU_P_S_Button_Txts;
     auto title = [&](Text*& field, const char* name, float y) {
-        field = label(b, name, panel, {1100, 50}, {0.5f, 1}, {0, y}, 32);
+        field = ui_text(b, name, panel, {1100, 50}, {0.5f, 1}, {0, y}, 32);
         field->color = Color::rgb(kLook.outs);
     };
 
@@ -474,11 +459,11 @@ void build_save_slots(GameplaySceneBuild& b) {
     LanguageScr& t = b.texts;
     h.SAV_P_Main = ui_panel(b, "SAV_P_Main");
     Node* panel = card(b, h.SAV_P_Main, {1040, 1000});
-    h.SAV_P_Title_Icon_Save = picture(b, "SAV_P_Title_Icon_Save", panel, menu_sprite(b, MenuPicture::Save), h.Col_UI_Texts, 56, {0, 1}, {50, -30})->node();
-    h.SAV_P_Title_Icon_Load = picture(b, "SAV_P_Title_Icon_Load", panel, menu_sprite(b, MenuPicture::Load), h.Col_UI_Texts, 56, {0, 1}, {50, -30})->node();
+    h.SAV_P_Title_Icon_Save = ui_picture(b, "SAV_P_Title_Icon_Save", panel, menu_sprite(b, MenuPicture::Save), h.Col_UI_Texts, 56, {0, 1}, {50, -30})->node();
+    h.SAV_P_Title_Icon_Load = ui_picture(b, "SAV_P_Title_Icon_Load", panel, menu_sprite(b, MenuPicture::Load), h.Col_UI_Texts, 56, {0, 1}, {50, -30})->node();
     for (Node* o : {h.SAV_P_Title_Icon_Save, h.SAV_P_Title_Icon_Load})
         if (auto* rt = o->get<tabula::Layout>()) rt->pivot = {0, 1};
-    h.SAV_P_Title_Name = label(b, "SAV_P_Title_Name", panel, {800, 60}, {0, 1}, {130, -28}, kFontTitle);
+    h.SAV_P_Title_Name = ui_text(b, "SAV_P_Title_Name", panel, {800, 60}, {0, 1}, {130, -28}, kFontTitle);
 
     Node* list = ui_box(b, "Slots", panel, {920, 760}, {0.5f, 1}, {0, -110});
     for (auto* v : {&h.SAV_P_Slots_GOBs, &h.SAV_P_Slots_Plus_Icons, &h.SAV_P_Slots_DeleteButts_GOBs}) v->clear();
@@ -495,15 +480,15 @@ void build_save_slots(GameplaySceneBuild& b) {
         outline->color = Color::rgb(kLook.outs);
         outline->offset = {3, -3};
         outline->enabled = false;
-        Text* title = label(b, "Title", row, {320, 60}, {0, 0.5f}, {40, 0}, 34);
-        Image* plus = picture(b, "Plus", row, menu_sprite(b, MenuPicture::Plus), Color::rgb(kLook.icons), 50, {0, 0.5f}, {420, 0});
+        Text* title = ui_text(b, "Title", row, {320, 60}, {0, 0.5f}, {40, 0}, 34);
+        Image* plus = ui_picture(b, "Plus", row, menu_sprite(b, MenuPicture::Plus), Color::rgb(kLook.icons), 50, {0, 0.5f}, {420, 0});
         // The flag carries the turn: both show only for a used slot.
         Image* flag = ui_image(b, "Flag", row, {96, 64}, Color::white(), {0, 0.5f}, {398, 0});
         flag->hit_target = false;
         flag->keep_aspect = true;
         Image* turn_icon = add_turn_picture(b, flag->node(), TurnPicture::Turn, 44, {1, 0.5f}, {70, 0});
         turn_icon->color = Color::rgb(kLook.icons);
-        Text* turns = label(b, "Turns", flag->node(), {160, 56}, {1, 0.5f}, {240, 0}, 34);
+        Text* turns = ui_text(b, "Turns", flag->node(), {160, 56}, {1, 0.5f}, {240, 0}, 34);
         flag->node()->set_active(false);
         Node* erase = ui_button(b, "Delete", row, {70, 70}, {1, 0.5f}, {-55, 0}, [&h, n] { h.SAV_P_TabOn_DeleteButtons(n); });
         Image* erase_bg = erase->get<Image>();
@@ -511,7 +496,7 @@ void build_save_slots(GameplaySceneBuild& b) {
         auto* erase_out = erase->add<tabula::Outline>();
         erase_out->color = Color::rgb(kLook.outs);
         erase_out->offset = {2, -2};
-        Image* cross = picture(b, "Cross", erase, menu_sprite(b, MenuPicture::Cross), Color::rgb(kLook.icons), 44);
+        Image* cross = ui_picture(b, "Cross", erase, menu_sprite(b, MenuPicture::Cross), Color::rgb(kLook.icons), 44);
         erase->set_active(false);
 
         t.SAV_P_Slots_BTs.push_back(title);

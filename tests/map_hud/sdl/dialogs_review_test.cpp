@@ -6,10 +6,8 @@
 
 #include <string>
 
-#include "fixtures/started_game.h"
-#include "platform/scene_loader.h"
 #include "platform/ui.h"
-#include "records/gameplay_scene.h"
+#include "review_game.h"
 #include "sdl_review.h"
 
 namespace {
@@ -23,20 +21,11 @@ TEST_P(DialogsReview, TurnQuestionHelpAndNotesByMouse) {
     const std::string group = "dialogs";
 
     // A game of map 0's scenario "2013", saved in slot 1 and opened from it in the language.
-    fixture::StartedGame game(0, 0);
-    ASSERT_TRUE(game);
-    ASSERT_TRUE(game.hub().Data_Save(1));
-    game.prefs().set_int("Save_Slot_ForLoad", 1);
+    review::SavedGame game;  // after the session: its scenes end first
     game.prefs().set_string("SP_Language", language);
     game.prefs().set_string("SP_Confirm_TurnComplete", "YES");
-    tabula::SceneLoader loader;  // after the session: its scenes end first
-    game.app().attach_scene_loader(&loader);
-    register_gameplay_scenes(loader, {&game.app(), &game.prefs(), nullptr});
-    ASSERT_TRUE(loader.load_now(1));
-    s.attach(game.app(), loader);
-    GamePlayScr& h = dynamic_cast<GameplayScene&>(*loader.current()).hub;
-    for (int i = 0; i < 60 && (!h.YTR_P_Main->active() || h.WAI_P_Main->active()); ++i) s.frame();
-    ASSERT_TRUE(s.click(h.YTR_P_Main->find_child("Card")->find_child("Start")));
+    ASSERT_TRUE(game.open(s));
+    GamePlayScr& h = game.hub();
     const std::string suffix = "-" + language;
 
     // The turn question over the dimmed map; No keeps the turn.

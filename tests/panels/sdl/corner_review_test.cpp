@@ -6,9 +6,7 @@
 
 #include <string>
 
-#include "fixtures/started_game.h"
-#include "platform/scene_loader.h"
-#include "records/gameplay_scene.h"
+#include "review_game.h"
 #include "sdl_review.h"
 #include "ui/map_hud/reg_scr.h"
 
@@ -27,31 +25,15 @@ TEST_P(CornerReview, TreeResearchAndNewsByMouse) {
     const std::string group = "corner";
 
     // A game of map 0's scenario "2013" for the owner of region 0, saved in slot 1 and opened from it.
-    fixture::StartedGame game(0, 0);
-    ASSERT_TRUE(game);
-    ASSERT_TRUE(game.hub().Data_Save(1));
-    game.prefs().set_int("Save_Slot_ForLoad", 1);
-    tabula::SceneLoader loader;  // after the session: its scenes end first
-    game.app().attach_scene_loader(&loader);
-    register_gameplay_scenes(loader, {&game.app(), &game.prefs(), nullptr});
-    ASSERT_TRUE(loader.load_now(1));
-    s.attach(game.app(), loader);
-    GamePlayScr& h = dynamic_cast<GameplayScene&>(*loader.current()).hub;
-    for (int i = 0; i < 60 && (!h.YTR_P_Main->active() || h.WAI_P_Main->active()); ++i) s.frame();
-    ASSERT_TRUE(h.YTR_P_Main->active());
-    ASSERT_TRUE(s.click(h.YTR_P_Main->find_child("Card")->find_child("Start")));
+    review::SavedGame game;  // after the session: its scenes end first
+    ASSERT_TRUE(game.open(s));
+    GamePlayScr& h = game.hub();
     s.frames(2);
     s.shot(group, "map-corner-buttons");
 
-    auto wait_panel_gone = [&] {
-        for (int i = 0; i < 30 && h.WAI_P_Main->active(); ++i) s.frame();
-        ASSERT_FALSE(h.WAI_P_Main->active());
-        s.frames(2);
-    };
-
     // The tree of a fresh game, one technology selected.
     ASSERT_TRUE(s.click(h.CRN_B_Technologies_Butt->node()));
-    wait_panel_gone();
+    ASSERT_TRUE(game.settle(s));
     s.shot(group, "tree-fresh");
     ASSERT_TRUE(s.click(h.TCK_P_TButts_Region_1_Line_Images[0]->node()));
     s.frames(2);
@@ -76,7 +58,7 @@ TEST_P(CornerReview, TreeResearchAndNewsByMouse) {
     h.NWS_P_Do_Add_NewNews("peace", paris, berlin);
     h.NWS_P_Do_Add_NewNews("conquered", warsaw, paris);
     ASSERT_TRUE(s.click(h.CRN_B_Newses_Butt->node()));
-    wait_panel_gone();
+    ASSERT_TRUE(game.settle(s));
     s.shot(group, "news");
 
     // Closed: the map with its HUD, the badge on the technology button.

@@ -11,9 +11,7 @@
 
 #include "diplomacy/country_scr.h"
 #include "diplomacy/relations.h"
-#include "fixtures/started_game.h"
-#include "platform/scene_loader.h"
-#include "records/gameplay_scene.h"
+#include "review_game.h"
 #include "sdl_review.h"
 #include "ui/map_hud/reg_scr.h"
 
@@ -33,28 +31,16 @@ TEST(CountryReview, EveryViewByMouse) {
     const std::string group = "country";
 
     // A game of map 0's scenario "2013" for the owner of region 0, saved in slot 1 and opened from it.
-    fixture::StartedGame game(0, 0);
-    ASSERT_TRUE(game);
-    ASSERT_TRUE(game.hub().Data_Save(1));
-    game.prefs().set_int("Save_Slot_ForLoad", 1);
-    tabula::SceneLoader loader;  // after the session: its scenes end first
-    game.app().attach_scene_loader(&loader);
-    register_gameplay_scenes(loader, {&game.app(), &game.prefs(), nullptr});
-    ASSERT_TRUE(loader.load_now(1));
-    s.attach(game.app(), loader);
-    GamePlayScr& h = dynamic_cast<GameplayScene&>(*loader.current()).hub;
-    for (int i = 0; i < 60 && (!h.YTR_P_Main->active() || h.WAI_P_Main->active()); ++i) s.frame();
-    ASSERT_TRUE(h.YTR_P_Main->active());
-    ASSERT_TRUE(s.click(h.YTR_P_Main->find_child("Card")->find_child("Start")));
+    review::SavedGame game;  // after the session: its scenes end first
+    ASSERT_TRUE(game.open(s));
+    GamePlayScr& h = game.hub();
     s.frames(2);
     const int p = h.MyData->Game_Player_Currenting;
 
     auto open_tab = [&] {
         ASSERT_TRUE(s.click(h.CRN_B_Country_Butt->node()));
-        for (int i = 0; i < 30 && h.WAI_P_Main->active(); ++i) s.frame();
-        ASSERT_FALSE(h.WAI_P_Main->active());
+        ASSERT_TRUE(game.settle(s));
         ASSERT_TRUE(h.CTR_P_Main->active_in_tree());
-        s.frames(2);
     };
     auto tap = [&](const tabula::Node* panel, const char* name) {
         ASSERT_TRUE(s.click(under(panel, name))) << name;

@@ -8,9 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "fixtures/started_game.h"
 #include "platform/scene_loader.h"
-#include "records/gameplay_scene.h"
+#include "review_game.h"
 #include "sdl_review.h"
 
 namespace {
@@ -28,31 +27,15 @@ TEST_P(GameMenuReview, EveryViewByMouse) {
     const std::string group = "game-menu";
 
     // A game of map 0's scenario "2013", saved in slots 0 and 1 and opened from slot 1.
-    fixture::StartedGame game(0, 0);
-    ASSERT_TRUE(game);
-    ASSERT_TRUE(game.hub().Data_Save(0));
-    ASSERT_TRUE(game.hub().Data_Save(1));
-    game.prefs().set_int("Save_Slot_ForLoad", 1);
-    tabula::SceneLoader loader;  // after the session: its scenes end first
-    game.app().attach_scene_loader(&loader);
-    register_gameplay_scenes(loader, {&game.app(), &game.prefs(), nullptr});
+    review::SavedGame game;  // after the session: its scenes end first
     // The menu, built slowly enough for the loading panel to be seen filling.
-    loader.register_staged_scene(0, []() -> tabula::SceneBuild {
+    game.loader.register_staged_scene(0, []() -> tabula::SceneBuild {
         for (int i = 1; i <= 20; ++i) co_yield static_cast<float>(i) / 20;
         co_return std::make_unique<tabula::SceneBase>();
     });
-    ASSERT_TRUE(loader.load_now(1));
-    s.attach(game.app(), loader);
-    GamePlayScr& h = dynamic_cast<GameplayScene&>(*loader.current()).hub;
-    for (int i = 0; i < 60 && (!h.YTR_P_Main->active() || h.WAI_P_Main->active()); ++i) s.frame();
-    ASSERT_TRUE(h.YTR_P_Main->active());
-    ASSERT_TRUE(s.click(h.YTR_P_Main->find_child("Card")->find_child("Start")));
+    ASSERT_TRUE(game.open(s, {0, 1}));
+    GamePlayScr& h = game.hub();
     s.frames(2);
-    auto settle = [&] {
-        for (int i = 0; i < 30 && h.WAI_P_Main->active(); ++i) s.frame();
-        ASSERT_FALSE(h.WAI_P_Main->active());
-        s.frames(2);
-    };
     auto pause_button = [&h](int k) { return h.PAU_P_S2_Button_BGs.at(static_cast<std::size_t>(k))->node(); };
 
     // The map with the HUD's pause button; the pause panel in each theme, the default (1) last.
@@ -81,7 +64,7 @@ TEST_P(GameMenuReview, EveryViewByMouse) {
     ASSERT_TRUE(s.click(pause_button(1)));
     s.frames(2);
     ASSERT_TRUE(s.click(h.SAV_P_Slots_GOBs[2]));
-    settle();
+    ASSERT_TRUE(game.settle(s));
     EXPECT_TRUE(h.SAV_P_Slots_Flags[2]->node()->active());
     s.shot(group, "save");
     ASSERT_TRUE(s.click(h.SAV_P_Main->find_child("Card")->find_child("SAV_P_Accept")));
@@ -116,7 +99,6 @@ TEST_P(GameMenuReview, EveryViewByMouse) {
     s.frames(6);
     ASSERT_TRUE(h.LOA_P_Main->active());
     s.shot(group, "loading");
-    game.app().attach_scene_loader(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GameMenuReview, ::testing::Values(Window{1280, 720}, Window{1920, 1080}),

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -311,23 +312,31 @@ TEST_F(BackendTest, SoftwareMapLayerIsRedrawnOnlyWhenItChanges) {
     // The first frame rasterises the kept layer, and every frame after that copies it.
     for (int i = 0; i < 5; ++i) renderer->draw(t.scene);
     EXPECT_EQ(renderer->world_rasterised(), 1u);
-    // A camera moved (right by 0.1 is 18 pixels): the layer's pixels move along and only the strips
-    // that came into view are rasterised (one or two); the picture is the one a whole redraw gives.
+    // A camera moved (right by 0.1 is 18 pixels): the picture moves along and only the strips that
+    // came into view are rasterised (one or two); the picture is the one a whole redraw gives. A walk
+    // of moves in one direction carries the window once and more round the layer's ring (it is 640 x
+    // 360 pixels: 3.56 x 2 units), and a move of a whole window or more redraws it whole.
     const struct {
         Vec2 move;
         std::uint64_t strips;
-    } moves[] = {{{0.1f, 0}, 1}, {{-0.13f, 0.07f}, 2}, {{0.02f, -0.11f}, 2}, {{0, 0.3f}, 1}};
+    } moves[] = {{{0.1f, 0}, 1},     {{-0.13f, 0.07f}, 2}, {{0.02f, -0.11f}, 2}, {{0, 0.3f}, 1},
+                 {{1.5f, 0}, 1},     {{1.5f, 0.9f}, 2},    {{1.5f, 0.9f}, 2},    {{-1.7f, -0.8f}, 2},
+                 {{-1.7f, 0}, 1},    {{0.4f, -1.1f}, 2},   {{3.6f, 0}, 1}};
     for (const auto& m : moves) {
+        SCOPED_TRACE(testing::Message() << "after " << m.move.x << ", " << m.move.y);
         const std::uint64_t before = renderer->world_rasterised();
         t.camera->node()->local_position += Vec3{m.move};
         const SurfacePtr shifted = drawn(t.scene);
-        EXPECT_EQ(renderer->world_rasterised(), before + m.strips) << m.move.x << ", " << m.move.y;
-        renderer->set_draw_path(SceneRenderer::DrawPath::Software);  // the layer dropped: drawn again whole
-        const SurfacePtr whole = drawn(t.scene);
+        EXPECT_EQ(renderer->world_rasterised(), before + m.strips);
+        SceneRenderer fresh(window->renderer(), *fonts);  // another renderer: its layer drawn whole
+        fresh.set_draw_path(SceneRenderer::DrawPath::Software);
+        fresh.draw(t.scene);
+        const SurfacePtr whole = read_pixels(window->renderer());
+        EXPECT_EQ(fresh.world_rasterised(), 1u);
         int differ = 0;
         for (int y = 0; y < 360; ++y)
             for (int x = 0; x < 640; ++x) differ += !near(pixel(shifted.get(), x, y), pixel(whole.get(), x, y), 8);
-        EXPECT_LT(differ, 40) << "pixels where the moved layer differs from a whole redraw, after " << m.move.x << ", " << m.move.y;
+        EXPECT_LT(differ, 40) << "pixels where the moved layer differs from a whole redraw";
     }
     t.camera->node()->local_position = {0.1f, 0, 0};
     // A change of what the map shows redraws it whole; a still frame after that copies it.
@@ -344,6 +353,164 @@ TEST_F(BackendTest, SoftwareMapLayerIsRedrawnOnlyWhenItChanges) {
     other.land->color = Color::rgb(kHill);
     s = drawn(other.scene);
     EXPECT_TRUE(near(pixel(s.get(), 140, 180), rgb(kHill)));
+}
+
+// A clipped view over the map: its content (a label, an image, a widget, a field, on a scrolled
+// content object) is drawn again when something in it or under it changes, and otherwise shown from the
+// picture kept of it, which is the picture drawing it gives.
+TEST_F(BackendTest, AClippedViewIsDrawnAgainOnlyWhenItsContentOrWhatLiesUnderItChanges) {
+    TestScene t;
+    Scene& s = t.scene;
+    t.field->deactivate();
+    Node* canvas = s.create("Front");
+    canvas->add<Canvas>()->design_size = {640, 360};
+    canvas->add<Layout>();
+    // Over the land square (window pixels 50..230 x 90..270), the sea shows through its translucent colour.
+    Node* view = widget(s, canvas, {100, 130, 220, 120}, kPanel);
+    view->add<ClipMask>();
+    auto* scroll = view->add<ScrollView>();
+    scroll->horizontal = scroll->vertical = false;
+    Node* content = create_ui(s, "Content", view);
+    Layout* view_place = view->get<Layout>();
+    Layout* content_place = content->get<Layout>();
+    Image* view_image = view->get<Image>();
+    ASSERT_TRUE(view_place && content_place && view_image);
+    view_image->color.a = 0.6f;
+    content_place->stretch();
+    scroll->content = content_place;
+    Node* box = widget(s, content, {10, 10, 80, 40}, kGreen);
+    Text* label = text_in(s, box, "Gold", 24, Color::rgb(kGold), TextAlign::Left);
+    Image* swatch = widget(s, content, {120, 60, 60, 50}, kBlue)->get<Image>();
+    ASSERT_TRUE(swatch);
+    Node* shown = widget(s, content, {150, -20, 60, 40}, kMagenta);  // cut by the view's bottom edge
+    Node* entry = widget(s, content, {10, 70, 90, 30}, 0xFFFFFF);
+    auto* field = entry->add<TextField>();
+    field->text_component = text_in(s, entry, "", 18, Color::black(), TextAlign::Left);
+    Text* elsewhere = text_in(s, widget(s, canvas, {400, 300, 200, 40}, kPanel), "Away", 24, Color::white(), TextAlign::Left);
+
+    renderer->set_draw_path(SceneRenderer::DrawPath::Software);
+    drawn(s);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::uint64_t drawn;  // times the view's content is drawn in the frame after the change
+    } cases[] = {
+        {"nothing", [] {}, 0},
+        {"a label's text", [&] { label->text = "Lead"; }, 1},
+        {"an image's colour", [&] { swatch->color = Color::rgb(kHill); }, 1},
+        {"a scroll", [&] { content_place->offset.y += 7; }, 1},
+        {"a widget hidden", [&] { shown->set_active(false); }, 1},
+        {"the widget shown again", [&] { shown->set_active(true); }, 1},
+        {"a label outside the view", [&] { elsewhere->text = "Far away"; }, 0},
+        {"the map under the view", [&] { t.land->color = Color::rgb(kHill); }, 1},
+        {"the view moved", [&] { view_place->offset.x += 3; }, 1},
+        {"the view's own colour", [&] { view_image->color = Color::rgb(kBlue).with_alpha(0.5f); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        std::uint64_t before = renderer->ui_views_drawn();
+        const SurfacePtr kept = drawn(s);
+        EXPECT_EQ(renderer->ui_views_drawn(), before + c.drawn);
+        // A renderer that has kept nothing draws the same picture.
+        SurfacePtr plain;
+        {
+            SceneRenderer fresh(window->renderer(), *fonts);
+            fresh.set_draw_path(SceneRenderer::DrawPath::Software);
+            fresh.draw(s);
+            EXPECT_EQ(fresh.ui_views_drawn(), 2u);  // this view and the scroll view of the test scene
+            plain = read_pixels(window->renderer());
+        }
+        ASSERT_TRUE(kept && plain);
+        EXPECT_EQ(std::memcmp(kept->pixels, plain->pixels, static_cast<std::size_t>(kept->pitch) * 360), 0);
+        // A frame after it with nothing changed is shown from the kept picture.
+        before = renderer->ui_views_drawn();
+        const SurfacePtr still = drawn(s);
+        EXPECT_EQ(renderer->ui_views_drawn(), before);
+        EXPECT_EQ(std::memcmp(kept->pixels, still->pixels, static_cast<std::size_t>(kept->pitch) * 360), 0);
+    }
+    // A focused field in the view: drawn with its caret, then kept while the caret stands, and drawn
+    // again when it blinks (shown half of every second).
+    field->activate();
+    auto same_as_fresh = [&](const SurfacePtr& kept) {
+        SceneRenderer fresh(window->renderer(), *fonts);
+        fresh.set_draw_path(SceneRenderer::DrawPath::Software);
+        fresh.draw(s);
+        const SurfacePtr plain = read_pixels(window->renderer());
+        return kept && plain && std::memcmp(kept->pixels, plain->pixels, static_cast<std::size_t>(kept->pitch) * 360) == 0;
+    };
+    const struct {
+        float step;  // seconds on the scene's clock before the frame
+        std::uint64_t drawn;
+    } blinks[] = {{0, 1}, {0, 0}, {0.3f, 0}, {0.3f, 1}, {0.3f, 0}, {0.5f, 1}};
+    for (const auto& b : blinks) {
+        SCOPED_TRACE(testing::Message() << "at " << s.time() + b.step << " s");
+        if (b.step > 0) s.step(Input{}, b.step);
+        const std::uint64_t before = renderer->ui_views_drawn();
+        EXPECT_TRUE(same_as_fresh(drawn(s)));
+        EXPECT_EQ(renderer->ui_views_drawn(), before + b.drawn);
+    }
+}
+
+// The frame itself is kept once it draws what the frame before it drew: the frames after it start from
+// that picture, as far as their objects draw what it shows, and are the pictures drawing them whole
+// gives.
+TEST_F(BackendTest, AFrameStartsFromThePictureKeptOfWhatItDrawsAsBefore) {
+    TestScene t;
+    Scene& s = t.scene;
+    t.field->deactivate();
+    renderer->set_draw_path(SceneRenderer::DrawPath::Software);
+    auto same_as_fresh = [&](const SurfacePtr& kept) {
+        SceneRenderer fresh(window->renderer(), *fonts);
+        fresh.set_draw_path(SceneRenderer::DrawPath::Software);
+        fresh.draw(s);
+        EXPECT_EQ(fresh.ui_drawn_from(), 0u);
+        const SurfacePtr plain = read_pixels(window->renderer());
+        return kept && plain && std::memcmp(kept->pixels, plain->pixels, static_cast<std::size_t>(kept->pitch) * 360) == 0;
+    };
+    // Frames 1 and 2 draw everything, the second keeps itself, the third is that picture.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(same_as_fresh(drawn(s)));
+        EXPECT_EQ(renderer->ui_drawn_from(), 0u);
+    }
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    const std::size_t all = renderer->ui_drawn_from();
+    EXPECT_GT(all, 10u);
+    // The title's label is the last object drawn.
+    auto* title = s.find("Canvas")->children().back()->children().back()->get<Text>();
+    ASSERT_TRUE(title);
+    // A label changed: the frame is drawn whole and kept as far as before the label, and the frames
+    // after it start from there while the label keeps changing.
+    title->text = "Silver";
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_EQ(renderer->ui_drawn_from(), 0u);
+    title->text = "Lead";
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_EQ(renderer->ui_drawn_from(), all - 1);  // everything but the label
+    title->text = "Iron";
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_EQ(renderer->ui_drawn_from(), all - 1);  // everything but the label
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_EQ(renderer->ui_drawn_from(), all);
+    // A change inside the scroll view, frame after frame: the frames start from the picture kept before
+    // the view, and the view is drawn again.
+    Image* content = nullptr;
+    for (Node* o : s.find("Canvas")->children())
+        if (o->get<ClipMask>()) content = o->children().front()->get<Image>();
+    ASSERT_TRUE(content);
+    for (unsigned colour : {kGreen, kBlue, kGold}) {
+        content->color = Color::rgb(colour);
+        const std::uint64_t views = renderer->ui_views_drawn();
+        EXPECT_TRUE(same_as_fresh(drawn(s)));
+        EXPECT_EQ(renderer->ui_views_drawn(), views + 1);
+    }
+    EXPECT_GT(renderer->ui_drawn_from(), 0u);
+    EXPECT_LT(renderer->ui_drawn_from(), all - 5);  // the view and what lies over it drawn
+    // The map moved (a whole pixel): every frame draws it and everything over it.
+    t.camera->node()->local_position += Vec3{0.05f, 0, 0};
+    EXPECT_TRUE(same_as_fresh(drawn(s)));
+    EXPECT_EQ(renderer->ui_drawn_from(), 0u);
 }
 
 TEST_F(BackendTest, OneFrameRunsInputTapsUpdatesTasksThenDraws) {
