@@ -155,8 +155,8 @@ void RegionPanelHub::CH_P_DoRefresh_ArmyHirePanel_Slots() {
         const int needs = barrack_needed(type, c);
         const bool locked = barrack < needs;
         show(item(CH_P_HireTroopsBarracksBlockBG_GOB, c), locked);
-        // At barrack level 0 every lock shows without a level.
-        set_text(item(CH_P_HireTroopsBarracksBlockBG_L_Txt, c), locked && barrack > 0 ? std::to_string(needs) : std::string());
+        // Every lock shown names the level its tier needs, at barrack level 0 too.
+        set_text(item(CH_P_HireTroopsBarracksBlockBG_L_Txt, c), locked ? std::to_string(needs) : std::string());
     }
     CH_P_Dorefresh_HireBuild_Slots_NoRes_Blocks();
 }
