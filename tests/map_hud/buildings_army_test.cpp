@@ -103,6 +103,61 @@ TEST(ArmyDisband, RecruitsComeBackByTierAndNeverGold) {
     EXPECT_INVARIANTS(h);
 }
 
+TEST(BuildingTitles, OneIconPerSlotByTypeAndTheFourthAtRegionLevelTwo) {
+    World w(World::Options{"1800"});
+    GamePlayScr& h = w.hub();
+    DataClass_Reg& r = w.reg(kHumanPort);
+    r.Reg_Buildings = {"BuildingType_3_0", "BuildingType_1_1", "Null", "Null"};
+    w.select("Region", kHumanPort);
+    h.CH_P_TabOn_Buildings_Switch();
+    const RegScr& own = w.region(kHumanPort);
+    ASSERT_TRUE(on(h.MAP_BuildingsTitles));
+    ASSERT_TRUE(on(own.B_Title_GOB));
+    EXPECT_FALSE(on(w.region(kMainInland).B_Title_GOB)) << "another country's region has no title";
+    // After the re-sort: gold, recruits, empty; the fourth icon waits for level 2.
+    const tabula::WorldSprite* icons[4] = {own.B_Title_Ico_1, own.B_Title_Ico_2, own.B_Title_Ico_3, own.B_Title_Ico_4};
+    EXPECT_EQ(icons[0]->sprite, h.G_BuildingType_1_Lite_ico);
+    EXPECT_EQ(icons[0]->color, h.Col_Resource_Gold);
+    EXPECT_EQ(icons[1]->sprite, h.G_BuildingType_3_Lite_ico);
+    EXPECT_EQ(icons[1]->color, h.Col_Resource_Recruits);
+    EXPECT_EQ(icons[2]->sprite, h.G_BuildingType_0_Lite_ico);
+    EXPECT_EQ(icons[2]->color, h.Col_White_e6e6e6);
+    EXPECT_FALSE(icons[3]->node()->active());
+    for (const tabula::WorldSprite* i : icons) EXPECT_FALSE(i->sprite.none()) << "every title icon has a picture";
+    r.Reg_Region_Lvl = 2;
+    h.CH_P_TabOn_Buildings_Switch();
+    EXPECT_TRUE(icons[3]->node()->active());
+    EXPECT_EQ(icons[3]->sprite, h.G_BuildingType_0_Lite_ico);
+}
+
+TEST(BuildingDestroy, ThroughTheDialogOrAtOnceUnderNo) {
+    for (const char* confirm : {"YES", "NO"}) {
+        World w(World::Options{"1800"});
+        GamePlayScr& h = w.hub();
+        uitest::Player p(w.scene().scene, &w.scene().tasks());
+        h.SP_Confirm_BuildingDestroy_OnOff = confirm;
+        DataClass_Reg& r = w.reg(kHumanPort);
+        r.Reg_Buildings = {"BuildingType_1_0", "BuildingType_2_0", "Null", "Null"};
+        r.Reg_Buildings_Profit_Gold = {40, 0, 0, 0};
+        r.Reg_Buildings_Profit_Food = {0, 25, 0, 0};
+        w.select("Region", kHumanPort);
+        h.CH_P_TabOn_Buildings_Switch();
+        ASSERT_TRUE(p.tap(h.CH_P_BuildingSlots_Butts[0])) << confirm;
+        if (std::string(confirm) == "YES") {
+            ASSERT_TRUE(on(h.SUR_P_Main));
+            EXPECT_EQ(h.SUR_P_WhatIssue, "CH_P_Building_Destroy");
+            EXPECT_EQ(r.Reg_Buildings[0], "BuildingType_1_0") << "nothing goes before Yes";
+            ASSERT_TRUE(p.tap(h.SUR_P_Butt_Yes));
+        }
+        // The food building moves up with its yield; the gold one is gone with its own.
+        EXPECT_EQ(texts(r.Reg_Buildings), (std::vector<std::string>{"BuildingType_2_0", "Null", "Null", "Null"})) << confirm;
+        EXPECT_EQ(r.Reg_Buildings_Profit_Food[0], 25) << confirm;
+        EXPECT_EQ(r.Reg_Buildings_Profit_Gold[0] + r.Reg_Buildings_Profit_Gold[1], 0) << confirm;
+        EXPECT_EQ(h.CH_P_Buildings_3_Slots_Txt[0]->text, "+0") << confirm;
+        EXPECT_INVARIANTS(h);
+    }
+}
+
 // --- Prices of an army and of a squad ------------------------------------------------------------
 
 // The army costs 500 gold and 300 recruits, squad "TroopType_1_1" 40 gold and 20 recruits; the stock is
@@ -225,6 +280,8 @@ TEST(HirePanel, ALockedTierAFullArmyAndAHiredSquadSortedIn) {
     EXPECT_EQ(a.Army_TroopRangs[0], 0);
     EXPECT_EQ(a.Army_TroopRangs[1], 2);
     EXPECT_EQ(a.Army_TroopRangs[2], 1);
+    EXPECT_FALSE(on(h.CH_P_TroopSlots_Rangs[0])) << "rank 0 has no picture to show";
+    EXPECT_TRUE(on(h.CH_P_TroopSlots_Rangs[1]));
     EXPECT_EQ(w.country(kHuman).Ctr_Gold, 5000 - 30);
     EXPECT_EQ(w.country(kHuman).Ctr_Recruits, 2000 - 10);
     EXPECT_TRUE(on(h.CH_P_HireTroops)) << "the panel stays open";

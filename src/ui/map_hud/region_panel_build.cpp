@@ -31,7 +31,8 @@ constexpr Vec2 kUpgrade{178, 150};
 constexpr float kUpgradeStep = 190;
 constexpr float kTabSize = 88, kTabStep = 150;
 constexpr float kSlotSize = 88, kSlotStep = 94;
-constexpr int kFontLabel = 30, kFontSmall = 26;
+constexpr Vec2 kBuildingSlot{178, 104};  // low enough for the yields above it under the top strip
+constexpr int kFontLabel = 30, kFontSmall = 26, kFontTiny = 21;
 constexpr int kBuildingSlots = 4;
 constexpr int kBuildOptions = 2;  // two options per building type
 constexpr int kChooserButtons = 8;
@@ -138,12 +139,17 @@ tabula::Image* round_button(GameplaySceneBuild& b, const char* name, Node* paren
     return image;
 }
 
+// The picture of a resource in its colour (gold, food or recruits), which the HUD drew first.
+tabula::Sprite resource_picture(const GamePlayScr& h, const tabula::Color& colour) {
+    if (colour == h.Col_Resource_Food) return h.G_BuildingType_2_ico;
+    if (colour == h.Col_Resource_Recruits) return h.G_BuildingType_3_ico;
+    return h.G_BuildingType_1_ico;
+}
+
 // A price line: a resource picture and the amount beside it.
 tabula::Text* price_line(GameplaySceneBuild& b, Node* parent, const char* name, tabula::Color colour, float y) {
     Node* line = ui_box(b, name, parent, {170, 38}, {0.5f, 0}, {0, y});
-    tabula::Image* coin = ui_image(b, "Coin", line, {30, 30}, colour, {0, 0.5f}, {4, 0});
-    coin->sprite = b.disc;
-    coin->hit_target = false;
+    ui_picture(b, "Coin", line, resource_picture(b.hub, colour), colour, 30, {0, 0.5f}, {4, 0});
     tabula::Text* t = label(b, "Amount", line, {130, 38}, {0, 0.5f}, {40, 0}, kFontLabel, tabula::TextAlign::Left);
     t->color = colour;
     return t;
@@ -241,11 +247,9 @@ void build_buildings_page(GameplaySceneBuild& b, Node* page) {
     const tabula::Color yields[3] = {h.Col_Resource_Gold, h.Col_Resource_Food, h.Col_Resource_Recruits};
     for (int k = 0; k < 3; ++k) {
         tabula::Image* badge = ui_image(b, "Yield " + std::to_string(k + 1), h.CH_P_Buildings_3_Slots_Title, {220, 48},
-                                        h.Col_UI_C_Buton_Circle, {0.5f, 0}, {(static_cast<float>(k) - 1) * 240, 166});
+                                        h.Col_UI_C_Buton_Circle, {0.5f, 0}, {(static_cast<float>(k) - 1) * 240, kBuildingSlot.y + 14});
         badge->hit_target = false;
-        tabula::Image* coin = ui_image(b, "Coin", badge->node(), {32, 32}, yields[k], {0, 0.5f}, {10, 0});
-        coin->sprite = b.disc;
-        coin->hit_target = false;
+        ui_picture(b, "Coin", badge->node(), resource_picture(h, yields[k]), yields[k], 32, {0, 0.5f}, {10, 0});
         tabula::Text* t = label(b, "Amount", badge->node(), {160, 48}, {0, 0.5f}, {50, 0}, kFontLabel, tabula::TextAlign::Left);
         t->color = yields[k];
         h.CH_P_Buildings_3_Slots_Txt.push_back(t);
@@ -261,7 +265,7 @@ void build_buildings_page(GameplaySceneBuild& b, Node* page) {
     h.CH_P_BuildingSlots_Block_L_Txt.clear();
     for (int k = 0; k < kBuildingSlots; ++k) {
         const float x = (static_cast<float>(k) - (kBuildingSlots - 1) / 2.0f) * kUpgradeStep;
-        Node* slot = ui_button(b, "Building slot " + std::to_string(k + 1), page, kUpgrade, {0.5f, 0}, {x, 12}, nullptr);
+        Node* slot = ui_button(b, "Building slot " + std::to_string(k + 1), page, kBuildingSlot, {0.5f, 0}, {x, 8}, nullptr);
         ui_button_colour(slot, h.Col_UI_C_Buton_Circle);
         tabula::Outline* outline = slot->add<tabula::Outline>();
         outline->color = h.Col_UI_C_Buton_Selected;
@@ -269,16 +273,17 @@ void build_buildings_page(GameplaySceneBuild& b, Node* page) {
         outline->enabled = false;
         if (tabula::Button* button = slot->get<tabula::Button>()) tabula::on_slot_tap(*button, *outline, [&h] { h.CH_P_TabOn_BuildingsSlot(); });
         tabula::Image* sign = icon(b, slot, Picture::Plus, h.Col_My_Green, 72);
-        tabula::Image* building = ui_image(b, "Building", slot, {120, 120}, tabula::Color::white());
+        tabula::Image* building = ui_image(b, "Building", slot, {96, 96}, tabula::Color::white());
         building->hit_target = false;
         building->keep_aspect = true;
         building->node()->set_active(false);
         // The lock: a dark card with the reason and the level it waits for; a tap on it reaches the slot,
         // which warns.
-        tabula::Image* lock = ui_image(b, "Lock", slot, kUpgrade, tabula::Color{0.08f, 0.08f, 0.08f, 0.9f});
+        // It reads as one line: the reason above the level it names.
+        tabula::Image* lock = ui_image(b, "Lock", slot, kBuildingSlot, tabula::Color{0.08f, 0.08f, 0.08f, 0.9f});
         lock->hit_target = false;
-        tabula::Text* reason = label(b, "Reason", lock->node(), {170, 80}, {0.5f, 0}, {0, 8}, kFontSmall);
-        tabula::Image* level = ui_image(b, "Level", lock->node(), {52, 40}, h.Col_UI_S_Buton_Outline, {0.5f, 1}, {0, -10});
+        tabula::Text* reason = label(b, "Reason", lock->node(), {kBuildingSlot.x - 6, 56}, {0.5f, 1}, {0, -2}, kFontTiny);
+        tabula::Image* level = ui_image(b, "Level", lock->node(), {52, 38}, h.Col_UI_S_Buton_Outline, {0.5f, 0}, {0, 6});
         level->hit_target = false;
         tabula::Text* level_txt = label(b, "Level", level->node(), {52, 40}, {0.5f, 0.5f}, {}, kFontLabel);
         lock->node()->set_active(false);
@@ -483,14 +488,19 @@ void info_button(GameplaySceneBuild& b, Node* card, const char* topic) {
     i->hit_target = false;
 }
 
-// Three type buttons in a row at the top of a modal card.
+// Three type buttons in a row at the top left of a modal card, with their pictures in their colours, or
+// with emblems that the panel's refill sets (icons).
+struct TypePicture {
+    tabula::Sprite sprite;
+    tabula::Color colour;
+};
 void type_buttons(GameplaySceneBuild& b, Node* card, std::vector<tabula::Image*>& out, const std::array<std::function<void()>, 3>& on_click,
-                  const std::array<Picture, 3>& pictures, std::vector<tabula::Image*>* icons) {
+                  const std::array<TypePicture, 3>& pictures, std::vector<tabula::Image*>* icons) {
     GamePlayScr& h = b.hub;
     out.clear();
     if (icons) icons->clear();
     for (int t = 0; t < 3; ++t) {
-        Node* n = ui_button(b, "Type " + std::to_string(t + 1), card, {150, 96}, {0, 1}, {120 + 170 * static_cast<float>(t), -64},
+        Node* n = ui_button(b, "Type " + std::to_string(t + 1), card, {140, 96}, {0, 1}, {40 + 155 * static_cast<float>(t), -40},
                             on_click[static_cast<std::size_t>(t)]);
         tabula::Image* image = button_image(n);
         image->color = h.Col_UI_Cube_Buton_UnSelected;
@@ -501,18 +511,17 @@ void type_buttons(GameplaySceneBuild& b, Node* card, std::vector<tabula::Image*>
             emblem->keep_aspect = true;
             icons->push_back(emblem);
         } else {
-            icon(b, n, pictures[static_cast<std::size_t>(t)], h.Col_UI_Cube_Buton_Icon, 64);
+            const TypePicture& p = pictures[static_cast<std::size_t>(t)];
+            ui_picture(b, "Icon", n, p.sprite, p.colour, 64, {0.5f, 0.5f}, {});
         }
     }
 }
 
 // The player's stock in the card's title: a resource disc and the amount.
 tabula::Text* stock_label(GameplaySceneBuild& b, Node* card, const char* name, tabula::Color colour, float x) {
-    Node* line = ui_box(b, name, card, {230, 60}, {0, 1}, {640 + x, -64});
-    tabula::Image* coin = ui_image(b, "Coin", line, {36, 36}, colour, {0, 0.5f}, {4, 0});
-    coin->sprite = b.disc;
-    coin->hit_target = false;
-    tabula::Text* t = label(b, "Amount", line, {180, 60}, {0, 0.5f}, {48, 0}, kFontLabel, tabula::TextAlign::Left);
+    Node* line = ui_box(b, name, card, {170, 60}, {0, 1}, {x, -58});
+    ui_picture(b, "Coin", line, resource_picture(b.hub, colour), colour, 36, {0, 0.5f}, {4, 0});
+    tabula::Text* t = label(b, "Amount", line, {122, 60}, {0, 0.5f}, {48, 0}, kFontLabel, tabula::TextAlign::Left);
     t->color = colour;
     return t;
 }
@@ -524,8 +533,10 @@ void build_build_panel(GameplaySceneBuild& b) {
     type_buttons(b, card, h.CH_P_BuildBuildings_Switch_Butts_BG,
                  {[&h] { h.CH_P_TabOn_BuildBuildings_BuildingsType_1(); }, [&h] { h.CH_P_TabOn_BuildBuildings_BuildingsType_2(); },
                   [&h] { h.CH_P_TabOn_BuildBuildings_BuildingsType_3(); }},
-                 {Picture::Star, Picture::Plus, Picture::Army}, nullptr);
-    h.CH_P_BB_Title_Gold_Txt = stock_label(b, card, "CH_P_BB_Title_Gold_Txt", h.Col_Resource_Gold, 0);
+                 {TypePicture{h.G_BuildingType_1_ico, h.Col_Resource_Gold}, TypePicture{h.G_BuildingType_2_ico, h.Col_Resource_Food},
+                  TypePicture{h.G_BuildingType_3_ico, h.Col_Resource_Recruits}},
+                 nullptr);
+    h.CH_P_BB_Title_Gold_Txt = stock_label(b, card, "CH_P_BB_Title_Gold_Txt", h.Col_Resource_Gold, 540);
 
     h.CH_P_BB_Slot_GOB.clear();
     h.CH_P_BB_Slot_Outlines.clear();
@@ -538,9 +549,9 @@ void build_build_panel(GameplaySceneBuild& b) {
     h.CH_P_BB_Slot_1st_Profit_Ico.clear();
     h.CH_P_BB_Slot_2nd_Profit_Ico.clear();
     for (int i = 0; i < kBuildOptions; ++i) {
-        Node* row = ui_button(b, "Option " + std::to_string(i + 1), card, {1020, 130}, {0.5f, 1}, {0, -150 - 150 * static_cast<float>(i)},
+        Node* row = ui_button(b, "Option " + std::to_string(i + 1), card, {1020, 130}, {0.5f, 1}, {0, -160 - 150 * static_cast<float>(i)},
                               nullptr);
-        ui_button_colour(row, h.Col_UI_C_Buton_Circle);
+        ui_button_colour(row, h.Col_UI_C_Buton_Center);
         tabula::Outline* outline = row->add<tabula::Outline>();
         outline->color = h.Col_UI_C_Buton_Selected;
         outline->offset = {4, -4};
@@ -583,9 +594,9 @@ void build_hire_panel(GameplaySceneBuild& b) {
     type_buttons(b, card, h.CH_P_HireTroops_Switch_Butts_BG,
                  {[&h] { h.CH_P_TabOn_Army_HirePanel_TroopsType_1(); }, [&h] { h.CH_P_TabOn_Army_HirePanel_TroopsType_2(); },
                   [&h] { h.CH_P_TabOn_Army_HirePanel_TroopsType_3(); }},
-                 {Picture::Army, Picture::Army, Picture::Army}, &h.CH_P_HireTroops_Switch_Butts_Icons);
-    h.CH_P_HireTroops_Title_Gold_Txt = stock_label(b, card, "CH_P_HireTroops_Title_Gold_Txt", h.Col_Resource_Gold, -120);
-    h.CH_P_HireTroops_Title_Recruits_Txt = stock_label(b, card, "CH_P_HireTroops_Title_Recruits_Txt", h.Col_Resource_Recruits, 110);
+                 {}, &h.CH_P_HireTroops_Switch_Butts_Icons);
+    h.CH_P_HireTroops_Title_Gold_Txt = stock_label(b, card, "CH_P_HireTroops_Title_Gold_Txt", h.Col_Resource_Gold, 520);
+    h.CH_P_HireTroops_Title_Recruits_Txt = stock_label(b, card, "CH_P_HireTroops_Title_Recruits_Txt", h.Col_Resource_Recruits, 690);
 
     h.CH_P_HireTroopsSlots_GOB.clear();
     h.CH_P_HireTroopsSlots_OutLines.clear();
@@ -604,7 +615,7 @@ void build_hire_panel(GameplaySceneBuild& b) {
     for (int i = 0; i < n; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * 330;
         Node* slot = ui_button(b, "Hire slot " + std::to_string(i + 1), slots, size, {0.5f, 0.5f}, {x, 0}, nullptr);
-        ui_button_colour(slot, h.Col_UI_C_Buton_Circle);
+        ui_button_colour(slot, h.Col_UI_C_Buton_Center);
         tabula::Outline* outline = slot->add<tabula::Outline>();
         outline->color = h.Col_UI_C_Buton_Selected;
         outline->offset = {4, -4};
@@ -628,12 +639,13 @@ void build_hire_panel(GameplaySceneBuild& b) {
         short_of->hit_target = false;
         short_of->node()->set_active(false);
         h.CH_P_HT_Slot_Block_NoRes.push_back(short_of->node());
-        // The barrack lock: a dark card with the barrack level the tier needs; a tap on it reaches the
-        // slot, which warns.
-        tabula::Image* lock = ui_image(b, "CH_P_HireTroopsBarracksBlockBG_GOB", slot, size, tabula::Color{0.08f, 0.08f, 0.08f, 0.9f});
+        // The barrack lock: a dark card over the picture with the barrack level the tier needs, the
+        // prices left in view; a tap on it reaches the slot, which warns.
+        tabula::Image* lock = ui_image(b, "CH_P_HireTroopsBarracksBlockBG_GOB", slot, {size.x, size.y - 104}, tabula::Color{0.08f, 0.08f, 0.08f, 0.9f},
+                                       {0.5f, 1}, {});
         lock->hit_target = false;
-        icon(b, lock->node(), Picture::Barrack, h.Col_UI_C_Buton_Icon, 96, {0.5f, 0.5f}, {0, 40});
-        tabula::Image* level = ui_image(b, "Level", lock->node(), {70, 52}, h.Col_UI_S_Buton_Outline, {0.5f, 0.5f}, {0, -60});
+        icon(b, lock->node(), Picture::Barrack, h.Col_UI_C_Buton_Icon, 90, {0.5f, 0.5f}, {-50, 0});
+        tabula::Image* level = ui_image(b, "Level", lock->node(), {70, 52}, h.Col_UI_S_Buton_Outline, {0.5f, 0.5f}, {60, 0});
         level->hit_target = false;
         h.CH_P_HireTroopsBarracksBlockBG_L_Txt.push_back(label(b, "Level", level->node(), {70, 52}, {0.5f, 0.5f}, {}, kFontTitle));
         lock->node()->set_active(false);
