@@ -15,10 +15,6 @@ using namespace region_panel;
 
 namespace {
 
-template <class T>
-T* item(const std::vector<T*>& list, std::size_t i) {
-    return i < list.size() ? list[i] : nullptr;
-}
 
 // The unit of the selection: the army of the selected region or the fleet of the selected sea.
 DataClass_Army* selected_unit(GamePlayScr& h) {
@@ -71,10 +67,44 @@ void redraw_unit(GamePlayScr& h, const tabula::Str& kind, int id, int owner) {
     h.TroopSlots_DoShowTroops_InUI("ChoicePanel", kind, "None", id, owner);
 }
 
+// The army tab of the selected region's army, or the ship tab of the selected sea's ship: the two
+// differ in the area coloured, the tab buttons, the seas layer, arcade tool 4 and the arcade title.
+void draw_unit_tab(GamePlayScr& h, bool ship) {
+    tab_opened(h);
+    open_page(h, h.CH_P_Troops_SlotsPanel, !ship);
+    if (ship) show(h.MAP_Seas, true);
+    RegScr* r = ship ? nullptr : hub_objects::region(h, h.WhatWasSelected_ID);
+    SeaScr* s = ship ? hub_objects::sea(h, h.WhatWasSelected_ID) : nullptr;
+    if (!r && !s) return;
+    const int owner = (ship ? s->Army_Mydata : r->Army_Mydata)->Army_CurrentOwner;
+    redraw_unit(h, ship ? kinds::kShip : kinds::kArmy, h.WhatWasSelected_ID, owner);
+    show(h.CH_P_Troops_3_Slots_Title, true);
+
+    if (ship) {
+        round(h.CH_P_Owner_Butt, true, h.Col_UI_C_Buton_Circle);
+        put_flag(h, h.CH_P_OwnerButt_Flag_Ico, owner);
+        round(h.CH_P_Ship_Switch_Butt, true, h.Col_UI_C_Buton_Selected);
+    } else {
+        region_tab_buttons(h, owner, h.CH_P_Army_Switch_Butt, true);
+    }
+    const bool may = may_act(h, owner);
+    if (may) {
+        round(h.CH_P_Army_Move_Butt, true, h.Col_UI_C_Buton_Circle);
+        round(h.CH_P_Army_Disband_Butt, true, h.Col_UI_C_Buton_Circle);
+    }
+    show(h.CH_P_ActionsBlockedPanel, !may);
+    h.CH_P_DoRefresh_BelowButts_Txts();
+    arcade_tools(h, !ship && r->MyData->Reg_CurrentOwner != current_player(h), owner, {11, 12});
+    show(h.ARC_P_ADDI_CH_P_Title, ship || !hub_objects::shown(h.CH_P_HireTroops));
+    if (owner == current_player(h)) {
+        show(h.MAP_ArmiesTitles, true);
+        h.CH_P_DoRefresh_ArmiesTitles_All(current_player(h));
+    }
+}
+
 }  // namespace
 
 void MapHudHub::CH_P_TabOn_Army_Switch() {
-    GamePlayScr& h = hub();
     WhatWasSelectedLast_Previous = WhatWasSelectedLast;
     WhatWasSelectedLast = kinds::kArmy;
     // In move mode the tap is a move target, which the region tab dispatches.
@@ -82,103 +112,17 @@ void MapHudHub::CH_P_TabOn_Army_Switch() {
         CH_P_TabOn_Region_Switch();
         return;
     }
-    if (h.PAU_P_ScreenshotMode_IsOn) {
-        show(h.M_UI_FPS_Text_GOB, true);
-        show(h.Panel_Main_UI, true);
-        h.PAU_P_ScreenshotMode_IsOn = false;
-    }
-    if (h.SP_Sounds_OnOff == tabula::kYES && h.AUD_CH_P_Opened) h.AUD_CH_P_Opened->play();
-    CH_P_OffAllPanels();
-    if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
-    show(CH_P_Main, true);
-    show(h.CH_P_Troops_SlotsPanel, true);
-    RegScr* r = hub_objects::region(h, WhatWasSelected_ID);
-    if (!r) return;
-    const int owner = r->Army_Mydata->Army_CurrentOwner;
-    redraw_unit(h, kinds::kArmy, WhatWasSelected_ID, owner);
-    show(h.CH_P_Troops_3_Slots_Title, true);
-
-    round(h.CH_P_Owner_Butt, true, h.Col_UI_C_Buton_Circle);
-    put_flag(h, h.CH_P_OwnerButt_Flag_Ico, owner);
-    round(h.CH_P_Region_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    round(h.CH_P_Buildings_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    round(h.CH_P_Garrison_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    round(h.CH_P_Army_Switch_Butt, true, h.Col_UI_C_Buton_Selected);
-    if (may_act(h, owner)) {
-        round(h.CH_P_Army_Move_Butt, true, h.Col_UI_C_Buton_Circle);
-        round(h.CH_P_Army_Disband_Butt, true, h.Col_UI_C_Buton_Circle);
-        show(h.CH_P_ActionsBlockedPanel, false);
-    } else {
-        show(h.CH_P_ActionsBlockedPanel, true);
-    }
-    h.CH_P_DoRefresh_BelowButts_Txts();
-    if (arcade(h, 0)) {
-        for (std::size_t k = 4; k <= 12; ++k) show(arcade_tool(h, k), false);
-        if (r->MyData->Reg_CurrentOwner != current_player(h)) show(arcade_tool(h, 4), true);
-        if (owner != current_player(h)) {
-            h.ARC_P_ADDI_PlayFor_ID = owner;
-            put_flag(h, h.ARC_P_ADDI_PlayFor_Flag, owner);
-            show(arcade_tool(h, 5), true);
-        }
-        show(arcade_tool(h, 11), true);
-        show(arcade_tool(h, 12), true);
-    }
-    show(h.ARC_P_ADDI_CH_P_Title, !hub_objects::shown(CH_P_HireTroops));
-    if (owner == current_player(h)) {
-        show(h.MAP_ArmiesTitles, true);
-        h.CH_P_DoRefresh_ArmiesTitles_All(current_player(h));
-    }
+    draw_unit_tab(hub(), false);
 }
 
 void MapHudHub::CH_P_TabOn_Ship_Switch() {
-    GamePlayScr& h = hub();
     WhatWasSelectedLast_Previous = WhatWasSelectedLast;
     WhatWasSelectedLast = kinds::kShip;
     if (ArmyMoving) {
         CH_P_TabOn_Sea_Switch();
         return;
     }
-    if (h.PAU_P_ScreenshotMode_IsOn) {
-        show(h.M_UI_FPS_Text_GOB, true);
-        show(h.Panel_Main_UI, true);
-        h.PAU_P_ScreenshotMode_IsOn = false;
-    }
-    if (h.SP_Sounds_OnOff == tabula::kYES && h.AUD_CH_P_Opened) h.AUD_CH_P_Opened->play();
-    CH_P_OffAllPanels();
-    show(CH_P_Main, true);
-    show(h.CH_P_Troops_SlotsPanel, true);
-    show(h.MAP_Seas, true);
-    SeaScr* s = hub_objects::sea(h, WhatWasSelected_ID);
-    if (!s) return;
-    const int owner = s->Army_Mydata->Army_CurrentOwner;
-    redraw_unit(h, kinds::kShip, WhatWasSelected_ID, owner);
-    show(h.CH_P_Troops_3_Slots_Title, true);
-    round(h.CH_P_Owner_Butt, true, h.Col_UI_C_Buton_Circle);
-    put_flag(h, h.CH_P_OwnerButt_Flag_Ico, owner);
-    round(h.CH_P_Ship_Switch_Butt, true, h.Col_UI_C_Buton_Selected);
-    if (may_act(h, owner)) {
-        round(h.CH_P_Army_Move_Butt, true, h.Col_UI_C_Buton_Circle);
-        round(h.CH_P_Army_Disband_Butt, true, h.Col_UI_C_Buton_Circle);
-        show(h.CH_P_ActionsBlockedPanel, false);
-    } else {
-        show(h.CH_P_ActionsBlockedPanel, true);
-    }
-    h.CH_P_DoRefresh_BelowButts_Txts();
-    if (arcade(h, 0)) {
-        for (std::size_t k = 4; k <= 12; ++k) show(arcade_tool(h, k), false);
-        if (owner != current_player(h)) {
-            h.ARC_P_ADDI_PlayFor_ID = owner;
-            put_flag(h, h.ARC_P_ADDI_PlayFor_Flag, owner);
-            show(arcade_tool(h, 5), true);
-        }
-        show(arcade_tool(h, 11), true);
-        show(arcade_tool(h, 12), true);
-    }
-    show(h.ARC_P_ADDI_CH_P_Title, true);
-    if (owner == current_player(h)) {
-        show(h.MAP_ArmiesTitles, true);
-        h.CH_P_DoRefresh_ArmiesTitles_All(current_player(h));
-    }
+    draw_unit_tab(hub(), true);
 }
 
 void MapHudHub::CH_P_TabOn_Sea_Switch() {

@@ -65,13 +65,6 @@ std::array<const std::vector<int>*, 3> building_yields(const GamePlayScr& h, int
     return {&h.Profit_Buildings_3_Types_Gold, &h.Profit_Buildings_3_Types_Food, &h.Profit_Buildings_3_Types_Recruits};
 }
 
-template <class T>
-T* item(const std::vector<T*>& list, std::size_t i) {
-    return i < list.size() ? list[i] : nullptr;
-}
-void show(tabula::Image* image, bool on) {
-    if (image) image->node()->set_active(on);
-}
 
 // The building type selected in the build panel, 1..3.
 int selected_type(const GamePlayScr& h) { return std::clamp(h.CH_P_BuildBuildings_BuildingTypes_Selected, 0, 2) + 1; }
@@ -82,10 +75,7 @@ void RegionPanelHub::CH_P_TabOn_Buildings_Switch() {
     GamePlayScr& h = hub();
     h.WhatWasSelectedLast_Previous = h.WhatWasSelectedLast;
     h.WhatWasSelectedLast = kinds::kRegion;
-    h.CH_P_OffAllPanels();
-    if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, h.WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
-    show(h.CH_P_Main, true);
-    show(h.CH_P_Buildings_SlotsPanel, true);
+    open_page(h, h.CH_P_Buildings_SlotsPanel);
     show(CH_P_Buildings_3_Slots_Title, true);
     const RegScr* r = hub_objects::region(h, h.WhatWasSelected_ID);
     if (!r) return;
@@ -94,18 +84,8 @@ void RegionPanelHub::CH_P_TabOn_Buildings_Switch() {
     if (reg.Reg_CurrentOwner == current_player(h)) show(h.MAP_BuildingsTitles, true);
     CH_P_DoRefreshBuiltBuildings(h.WhatWasSelected_ID);
 
-    round(CH_P_Owner_Butt, true, h.Col_UI_C_Buton_Circle);
-    put_flag(h, CH_P_OwnerButt_Flag_Ico, reg.Reg_CurrentOwner);
-    round(CH_P_Region_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    round(CH_P_Garrison_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    round(CH_P_Buildings_Switch_Butt, true, h.Col_UI_C_Buton_Selected);
-    if (reg.Reg_HasArmy == tabula::kYES) round(CH_P_Army_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    if (may_act(h, reg.Reg_CurrentOwner)) {
-        show(CH_P_ActionsBlockedPanel, false);
-        if (reg.Reg_HasArmy != tabula::kYES) show_hire_army(h);
-    } else {
-        show(CH_P_ActionsBlockedPanel, true);
-    }
+    region_tab_buttons(h, reg.Reg_CurrentOwner, CH_P_Buildings_Switch_Butt, reg.Reg_HasArmy == tabula::kYES);
+    region_actions(h, reg);
     h.CH_P_DoRefresh_BelowButts_Txts();
     arcade_extras(h, reg.Reg_CurrentOwner, {10});
     show(ARC_P_ADDI_CH_P_Title, !hub_objects::shown(h.CH_P_BuildBuildings));

@@ -17,13 +17,6 @@ namespace {
 
 using Sprites = std::vector<tabula::Sprite>;
 
-template <class T>
-T* item(const std::vector<T*>& list, std::size_t i) {
-    return i < list.size() ? list[i] : nullptr;
-}
-void show(tabula::Image* image, bool on) {
-    if (image) image->node()->set_active(on);
-}
 int value(const std::vector<int>& table, std::size_t i) { return i < table.size() ? table[i] : 0; }
 
 // The icon and colour sets of troop type 1..3 in the game's age; null outside the seven ages.

@@ -127,16 +127,8 @@ void MapHudHub::CH_P_TabOn_Region_Switch() {
     // In move mode the tap is a move target (its dispatch comes with move mode); the tutorial hook
     // runs either way.
     if (!ArmyMoving) {
-        if (h.PAU_P_ScreenshotMode_IsOn) {
-            show(h.M_UI_FPS_Text_GOB, true);
-            show(h.Panel_Main_UI, true);
-            h.PAU_P_ScreenshotMode_IsOn = false;
-        }
-        if (h.SP_Sounds_OnOff == tabula::kYES && h.AUD_CH_P_Opened) h.AUD_CH_P_Opened->play();
-        CH_P_OffAllPanels();
-        if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
-        show(CH_P_Main, true);
-        show(h.CH_P_Upgrades_SlotsPanel, true);
+        tab_opened(h);
+        open_page(h, h.CH_P_Upgrades_SlotsPanel);
 
         if (const RegScr* r = hub_objects::region(h, WhatWasSelected_ID)) {
             const DataClass_Reg& reg = *r->MyData;
@@ -159,22 +151,9 @@ void MapHudHub::CH_P_TabOn_Region_Switch() {
                 if (level == u.highest) set_text(h.*u.marker_txt, std::to_string(level));
             }
 
-            round(h.CH_P_Owner_Butt, true, h.Col_UI_C_Buton_Circle);
-            put_flag(h, h.CH_P_OwnerButt_Flag_Ico, reg.Reg_CurrentOwner);
-            round(h.CH_P_Region_Switch_Butt, true, h.Col_UI_C_Buton_Selected);
-            round(h.CH_P_Buildings_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-            round(h.CH_P_Garrison_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-            if (reg.Reg_HasArmy == tabula::kYES)
-                round(h.CH_P_Army_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-            else if (may_act(h, reg.Reg_CurrentOwner))
-                show_hire_army(h);
+            region_tab_buttons(h, reg.Reg_CurrentOwner, h.CH_P_Region_Switch_Butt, reg.Reg_HasArmy == tabula::kYES);
+            if (region_actions(h, reg)) vassalise_buttons(h, *r);
             h.CH_P_DoRefresh_BelowButts_Txts();
-            if (may_act(h, reg.Reg_CurrentOwner)) {
-                show(h.CH_P_ActionsBlockedPanel, false);
-                vassalise_buttons(h, *r);
-            } else {
-                show(h.CH_P_ActionsBlockedPanel, true);
-            }
             arcade_extras(h, reg.Reg_CurrentOwner, {6, 7});
         }
     }
@@ -186,10 +165,7 @@ void RegionPanelHub::CH_P_TabOn_Garrison_Switch() {
     GamePlayScr& h = hub();
     h.WhatWasSelectedLast_Previous = h.WhatWasSelectedLast;
     h.WhatWasSelectedLast = kinds::kRegion;
-    h.CH_P_OffAllPanels();
-    if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, h.WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
-    show(h.CH_P_Main, true);
-    show(h.CH_P_Troops_SlotsPanel, true);
+    open_page(h, h.CH_P_Troops_SlotsPanel);
     show(CH_P_Troops_3_Slots_Title, true);
     const RegScr* r = hub_objects::region(h, h.WhatWasSelected_ID);
     if (!r) return;
@@ -197,18 +173,8 @@ void RegionPanelHub::CH_P_TabOn_Garrison_Switch() {
     h.TroopSlots_DoCountTroopsAmounts_InRegArmy(kinds::kGarrison, h.WhatWasSelected_ID);
     TroopSlots_DoShowTroops_InUI("ChoicePanel", kinds::kGarrison, "None", h.WhatWasSelected_ID, reg.Reg_CurrentOwner);
 
-    round(CH_P_Owner_Butt, true, h.Col_UI_C_Buton_Circle);
-    put_flag(h, CH_P_OwnerButt_Flag_Ico, reg.Reg_CurrentOwner);
-    round(CH_P_Region_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    round(CH_P_Buildings_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    round(CH_P_Garrison_Switch_Butt, true, h.Col_UI_C_Buton_Selected);
-    if (reg.Reg_HasArmy == tabula::kYES) round(CH_P_Army_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    if (may_act(h, reg.Reg_CurrentOwner)) {
-        show(CH_P_ActionsBlockedPanel, false);
-        if (reg.Reg_HasArmy != tabula::kYES) show_hire_army(h);
-    } else {
-        show(CH_P_ActionsBlockedPanel, true);
-    }
+    region_tab_buttons(h, reg.Reg_CurrentOwner, CH_P_Garrison_Switch_Butt, reg.Reg_HasArmy == tabula::kYES);
+    region_actions(h, reg);
     arcade_extras(h, reg.Reg_CurrentOwner, {8, 9});
 }
 
