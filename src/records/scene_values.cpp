@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/countries_data.h"
@@ -64,11 +65,35 @@ tabula::Bitmap disc_picture(int pixels) {
     return b;
 }
 
-tabula::Bitmap age_picture(AgeShape shape, tabula::Color color, int pixels) {
+namespace {
+
+// A square picture one world unit across: each pixel takes the colour that colour_at gives for its
+// centre (x and y from -1 to 1, y up), or stays clear where it gives none.
+template <class ColourAt>
+tabula::Bitmap drawn_picture(int pixels, ColourAt colour_at) {
     tabula::Bitmap b;
     b.width = b.height = pixels;
     b.pixels_per_unit = static_cast<float>(pixels);
     b.rgba.assign(static_cast<std::size_t>(pixels) * static_cast<std::size_t>(pixels) * 4, 0);
+    const auto channel = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    for (int py = 0; py < pixels; ++py)
+        for (int px = 0; px < pixels; ++px) {
+            const float x = (static_cast<float>(px) + 0.5f) / static_cast<float>(pixels) * 2 - 1;
+            const float y = 1 - (static_cast<float>(py) + 0.5f) / static_cast<float>(pixels) * 2;
+            const std::optional<Color> c = colour_at(x, y);
+            if (!c) continue;
+            std::uint8_t* p = &b.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(pixels) + static_cast<std::size_t>(px)) * 4];
+            p[0] = channel(c->r);
+            p[1] = channel(c->g);
+            p[2] = channel(c->b);
+            p[3] = channel(c->a);
+        }
+    return b;
+}
+
+}  // namespace
+
+tabula::Bitmap age_picture(AgeShape shape, tabula::Color color, int pixels) {
     auto inside = [shape](float x, float y) {  // x, y from -1 to 1, y up
         const bool coat = y <= 0.2f && y >= -0.9f && std::abs(x) <= 0.3f + (0.2f - y) * 0.35f;
         const bool sail = x > 0.08f && x <= 0.6f && y > -0.1f && y <= 0.7f - x;
@@ -84,19 +109,50 @@ tabula::Bitmap age_picture(AgeShape shape, tabula::Color color, int pixels) {
         }
         return false;
     };
-    const auto channel = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    for (int py = 0; py < pixels; ++py)
-        for (int px = 0; px < pixels; ++px) {
-            const float x = (static_cast<float>(px) + 0.5f) / static_cast<float>(pixels) * 2 - 1;
-            const float y = 1 - (static_cast<float>(py) + 0.5f) / static_cast<float>(pixels) * 2;
-            if (!inside(x, y)) continue;
-            std::uint8_t* p = &b.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(pixels) + static_cast<std::size_t>(px)) * 4];
-            p[0] = channel(color.r);
-            p[1] = channel(color.g);
-            p[2] = channel(color.b);
-            p[3] = channel(color.a);
+    return drawn_picture(pixels, [&](float x, float y) { return inside(x, y) ? std::optional<Color>(color) : std::nullopt; });
+}
+
+tabula::Bitmap building_picture(int type, int option, tabula::Color walls, tabula::Color mark, int pixels) {
+    auto box = [](float x, float y, float x0, float y0, float x1, float y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+    auto disc = [](float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+    // Battlements along the top edge y of a wall from -w to w.
+    auto battlements = [&box](float x, float y, float w, float top) {
+        return box(x, y, -w, top, w, top + 0.2f) && std::fmod(x + w, 0.32f) <= 0.18f;
+    };
+    const bool larger = option == 1;
+    // 0 outside, 1 the walls, 2 the mark.
+    auto part = [&](float x, float y) -> int {
+        switch (type) {
+            case 1:  // a treasury: base, columns and a pediment, or a domed hall, with a coin in the gable
+                if (disc(x, y, 0, larger ? 0.55f : 0.47f, 0.15f)) return 2;
+                if (box(x, y, -0.85f, -0.85f, 0.85f, -0.7f) || box(x, y, -0.85f, 0.2f, 0.85f, 0.32f)) return 1;
+                for (float cx : {-0.6f, -0.2f, 0.2f, 0.6f})
+                    if (box(x, y, cx - 0.09f, -0.7f, cx + 0.09f, 0.2f)) return 1;
+                if (larger) return y > 0.32f && disc(x, y, 0, 0.32f, 0.55f) ? 1 : 0;
+                return y > 0.32f && y <= 0.8f && std::abs(x) <= (0.8f - y) * 1.75f ? 1 : 0;
+            case 2: {  // a barn with its door, and with a silo beside it for the larger
+                const float right = larger ? 0.3f : 0.75f, mid = larger ? -0.27f : 0;
+                if (box(x, y, mid - 0.22f, -0.85f, mid + 0.22f, -0.3f)) return 2;
+                if (box(x, y, -0.75f - (larger ? 0.1f : 0), -0.85f, right, 0.1f)) return 1;
+                if (y > 0.1f && y <= 0.85f && std::abs(x - mid) <= (0.85f - y) * (larger ? 1.0f : 1.3f)) return 1;
+                if (larger && (box(x, y, 0.45f, -0.85f, 0.85f, 0.45f) || disc(x, y, 0.65f, 0.45f, 0.2f))) return 1;
+                return 0;
+            }
+            case 3: {  // a barracks, or a keep for the larger, with battlements, a gate and a flag
+                const float w = larger ? 0.5f : 0.8f, top = larger ? 0.4f : 0.15f;
+                if (box(x, y, 0.05f, top + 0.45f, 0.45f, top + 0.7f)) return 2;
+                if (box(x, y, -0.2f, -0.85f, 0.2f, -0.35f) || disc(x, y, 0, -0.35f, 0.2f)) return 2;
+                if (box(x, y, -0.04f, top + 0.2f, 0.04f, top + 0.7f)) return 1;
+                return box(x, y, -w, -0.85f, w, top) || battlements(x, y, w, top) ? 1 : 0;
+            }
         }
-    return b;
+        return 0;
+    };
+    return drawn_picture(pixels, [&](float x, float y) -> std::optional<Color> {
+        const int k = part(x, y);
+        if (k == 0) return std::nullopt;
+        return k == 1 ? walls : mark;
+    });
 }
 
 namespace {
@@ -117,6 +173,9 @@ struct AgeFamilyFields {
     std::vector<tabula::Sprite>& type_2_colors;
     std::vector<tabula::Sprite>& type_3;
     std::vector<tabula::Sprite>& type_3_colors;
+    std::vector<tabula::Sprite>& gold;  // the buildings of the three types, one per option
+    std::vector<tabula::Sprite>& food;
+    std::vector<tabula::Sprite>& recruits;
 };
 
 // The squad picture of a tier: the type's picture with one light bar per tier above the first across
@@ -147,22 +206,28 @@ void set_age_pictures(GamePlayScr& h, tabula::SpriteSet& sprites) {
     AgeFamilyFields families[] = {
         {"2021", 0x6B8E23, h.G_2021_TroopType_1_ico, h.G_2021_TroopType_2_ico, h.G_2021_TroopType_3_ico,
          h.G_2021_Infantry_All_icos, h.G_2021_Infantry_All_colors, h.G_2021_Ship_All_ico, h.G_2021_Ship_All_color,
-         h.G_2021_Artillery_All_icos, h.G_2021_Artillery_All_colors, h.G_2021_Tank_All_icos, h.G_2021_Tank_All_colors},
+         h.G_2021_Artillery_All_icos, h.G_2021_Artillery_All_colors, h.G_2021_Tank_All_icos, h.G_2021_Tank_All_colors,
+         h.G_2021_Gold_All_icos, h.G_2021_Food_All_icos, h.G_2021_Recruits_All_icos},
         {"1945", 0x8B7D3A, h.G_1945_TroopType_1_ico, h.G_1945_TroopType_2_ico, h.G_1945_TroopType_3_ico,
          h.G_1945_Infantry_All_icos, h.G_1945_Infantry_All_colors, h.G_1945_Ship_All_ico, h.G_1945_Ship_All_color,
-         h.G_1945_Artillery_All_icos, h.G_1945_Artillery_All_colors, h.G_1945_Tank_All_icos, h.G_1945_Tank_All_colors},
+         h.G_1945_Artillery_All_icos, h.G_1945_Artillery_All_colors, h.G_1945_Tank_All_icos, h.G_1945_Tank_All_colors,
+         h.G_1945_Gold_All_icos, h.G_1945_Food_All_icos, h.G_1945_Recruits_All_icos},
         {"1914", 0x7A8B8B, h.G_1914_TroopType_1_ico, h.G_1914_TroopType_2_ico, h.G_1914_TroopType_3_ico,
          h.G_1914_Infantry_All_icos, h.G_1914_Infantry_All_colors, h.G_1914_Ship_All_ico, h.G_1914_Ship_All_color,
-         h.G_1914_Artillery_All_icos, h.G_1914_Artillery_All_colors, h.G_1914_Tank_All_icos, h.G_1914_Tank_All_colors},
+         h.G_1914_Artillery_All_icos, h.G_1914_Artillery_All_colors, h.G_1914_Tank_All_icos, h.G_1914_Tank_All_colors,
+         h.G_1914_Gold_All_icos, h.G_1914_Food_All_icos, h.G_1914_Recruits_All_icos},
         {"1800", 0x3A5FCD, h.G_1800_TroopType_1_ico, h.G_1800_TroopType_2_ico, h.G_1800_TroopType_3_ico,
          h.G_1800_Infantry_All_icos, h.G_1800_Infantry_All_colors, h.G_1800_Ship_All_ico, h.G_1800_Ship_All_color,
-         h.G_1800_Cavalry_All_icos, h.G_1800_Cavalry_All_colors, h.G_1800_Artillery_All_icos, h.G_1800_Artillery_All_colors},
+         h.G_1800_Cavalry_All_icos, h.G_1800_Cavalry_All_colors, h.G_1800_Artillery_All_icos, h.G_1800_Artillery_All_colors,
+         h.G_1800_Gold_All_icos, h.G_1800_Food_All_icos, h.G_1800_Recruits_All_icos},
         {"400", 0x8B5A2B, h.G_400_TroopType_1_ico, h.G_400_TroopType_2_ico, h.G_400_TroopType_3_ico,
          h.G_400_Infantry_All_icos, h.G_400_Infantry_All_colors, h.G_400_Ship_All_ico, h.G_400_Ship_All_color,
-         h.G_400_Cavalry_All_icos, h.G_400_Cavalry_All_colors, h.G_400_Trebuchet_All_icos, h.G_400_Trebuchet_All_colors},
+         h.G_400_Cavalry_All_icos, h.G_400_Cavalry_All_colors, h.G_400_Trebuchet_All_icos, h.G_400_Trebuchet_All_colors,
+         h.G_400_Gold_All_icos, h.G_400_Food_All_icos, h.G_400_Recruits_All_icos},
         {"m200", 0xB22222, h.G_m200_TroopType_1_ico, h.G_m200_TroopType_2_ico, h.G_m200_TroopType_3_ico,
          h.G_m200_Infantry_All_icos, h.G_m200_Infantry_All_colors, h.G_m200_Ship_All_ico, h.G_m200_Ship_All_color,
-         h.G_m200_Cavalry_All_icos, h.G_m200_Cavalry_All_colors, h.G_m200_Trebuchet_All_icos, h.G_m200_Trebuchet_All_colors},
+         h.G_m200_Cavalry_All_icos, h.G_m200_Cavalry_All_colors, h.G_m200_Trebuchet_All_icos, h.G_m200_Trebuchet_All_colors,
+         h.G_m200_Gold_All_icos, h.G_m200_Food_All_icos, h.G_m200_Recruits_All_icos},
     };
     const Color white = Color::white();
     for (AgeFamilyFields& f : families) {
@@ -195,6 +260,17 @@ void set_age_pictures(GamePlayScr& h, tabula::SpriteSet& sprites) {
             f.type_2_colors.push_back(mask_2);
             f.type_3.push_back(tier("TroopType_3_ico", AgeShape::Troop3, r));
             f.type_3_colors.push_back(mask_3);
+        }
+        // The buildings: walls in a light stone of the family's colour, so that the resource's mark reads
+        // on them in every age.
+        const Color walls = Color{c.r * 0.55f + 0.9f * 0.45f, c.g * 0.55f + 0.9f * 0.45f, c.b * 0.55f + 0.9f * 0.45f, 1};
+        const Color marks[3] = {h.Col_Resource_Gold, h.Col_Resource_Food, h.Col_Resource_Recruits};
+        std::vector<tabula::Sprite>* buildings[3] = {&f.gold, &f.food, &f.recruits};
+        for (int t = 0; t < 3; ++t) {
+            buildings[t]->clear();
+            for (int o = 0; o < 2; ++o)
+                buildings[t]->push_back(sprites.add(prefix + "BuildingType_" + std::to_string(t + 1) + "_" + std::to_string(o),
+                                                    building_picture(t + 1, o, walls, marks[t], kBuildingPicturePixels)));
         }
         f.ship = add("Ship_All_ico", AgeShape::Ship, c);
         f.ship_color = add("Ship_All_color", AgeShape::Sail, white);

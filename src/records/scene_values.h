@@ -125,6 +125,7 @@ inline constexpr tabula::Vec2 kFlagCircleSize{48, 48};
 inline constexpr int kDiscPixels = 64;
 inline constexpr int kRankPicturePixels = 32;
 inline constexpr int kAgePicturePixels = 48;  // troop emblems, generals and ships
+inline constexpr int kBuildingPicturePixels = 64;
 
 // A flag drawn as the scene's flag picture (kFlagPictureWidth x kFlagPictureHeight).
 tabula::Bitmap flag_picture(const tabula::FlagModel& flag);
@@ -152,3 +153,8 @@ enum class AgeShape { Troop1, Troop2, Troop3, General, GeneralCoat, Ship, Sail }
 // One age picture: the shape filled with the colour, one world unit across. The colour masks are drawn
 // in white, so that the marker's renderer tints them with the owner's colour.
 tabula::Bitmap age_picture(AgeShape shape, tabula::Color color, int pixels);
+
+// A building of a region's slot: building type 1 (gold), 2 (food) or 3 (recruits) and option 0 or 1,
+// its walls in the age's colour and its mark (coin, door, gate and flag) in the resource's colour, so
+// that the type reads by shape and by colour. Option 1 is the larger build of the two.
+tabula::Bitmap building_picture(int type, int option, tabula::Color walls, tabula::Color mark, int pixels);

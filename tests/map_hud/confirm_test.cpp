@@ -269,8 +269,8 @@ TEST(ConfirmationTask, TheEndStepDimsAgainOverAnOpenHirePanel) {
         GamePlayScr& h = w.hub();
         h.CH_P_Main->set_active(true);
         h.CH_P_HireTroops->set_active(hire_open);
-        // The army tab's switch off: the question is not asked and the action runs at once.
-        h.SUR_P_DoAsk("CH_P_Army_Hire", 0, tabula::kNO);
+        // The destroy switch off: the question is not asked and the action (no region selected) runs at once.
+        h.SUR_P_DoAsk("CH_P_Building_Destroy", 0, tabula::kNO);
         EXPECT_EQ(open(h.Panel_Main_UI), !hire_open) << hire_open;
         EXPECT_EQ(open(h.Panels_Shadow_BG), hire_open) << hire_open;
     }

@@ -80,11 +80,13 @@ void MapHudHub::UI_TabOn_BGPanel() {
 void MapHudHub::CH_P_TabOn_BuildBuildings_panel_Close() {
     back_to_hud(hub());
     show(CH_P_BuildBuildings, false);
+    show(hub().ARC_P_ADDI_CH_P_Title, true);
 }
 
 void MapHudHub::CH_P_TabOn_Army_HirePanel_Close() {
     back_to_hud(hub());
     show(CH_P_HireTroops, false);
+    show(hub().ARC_P_ADDI_CH_P_Title, true);
 }
 
 void MapHudHub::VSL_P_TabOn_Close() {

@@ -127,6 +127,10 @@ std::vector<ConfirmAction> confirm_actions() {
         {"CH_P_Upgrade_Port_Lvl", upgrade_port_level},
         {"CH_P_Region_Vassalise", vassalise_from_region_panel},
         {"ATK_P_Region_Vassalise", vassalise_after_battle},
+        {"CH_P_Building_Destroy", destroy_building},
+        {"CH_P_Army_Hire", hire_army},
+        {"CH_P_Army_Disband", disband_army},
+        {"CH_P_Troop_Disband", disband_troop},
         {"CTR_P_MinusRecruits", minus_recruits},
         // The save panel's questions, each in steps behind the wait panel.
         {"SAV_P_SaveTo_AutoSave_Slot", nullptr, SAV_P_Yes_Save},

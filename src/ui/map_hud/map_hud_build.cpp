@@ -19,7 +19,7 @@ namespace {
 
 // Pictures of the HUD's resources, counters and buttons, drawn white on a grid of -1..1 (y up) and
 // tinted by their images.
-enum class HudPicture { Gold, Food, Recruits, Wars, Allies, Vassals, Adverts, Arcade };
+enum class HudPicture { Gold, Food, Recruits, Wars, Allies, Vassals, Adverts, Arcade, EmptySlot };
 
 bool inside(HudPicture picture, float x, float y) {
     const float r = std::sqrt(x * x + y * y);
@@ -72,6 +72,8 @@ bool inside(HudPicture picture, float x, float y) {
             const float t = std::abs(std::remainder(a, sector)) / (sector / 2);
             return r <= 0.9f - 0.52f * t;
         }
+        // An empty building slot: a square frame.
+        case HudPicture::EmptySlot: return std::abs(x) <= 0.7f && std::abs(y) <= 0.7f && (std::abs(x) >= 0.5f || std::abs(y) >= 0.5f);
     }
     return false;
 }
@@ -86,6 +88,7 @@ const char* picture_name(HudPicture picture) {
         case HudPicture::Vassals: return "HUD: vassals";
         case HudPicture::Adverts: return "HUD: adverts";
         case HudPicture::Arcade: return "HUD: arcade";
+        case HudPicture::EmptySlot: return "HUD: empty slot";
     }
     return "HUD";
 }
@@ -198,6 +201,12 @@ void build_hud(GameplaySceneBuild& b) {
     Node* hud = h.Panel_Main_UI;
 
     build_top_bar(b, hud);
+    // The resources' pictures also mark the build panel's yields and, with the empty slot's frame, the
+    // building titles over the map.
+    h.G_BuildingType_1_ico = h.G_BuildingType_1_Lite_ico = hud_sprite(b, HudPicture::Gold);
+    h.G_BuildingType_2_ico = h.G_BuildingType_2_Lite_ico = hud_sprite(b, HudPicture::Food);
+    h.G_BuildingType_3_ico = h.G_BuildingType_3_Lite_ico = hud_sprite(b, HudPicture::Recruits);
+    h.G_BuildingType_0_Lite_ico = hud_sprite(b, HudPicture::EmptySlot);
     // The events bar's title, under the top bar; its list comes with the inbox.
     h.EVL_P_MainTitle = ui_box(b, "EVL_P_MainTitle", hud, {420, 50}, {0, 1}, {20, -kBarHeight - 14});
 

@@ -111,7 +111,13 @@ void MapHudHub::M_UI_Do_SetPlayerPanel() {
     set_text(M_UI_Allies_Txt, std::to_string(c.Ctr_Allies_Amt));
     set_text(M_UI_Vassals_Txt, std::to_string(c.Ctr_Vassals_Amt));
     h.UI_DO_Refresh_TCK_CRN_Button();
-    if (hub_objects::shown(CH_P_Main)) h.CH_P_DoRefresh_BelowButts_Txts();
+    if (hub_objects::shown(CH_P_Main)) {
+        set_text(h.CH_P_HireTroops_Title_Gold_Txt, stocks[0]);
+        set_text(h.CH_P_BB_Title_Gold_Txt, stocks[0]);
+        set_text(h.CH_P_HireTroops_Title_Recruits_Txt, stocks[2]);
+        h.CH_P_DoRefresh_BelowButts_Txts();
+        if (hub_objects::shown(CH_P_BuildBuildings) || hub_objects::shown(CH_P_HireTroops)) h.CH_P_Dorefresh_HireBuild_Slots_NoRes_Blocks();
+    }
 }
 
 void MapHudHub::Regs_Do_Paint_FlagCircles(int _WhoFor) {
@@ -161,39 +167,6 @@ void MapHudHub::UI_Do_Refresh_NWS_CRN_Button() {
     }
     show(h.M_UI_NewsAmt_BG, count > 0);
     if (count > 0 && h.M_UI_NewsAmt_Txt) h.M_UI_NewsAmt_Txt->text = std::to_string(count);
-}
-
-void MapHudHub::CH_P_TabOn_Ship_Switch() {
-    GamePlayScr& h = hub();
-    static const tabula::Str ship{"Ship"};
-    WhatWasSelectedLast_Previous = WhatWasSelectedLast;
-    WhatWasSelectedLast = ship;
-    if (ArmyMoving) {
-        CH_P_TabOn_Sea_Switch();
-        return;
-    }
-    CH_P_OffAllPanels();
-    show(CH_P_Main, true);
-    h.TroopSlots_DoRefreshTroopsOrder_InArmy(WhatWasSelected_ID, ship);
-    h.TroopSlots_DoCountTroopsAmounts_InRegArmy(ship, WhatWasSelected_ID);
-}
-
-void MapHudHub::CH_P_TabOn_Sea_Switch() {
-    static const tabula::Str sea{"Sea"};
-    WhatWasSelectedLast_Previous = WhatWasSelectedLast;
-    WhatWasSelectedLast = sea;
-}
-
-void MapHudHub::CH_P_TabOn_Army_Switch() {
-    GamePlayScr& h = hub();
-    static const tabula::Str army{"Army"};
-    WhatWasSelectedLast_Previous = WhatWasSelectedLast;
-    WhatWasSelectedLast = army;
-    CH_P_OffAllPanels();
-    if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
-    show(CH_P_Main, true);
-    h.TroopSlots_DoRefreshTroopsOrder_InArmy(WhatWasSelected_ID, army);
-    h.TroopSlots_DoCountTroopsAmounts_InRegArmy(army, WhatWasSelected_ID);
 }
 
 // --- The warning line --------------------------------------------------------------------------------

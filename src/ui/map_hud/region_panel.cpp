@@ -12,57 +12,13 @@
 #include "records/hub_objects.h"
 #include "texts/language_scr.h"
 #include "tutorial/tutorial_scr.h"
+#include "ui/map_hud/region_panel_common.h"
 #include "ui/map_hud/region_upgrades.h"
 
 using hub_objects::show;
+using namespace region_panel;
 
 namespace {
-
-void set_text(tabula::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-// A round button shown (or hidden) in a colour.
-void round(tabula::Image* button, bool shown, const tabula::Color& colour) {
-    if (!button) return;
-    button->color = colour;
-    button->node()->set_active(shown);
-}
-
-int current_player(const GamePlayScr& h) { return h.MyData ? h.MyData->Game_Player_Currenting : -1; }
-
-bool arcade(const GamePlayScr& h, std::size_t k) { return k < h.ARC_P_Marks_Bools.size() && h.ARC_P_Marks_Bools[k]; }
-
-// The flag of country id on an image; nothing for an id outside the roster.
-void put_flag(const GamePlayScr& h, tabula::Image* image, int id) {
-    if (!image) return;
-    if (const tabula::WorldSprite* flag = hub_objects::at(h.Ctrs_Flags_and_Colors, id)) image->sprite = flag->sprite;
-}
-
-// The player may act on the selected region: it is theirs, or arcade switch 2 lets them act anywhere.
-bool may_act(const GamePlayScr& h, const DataClass_Reg& reg) { return reg.Reg_CurrentOwner == current_player(h) || arcade(h, 2); }
-
-void show_hire_army(GamePlayScr& h) {
-    round(h.CH_P_Region_HireArmy_Butt, true, h.Col_UI_C_Buton_Circle);
-    set_text(h.CH_P_Region_HireArmy_Butt_Price_Gold_Txt, h.UI_Do_Set_ResourceAmount_With_Spaces_InUI(h.Price_Army_Gold));
-    set_text(h.CH_P_Region_HireArmy_Butt_Price_Recruits_Txt, h.UI_Do_Set_ResourceAmount_With_Spaces_InUI(h.Price_Army_Recruits));
-}
-
-// The arcade tools of a tab, while arcade switch 0 is on: "Play for" the owner of another country's
-// region, then the tab's own two tools.
-void arcade_extras(GamePlayScr& h, int owner, std::size_t first, std::size_t second) {
-    if (!arcade(h, 0)) return;
-    auto tool = [&h](std::size_t k) { return k < h.ARC_P_ADDI_Buttons.size() ? h.ARC_P_ADDI_Buttons[k] : nullptr; };
-    for (std::size_t k = 4; k <= 12; ++k) show(tool(k), false);
-    if (owner != current_player(h)) {
-        show(tool(4), true);
-        h.ARC_P_ADDI_PlayFor_ID = owner;
-        put_flag(h, h.ARC_P_ADDI_PlayFor_Flag, owner);
-        show(tool(5), true);
-    }
-    show(tool(first), true);
-    show(tool(second), true);
-}
 
 // The vassalise buttons of the region tab: candidates are its native owners that hold no region.
 void vassalise_buttons(GamePlayScr& h, const RegScr& r) {
@@ -171,16 +127,8 @@ void MapHudHub::CH_P_TabOn_Region_Switch() {
     // In move mode the tap is a move target (its dispatch comes with move mode); the tutorial hook
     // runs either way.
     if (!ArmyMoving) {
-        if (h.PAU_P_ScreenshotMode_IsOn) {
-            show(h.M_UI_FPS_Text_GOB, true);
-            show(h.Panel_Main_UI, true);
-            h.PAU_P_ScreenshotMode_IsOn = false;
-        }
-        if (h.SP_Sounds_OnOff == tabula::kYES && h.AUD_CH_P_Opened) h.AUD_CH_P_Opened->play();
-        CH_P_OffAllPanels();
-        if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
-        show(CH_P_Main, true);
-        show(h.CH_P_Upgrades_SlotsPanel, true);
+        tab_opened(h);
+        open_page(h, h.CH_P_Upgrades_SlotsPanel);
 
         if (const RegScr* r = hub_objects::region(h, WhatWasSelected_ID)) {
             const DataClass_Reg& reg = *r->MyData;
@@ -203,23 +151,10 @@ void MapHudHub::CH_P_TabOn_Region_Switch() {
                 if (level == u.highest) set_text(h.*u.marker_txt, std::to_string(level));
             }
 
-            round(h.CH_P_Owner_Butt, true, h.Col_UI_C_Buton_Circle);
-            put_flag(h, h.CH_P_OwnerButt_Flag_Ico, reg.Reg_CurrentOwner);
-            round(h.CH_P_Region_Switch_Butt, true, h.Col_UI_C_Buton_Selected);
-            round(h.CH_P_Buildings_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-            round(h.CH_P_Garrison_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-            if (reg.Reg_HasArmy == tabula::kYES)
-                round(h.CH_P_Army_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-            else if (may_act(h, reg))
-                show_hire_army(h);
+            region_tab_buttons(h, reg.Reg_CurrentOwner, h.CH_P_Region_Switch_Butt, reg.Reg_HasArmy == tabula::kYES);
+            if (region_actions(h, reg)) vassalise_buttons(h, *r);
             h.CH_P_DoRefresh_BelowButts_Txts();
-            if (may_act(h, reg)) {
-                show(h.CH_P_ActionsBlockedPanel, false);
-                vassalise_buttons(h, *r);
-            } else {
-                show(h.CH_P_ActionsBlockedPanel, true);
-            }
-            arcade_extras(h, reg.Reg_CurrentOwner, 6, 7);
+            arcade_extras(h, reg.Reg_CurrentOwner, {6, 7});
         }
     }
     // A region tapped while the tutorial shows a region target is that target's tap.
@@ -230,10 +165,7 @@ void RegionPanelHub::CH_P_TabOn_Garrison_Switch() {
     GamePlayScr& h = hub();
     h.WhatWasSelectedLast_Previous = h.WhatWasSelectedLast;
     h.WhatWasSelectedLast = kinds::kRegion;
-    h.CH_P_OffAllPanels();
-    if (tabula::WorldSprite* area = hub_objects::at(h.Regs_Areas_Colors, h.WhatWasSelected_ID)) area->color = h.Col_Reg_Selected;
-    show(h.CH_P_Main, true);
-    show(h.CH_P_Troops_SlotsPanel, true);
+    open_page(h, h.CH_P_Troops_SlotsPanel);
     show(CH_P_Troops_3_Slots_Title, true);
     const RegScr* r = hub_objects::region(h, h.WhatWasSelected_ID);
     if (!r) return;
@@ -241,19 +173,9 @@ void RegionPanelHub::CH_P_TabOn_Garrison_Switch() {
     h.TroopSlots_DoCountTroopsAmounts_InRegArmy(kinds::kGarrison, h.WhatWasSelected_ID);
     TroopSlots_DoShowTroops_InUI("ChoicePanel", kinds::kGarrison, "None", h.WhatWasSelected_ID, reg.Reg_CurrentOwner);
 
-    round(CH_P_Owner_Butt, true, h.Col_UI_C_Buton_Circle);
-    put_flag(h, CH_P_OwnerButt_Flag_Ico, reg.Reg_CurrentOwner);
-    round(CH_P_Region_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    round(CH_P_Buildings_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    round(CH_P_Garrison_Switch_Butt, true, h.Col_UI_C_Buton_Selected);
-    if (reg.Reg_HasArmy == tabula::kYES) round(CH_P_Army_Switch_Butt, true, h.Col_UI_C_Buton_Circle);
-    if (may_act(h, reg)) {
-        show(CH_P_ActionsBlockedPanel, false);
-        if (reg.Reg_HasArmy != tabula::kYES) show_hire_army(h);
-    } else {
-        show(CH_P_ActionsBlockedPanel, true);
-    }
-    arcade_extras(h, reg.Reg_CurrentOwner, 8, 9);
+    region_tab_buttons(h, reg.Reg_CurrentOwner, CH_P_Garrison_Switch_Butt, reg.Reg_HasArmy == tabula::kYES);
+    region_actions(h, reg);
+    arcade_extras(h, reg.Reg_CurrentOwner, {8, 9});
 }
 
 void RegionPanelHub::CH_P_DoRefresh_BelowButts_Txts() {

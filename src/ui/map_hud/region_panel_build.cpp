@@ -6,6 +6,7 @@
 // and close; its lower part one page at a time (upgrades, buildings, troops) and, on the right, the
 // action buttons. The actions cover lies over the lower part only: the tabs, the owner button, close
 // and "i" stay within reach on another country's region.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -30,8 +31,10 @@ constexpr Vec2 kUpgrade{178, 150};
 constexpr float kUpgradeStep = 190;
 constexpr float kTabSize = 88, kTabStep = 150;
 constexpr float kSlotSize = 88, kSlotStep = 94;
-constexpr int kFontLabel = 30, kFontSmall = 26;
+constexpr Vec2 kBuildingSlot{178, 104};  // low enough for the yields above it under the top strip
+constexpr int kFontLabel = 30, kFontSmall = 26, kFontTiny = 21;
 constexpr int kBuildingSlots = 4;
+constexpr int kBuildOptions = 2;  // two options per building type
 constexpr int kChooserButtons = 8;
 constexpr int kArcadeTools = 13;  // 4 to 12 are the panel's
 
@@ -136,12 +139,17 @@ tabula::Image* round_button(GameplaySceneBuild& b, const char* name, Node* paren
     return image;
 }
 
+// The picture of a resource in its colour (gold, food or recruits), which the HUD drew first.
+tabula::Sprite resource_picture(const GamePlayScr& h, const tabula::Color& colour) {
+    if (colour == h.Col_Resource_Food) return h.G_BuildingType_2_ico;
+    if (colour == h.Col_Resource_Recruits) return h.G_BuildingType_3_ico;
+    return h.G_BuildingType_1_ico;
+}
+
 // A price line: a resource picture and the amount beside it.
 tabula::Text* price_line(GameplaySceneBuild& b, Node* parent, const char* name, tabula::Color colour, float y) {
     Node* line = ui_box(b, name, parent, {170, 38}, {0.5f, 0}, {0, y});
-    tabula::Image* coin = ui_image(b, "Coin", line, {30, 30}, colour, {0, 0.5f}, {4, 0});
-    coin->sprite = b.disc;
-    coin->hit_target = false;
+    ui_picture(b, "Coin", line, resource_picture(b.hub, colour), colour, 30, {0, 0.5f}, {4, 0});
     tabula::Text* t = label(b, "Amount", line, {130, 38}, {0, 0.5f}, {40, 0}, kFontLabel, tabula::TextAlign::Left);
     t->color = colour;
     return t;
@@ -233,14 +241,59 @@ void build_upgrades_page(GameplaySceneBuild& b, Node* page) {
 
 void build_buildings_page(GameplaySceneBuild& b, Node* page) {
     GamePlayScr& h = b.hub;
+    // The title: the region's yields of gold, food and recruits in a row above the slots.
     h.CH_P_Buildings_3_Slots_Title = ui_object(b, "CH_P_Buildings_3_Slots_Title", page);
+    h.CH_P_Buildings_3_Slots_Txt.clear();
+    const tabula::Color yields[3] = {h.Col_Resource_Gold, h.Col_Resource_Food, h.Col_Resource_Recruits};
+    for (int k = 0; k < 3; ++k) {
+        tabula::Image* badge = ui_image(b, "Yield " + std::to_string(k + 1), h.CH_P_Buildings_3_Slots_Title, {220, 48},
+                                        h.Col_UI_C_Buton_Circle, {0.5f, 0}, {(static_cast<float>(k) - 1) * 240, kBuildingSlot.y + 14});
+        badge->hit_target = false;
+        ui_picture(b, "Coin", badge->node(), resource_picture(h, yields[k]), yields[k], 32, {0, 0.5f}, {10, 0});
+        tabula::Text* t = label(b, "Amount", badge->node(), {160, 48}, {0, 0.5f}, {50, 0}, kFontLabel, tabula::TextAlign::Left);
+        t->color = yields[k];
+        h.CH_P_Buildings_3_Slots_Txt.push_back(t);
+    }
     h.CH_P_Buildings_3_Slots_Title->set_active(false);
+
     h.CH_P_BuildingSlots_Butts.clear();
+    h.CH_P_BuildingSlots_Outlines.clear();
+    h.CH_P_BuildingSlots_Buld_Icons.clear();
+    h.CH_P_BuildingSlots_Building_Icons.clear();
+    h.CH_P_BuildingSlots_Block_BG.clear();
+    h.CH_P_BuildingSlots_Block_D_Txt.clear();
+    h.CH_P_BuildingSlots_Block_L_Txt.clear();
     for (int k = 0; k < kBuildingSlots; ++k) {
         const float x = (static_cast<float>(k) - (kBuildingSlots - 1) / 2.0f) * kUpgradeStep;
-        Node* slot = ui_button(b, "Building slot " + std::to_string(k + 1), page, kUpgrade, {0.5f, 0}, {x, 12}, nullptr);
+        Node* slot = ui_button(b, "Building slot " + std::to_string(k + 1), page, kBuildingSlot, {0.5f, 0}, {x, 8}, nullptr);
         ui_button_colour(slot, h.Col_UI_C_Buton_Circle);
+        tabula::Outline* outline = slot->add<tabula::Outline>();
+        outline->color = h.Col_UI_C_Buton_Selected;
+        outline->offset = {4, -4};
+        outline->enabled = false;
+        if (tabula::Button* button = slot->get<tabula::Button>()) tabula::on_slot_tap(*button, *outline, [&h] { h.CH_P_TabOn_BuildingsSlot(); });
+        tabula::Image* sign = icon(b, slot, Picture::Plus, h.Col_My_Green, 72);
+        tabula::Image* building = ui_image(b, "Building", slot, {96, 96}, tabula::Color::white());
+        building->hit_target = false;
+        building->keep_aspect = true;
+        building->node()->set_active(false);
+        // The lock: a dark card with the reason and the level it waits for; a tap on it reaches the slot,
+        // which warns.
+        // It reads as one line: the reason above the level it names.
+        tabula::Image* lock = ui_image(b, "Lock", slot, kBuildingSlot, tabula::Color{0.08f, 0.08f, 0.08f, 0.9f});
+        lock->hit_target = false;
+        tabula::Text* reason = label(b, "Reason", lock->node(), {kBuildingSlot.x - 6, 56}, {0.5f, 1}, {0, -2}, kFontTiny);
+        tabula::Image* level = ui_image(b, "Level", lock->node(), {52, 38}, h.Col_UI_S_Buton_Outline, {0.5f, 0}, {0, 6});
+        level->hit_target = false;
+        tabula::Text* level_txt = label(b, "Level", level->node(), {52, 40}, {0.5f, 0.5f}, {}, kFontLabel);
+        lock->node()->set_active(false);
         h.CH_P_BuildingSlots_Butts.push_back(slot);
+        h.CH_P_BuildingSlots_Outlines.push_back(outline);
+        h.CH_P_BuildingSlots_Buld_Icons.push_back(sign->node());
+        h.CH_P_BuildingSlots_Building_Icons.push_back(building);
+        h.CH_P_BuildingSlots_Block_BG.push_back(lock->node());
+        h.CH_P_BuildingSlots_Block_D_Txt.push_back(reason);
+        h.CH_P_BuildingSlots_Block_L_Txt.push_back(level_txt);
     }
 }
 
@@ -278,6 +331,7 @@ void build_troops_page(GameplaySceneBuild& b, Node* page) {
         outline->color = h.Col_UI_C_Buton_Selected;
         outline->offset = {4, -4};
         outline->enabled = false;
+        if (tabula::Button* button = slot->get<tabula::Button>()) tabula::on_slot_tap(*button, *outline, [&h] { h.CH_P_TabOn_ArmySlot(); });
         auto picture = [&](const char* name, float size, Vec2 anchor, Vec2 pos) {
             tabula::Image* i = ui_image(b, name, slot, {size, size}, tabula::Color::white(), anchor, pos);
             i->hit_target = false;
@@ -312,12 +366,15 @@ void build_actions(GameplaySceneBuild& b, Node* card) {
     };
     h.CH_P_Region_HireArmy_Butt = button_image(action("CH_P_Region_HireArmy_Butt", a, Picture::Army));
     Node* hire = h.CH_P_Region_HireArmy_Butt->node();
+    if (tabula::Button* button = hire->get<tabula::Button>()) button->on_click.add([&h] { h.CH_P_TabOn_Army_Hire(); });
     h.CH_P_Region_HireArmy_Butt_Price_Gold_Txt = price_line(b, hire, "Gold", h.Col_Resource_Gold, 46);
     h.CH_P_Region_HireArmy_Butt_Price_Recruits_Txt = price_line(b, hire, "Recruits", h.Col_Resource_Recruits, 8);
 
     h.CH_P_Army_Move_Butt = button_image(action("CH_P_Army_Move_Butt", a, Picture::Move));
     h.CH_P_Army_Move_Txt = label(b, "CH_P_Army_Move_Txt", h.CH_P_Army_Move_Butt->node(), {180, 50}, {0.5f, 0}, {0, 14}, kFontLabel);
     h.CH_P_Army_Disband_Butt = button_image(action("CH_P_Army_Disband_Butt", place_b, Picture::Cross));
+    if (tabula::Button* button = h.CH_P_Army_Disband_Butt->node()->get<tabula::Button>())
+        button->on_click.add([&h] { h.CH_P_TabOn_Army_Disband(); });
     Node* cancel = ui_button(b, "CH_P_Army_CancelMove_Butt", card, size, {1, 0}, a, nullptr);
     h.CH_P_Army_CancelMove_Butt = button_image(cancel);
     h.CH_P_Army_CancelMove_Butt->color = h.Col_UI_C_Buton_Circle;
@@ -356,7 +413,8 @@ void build_strip(GameplaySceneBuild& b, Node* card) {
         std::function<void()> on_click;
     } tabs[5] = {
         {"CH_P_Region_Switch_Butt", Picture::Region, h.CH_P_Region_Switch_Butt, nullptr, [&h] { h.CH_P_TabOn_Region_Switch(); }},
-        {"CH_P_Buildings_Switch_Butt", Picture::Buildings, h.CH_P_Buildings_Switch_Butt, &h.CH_P_Buildings_Switch_Txt, nullptr},
+        {"CH_P_Buildings_Switch_Butt", Picture::Buildings, h.CH_P_Buildings_Switch_Butt, &h.CH_P_Buildings_Switch_Txt,
+         [&h] { h.CH_P_TabOn_Buildings_Switch(); }},
         {"CH_P_Garrison_Switch_Butt", Picture::Garrison, h.CH_P_Garrison_Switch_Butt, &h.CH_P_Garrison_Switch_Txt,
          [&h] { h.CH_P_TabOn_Garrison_Switch(); }},
         {"CH_P_Army_Switch_Butt", Picture::Army, h.CH_P_Army_Switch_Butt, &h.CH_P_Army_Switch_Txt, [&h] { h.CH_P_TabOn_Army_Switch(); }},
@@ -403,22 +461,204 @@ void build_strip(GameplaySceneBuild& b, Node* card) {
     h.ARC_P_ADDI_PlayFor_Flag->hit_target = false;
 }
 
-// The hire panel as far as the ages need it: the icons of its three troop-type switches and one hire
-// button per troop tier (the hire panel completes it).
-void build_hire_panel(GameplaySceneBuild& b, Node* card) {
+// A modal panel of the region panel: drawn over the region panel, a tap beside its card is a tap on
+// the dimmed background, and the region panel under it is dimmed as the map is. Returns the card.
+Node* modal_card(GameplaySceneBuild& b, const char* name, Node*& root, Vec2 size, std::function<void()> on_close) {
     GamePlayScr& h = b.hub;
-    Node* hire = ui_box(b, "Hire panel", card, {600, 200}, {0.5f, 1}, {0, 210});
-    hire->set_active(false);
-    h.CH_P_HireTroops = hire;
-    h.CH_P_HireTroops_Switch_Butts_Icons.clear();
-    for (int t = 0; t < 3; ++t)
-        h.CH_P_HireTroops_Switch_Butts_Icons.push_back(ui_image(b, "Troop type " + std::to_string(t + 1) + " switch", hire, {64, 64},
-                                                                tabula::Color::white(), {0.5f, 1},
-                                                                {(static_cast<float>(t) - 1) * 180, -40}));
+    root = ui_panel(b, name);
+    Node* beside = ui_image(b, "Beside", root, {4000, 4000}, tabula::Color{0, 0, 0, 0})->node();
+    beside->add<tabula::Button>()->on_click.add([&h] { h.UI_TabOn_BGPanel(); });
+    ui_image(b, "Dim", root, kCard, tabula::Color{0, 0, 0, 0.5f}, {0.5f, 0}, {0, 6})->hit_target = false;
+    Node* card = ui_image(b, "Card", root, size, h.Col_UI_S_Buton_Main, {0.5f, 0.5f}, {0, 90})->node();
+    Node* close = ui_button(b, "Close", card, {84, 84}, {1, 1}, {-60, -60}, std::move(on_close));
+    button_image(close)->sprite = b.disc;
+    button_image(close)->color = h.Col_My_Red;
+    icon(b, close, Picture::Cross, h.Col_UI_C_Buton_Icon, 48);
+    return card;
+}
+
+// The "i" button of a modal card with its topic.
+void info_button(GameplaySceneBuild& b, Node* card, const char* topic) {
+    GamePlayScr& h = b.hub;
+    Node* info = ui_button(b, "Info", card, {84, 84}, {1, 1}, {-160, -60}, [&h, topic] { h.INF_P_TabOn_Buttons(topic); });
+    button_image(info)->sprite = b.disc;
+    button_image(info)->color = h.Col_UI_C_Buton_Circle;
+    tabula::Text* i = ui_button_label(info, kFontTitle);
+    i->text = "i";
+    i->hit_target = false;
+}
+
+// Three type buttons in a row at the top left of a modal card, with their pictures in their colours, or
+// with emblems that the panel's refill sets (icons).
+struct TypePicture {
+    tabula::Sprite sprite;
+    tabula::Color colour;
+};
+void type_buttons(GameplaySceneBuild& b, Node* card, std::vector<tabula::Image*>& out, const std::array<std::function<void()>, 3>& on_click,
+                  const std::array<TypePicture, 3>& pictures, std::vector<tabula::Image*>* icons) {
+    GamePlayScr& h = b.hub;
+    out.clear();
+    if (icons) icons->clear();
+    for (int t = 0; t < 3; ++t) {
+        Node* n = ui_button(b, "Type " + std::to_string(t + 1), card, {140, 96}, {0, 1}, {40 + 155 * static_cast<float>(t), -40},
+                            on_click[static_cast<std::size_t>(t)]);
+        tabula::Image* image = button_image(n);
+        image->color = h.Col_UI_Cube_Buton_UnSelected;
+        out.push_back(image);
+        if (icons) {
+            tabula::Image* emblem = ui_image(b, "Emblem", n, {72, 72}, tabula::Color::white());
+            emblem->hit_target = false;
+            emblem->keep_aspect = true;
+            icons->push_back(emblem);
+        } else {
+            const TypePicture& p = pictures[static_cast<std::size_t>(t)];
+            ui_picture(b, "Icon", n, p.sprite, p.colour, 64, {0.5f, 0.5f}, {});
+        }
+    }
+}
+
+// The player's stock in the card's title: a resource disc and the amount.
+tabula::Text* stock_label(GameplaySceneBuild& b, Node* card, const char* name, tabula::Color colour, float x) {
+    Node* line = ui_box(b, name, card, {170, 60}, {0, 1}, {x, -58});
+    ui_picture(b, "Coin", line, resource_picture(b.hub, colour), colour, 36, {0, 0.5f}, {4, 0});
+    tabula::Text* t = label(b, "Amount", line, {122, 60}, {0, 0.5f}, {48, 0}, kFontLabel, tabula::TextAlign::Left);
+    t->color = colour;
+    return t;
+}
+
+void build_build_panel(GameplaySceneBuild& b) {
+    GamePlayScr& h = b.hub;
+    Node* card = modal_card(b, "CH_P_BuildBuildings", h.CH_P_BuildBuildings, {1100, 470}, [&h] { h.CH_P_TabOn_BuildBuildings_panel_Close(); });
+    info_button(b, card, "CH_P_BuildBuildings");
+    type_buttons(b, card, h.CH_P_BuildBuildings_Switch_Butts_BG,
+                 {[&h] { h.CH_P_TabOn_BuildBuildings_BuildingsType_1(); }, [&h] { h.CH_P_TabOn_BuildBuildings_BuildingsType_2(); },
+                  [&h] { h.CH_P_TabOn_BuildBuildings_BuildingsType_3(); }},
+                 {TypePicture{h.G_BuildingType_1_ico, h.Col_Resource_Gold}, TypePicture{h.G_BuildingType_2_ico, h.Col_Resource_Food},
+                  TypePicture{h.G_BuildingType_3_ico, h.Col_Resource_Recruits}},
+                 nullptr);
+    h.CH_P_BB_Title_Gold_Txt = stock_label(b, card, "CH_P_BB_Title_Gold_Txt", h.Col_Resource_Gold, 540);
+
+    h.CH_P_BB_Slot_GOB.clear();
+    h.CH_P_BB_Slot_Outlines.clear();
+    h.CH_P_BB_Slot_Names.clear();
+    h.CH_P_BB_Slot_BuildingIcon_Img.clear();
+    h.CH_P_BB_Slot_Price_Txt.clear();
+    h.CH_P_BB_Slot_Block_NoRes.clear();
+    h.CH_P_BB_Slot_Single_Profit_Ico.clear();
+    h.CH_P_BB_Slot_Single_Profit_Txt.clear();
+    h.CH_P_BB_Slot_1st_Profit_Ico.clear();
+    h.CH_P_BB_Slot_2nd_Profit_Ico.clear();
+    for (int i = 0; i < kBuildOptions; ++i) {
+        Node* row = ui_button(b, "Option " + std::to_string(i + 1), card, {1020, 130}, {0.5f, 1}, {0, -160 - 150 * static_cast<float>(i)},
+                              nullptr);
+        ui_button_colour(row, h.Col_UI_C_Buton_Center);
+        tabula::Outline* outline = row->add<tabula::Outline>();
+        outline->color = h.Col_UI_C_Buton_Selected;
+        outline->offset = {4, -4};
+        outline->enabled = false;
+        if (tabula::Button* button = row->get<tabula::Button>())
+            tabula::on_slot_tap(*button, *outline, [&h, i] { h.CH_P_TabOn_BuildBuildings_BB_Slot(i); });
+        tabula::Image* picture = ui_image(b, "Icon", row, {110, 110}, tabula::Color::white(), {0, 0.5f}, {12, 0});
+        picture->hit_target = false;
+        picture->keep_aspect = true;
+        h.CH_P_BB_Slot_BuildingIcon_Img.push_back(picture);
+        h.CH_P_BB_Slot_Names.push_back(label(b, "Name", row, {420, 110}, {0, 0.5f}, {140, 0}, kFontLabel, tabula::TextAlign::Left));
+        h.CH_P_BB_Slot_Price_Txt.push_back(price_line(b, row, "Price", h.Col_Resource_Gold, 46));
+        if (tabula::Layout* at = h.CH_P_BB_Slot_Price_Txt.back()->node()->parent()->parent()->get<tabula::Layout>()) at->offset = {160, 46};
+        tabula::Image* yield = ui_image(b, "Yield", row, {40, 40}, h.Col_Resource_Gold, {1, 0.5f}, {-190, 0});
+        yield->hit_target = false;
+        yield->sprite = b.disc;
+        h.CH_P_BB_Slot_Single_Profit_Ico.push_back(yield);
+        h.CH_P_BB_Slot_Single_Profit_Txt.push_back(label(b, "Amount", yield->node(), {150, 50}, {1, 0.5f}, {155, 0}, kFontLabel,
+                                                         tabula::TextAlign::Left));
+        for (auto* list : {&h.CH_P_BB_Slot_1st_Profit_Ico, &h.CH_P_BB_Slot_2nd_Profit_Ico}) {
+            tabula::Image* extra = ui_image(b, "Further yield", row, {40, 40}, tabula::Color::white(), {1, 0.5f}, {-20, 0});
+            extra->hit_target = false;
+            extra->node()->set_active(false);
+            list->push_back(extra->node());
+        }
+        // The overlay shows that the gold is short; it lets the tap through so that the build warns.
+        tabula::Image* short_of = ui_image(b, "CH_P_BB_Slot_Block_NoRes", row, {1020, 130}, tabula::Color{0.35f, 0.02f, 0.02f, 0.45f});
+        short_of->hit_target = false;
+        short_of->node()->set_active(false);
+        h.CH_P_BB_Slot_Block_NoRes.push_back(short_of->node());
+        h.CH_P_BB_Slot_GOB.push_back(row);
+        h.CH_P_BB_Slot_Outlines.push_back(outline);
+    }
+}
+
+void build_hire_panel(GameplaySceneBuild& b) {
+    GamePlayScr& h = b.hub;
+    Node* card = modal_card(b, "CH_P_HireTroops", h.CH_P_HireTroops, {1100, 470}, [&h] { h.CH_P_TabOn_Army_HirePanel_Close(); });
+    info_button(b, card, "CH_P_HireArmy");
+    type_buttons(b, card, h.CH_P_HireTroops_Switch_Butts_BG,
+                 {[&h] { h.CH_P_TabOn_Army_HirePanel_TroopsType_1(); }, [&h] { h.CH_P_TabOn_Army_HirePanel_TroopsType_2(); },
+                  [&h] { h.CH_P_TabOn_Army_HirePanel_TroopsType_3(); }},
+                 {}, &h.CH_P_HireTroops_Switch_Butts_Icons);
+    h.CH_P_HireTroops_Title_Gold_Txt = stock_label(b, card, "CH_P_HireTroops_Title_Gold_Txt", h.Col_Resource_Gold, 520);
+    h.CH_P_HireTroops_Title_Recruits_Txt = stock_label(b, card, "CH_P_HireTroops_Title_Recruits_Txt", h.Col_Resource_Recruits, 690);
+
     h.CH_P_HireTroopsSlots_GOB.clear();
-    for (int k = 0; k < b.values.hire_slots; ++k)
-        h.CH_P_HireTroopsSlots_GOB.push_back(
-            ui_box(b, "Hire slot " + std::to_string(k + 1), hire, {160, 80}, {0.5f, 0}, {(static_cast<float>(k) - 1) * 180, 50}));
+    h.CH_P_HireTroopsSlots_OutLines.clear();
+    h.CH_P_HireTroopsSlots_Troop_Icons.clear();
+    h.CH_P_HireTroopsSlots_Colors.clear();
+    h.CH_P_HireTroopsSlots_Rangs.clear();
+    h.CH_P_HireTroopsPricesBG_GOB.clear();
+    h.CH_P_HireTroopsPrices_Gold_Txt.clear();
+    h.CH_P_HireTroopsPrices_Recruits_Txt.clear();
+    h.CH_P_HireTroopsBarracksBlockBG_GOB.clear();
+    h.CH_P_HireTroopsBarracksBlockBG_L_Txt.clear();
+    h.CH_P_HT_Slot_Block_NoRes.clear();
+    const int n = b.values.hire_slots;
+    const Vec2 size{300, 290};
+    Node* slots = ui_box(b, "Slots", card, {1020, 300}, {0.5f, 0}, {0, 20});
+    for (int i = 0; i < n; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * 330;
+        Node* slot = ui_button(b, "Hire slot " + std::to_string(i + 1), slots, size, {0.5f, 0.5f}, {x, 0}, nullptr);
+        ui_button_colour(slot, h.Col_UI_C_Buton_Center);
+        tabula::Outline* outline = slot->add<tabula::Outline>();
+        outline->color = h.Col_UI_C_Buton_Selected;
+        outline->offset = {4, -4};
+        outline->enabled = false;
+        if (tabula::Button* button = slot->get<tabula::Button>())
+            tabula::on_slot_tap(*button, *outline, [&h, i] { h.CH_P_TabOn_Army_HirePanel_Slot(i); });
+        auto picture = [&](const char* name, float side, Vec2 anchor, Vec2 pos) {
+            tabula::Image* p = ui_image(b, name, slot, {side, side}, tabula::Color::white(), anchor, pos);
+            p->hit_target = false;
+            p->keep_aspect = true;
+            return p;
+        };
+        h.CH_P_HireTroopsSlots_Troop_Icons.push_back(picture("Troop", 150, {0.5f, 1}, {0, -16}));
+        h.CH_P_HireTroopsSlots_Colors.push_back(picture("Colour", 150, {0.5f, 1}, {0, -16}));
+        h.CH_P_HireTroopsSlots_Rangs.push_back(picture("Rank", 40, {1, 1}, {-8, -8}));
+        Node* prices = ui_box(b, "Prices", slot, {280, 96}, {0.5f, 0}, {0, 8});
+        h.CH_P_HireTroopsPrices_Gold_Txt.push_back(price_line(b, prices, "Gold", h.Col_Resource_Gold, 50));
+        h.CH_P_HireTroopsPrices_Recruits_Txt.push_back(price_line(b, prices, "Recruits", h.Col_Resource_Recruits, 8));
+        h.CH_P_HireTroopsPricesBG_GOB.push_back(prices);
+        tabula::Image* short_of = ui_image(b, "CH_P_HT_Slot_Block_NoRes", slot, size, tabula::Color{0.35f, 0.02f, 0.02f, 0.45f});
+        short_of->hit_target = false;
+        short_of->node()->set_active(false);
+        h.CH_P_HT_Slot_Block_NoRes.push_back(short_of->node());
+        // The barrack lock: a dark card over the picture with the barrack level the tier needs, the
+        // prices left in view; a tap on it reaches the slot, which warns.
+        tabula::Image* lock = ui_image(b, "CH_P_HireTroopsBarracksBlockBG_GOB", slot, {size.x, size.y - 104}, tabula::Color{0.08f, 0.08f, 0.08f, 0.9f},
+                                       {0.5f, 1}, {});
+        lock->hit_target = false;
+        icon(b, lock->node(), Picture::Barrack, h.Col_UI_C_Buton_Icon, 90, {0.5f, 0.5f}, {-50, 0});
+        tabula::Image* level = ui_image(b, "Level", lock->node(), {70, 52}, h.Col_UI_S_Buton_Outline, {0.5f, 0.5f}, {60, 0});
+        level->hit_target = false;
+        h.CH_P_HireTroopsBarracksBlockBG_L_Txt.push_back(label(b, "Level", level->node(), {70, 52}, {0.5f, 0.5f}, {}, kFontTitle));
+        lock->node()->set_active(false);
+        h.CH_P_HireTroopsBarracksBlockBG_GOB.push_back(lock->node());
+        h.CH_P_HireTroopsSlots_GOB.push_back(slot);
+        h.CH_P_HireTroopsSlots_OutLines.push_back(outline);
+        slot->set_active(false);
+    }
+    // The hiring cover over the slots where the army's owner may not hire; it takes their taps.
+    tabula::Image* cover = ui_image(b, "CH_P_HireTroops_BlockHiring_GOB", card, {1060, 320}, tabula::Color{0, 0, 0, 0.6f}, {0.5f, 0}, {0, 10});
+    icon(b, cover->node(), Picture::Cross, h.Col_My_Red, 120);
+    h.CH_P_HireTroops_BlockHiring_GOB = cover->node();
+    h.CH_P_HireTroops_BlockHiring_GOB->set_active(false);
 }
 
 }  // namespace
@@ -450,8 +690,9 @@ void build_region_panel(GameplaySceneBuild& b) {
     h.CH_P_ActionsBlockedPanel->set_active(false);
 
     build_strip(b, card);
-    build_hire_panel(b, card);
     card->set_active(false);
+    build_build_panel(b);
+    build_hire_panel(b);
 }
 
 void build_vassal_chooser(GameplaySceneBuild& b) {

@@ -111,6 +111,50 @@ struct RegionPanelHub : HubPart<RegionPanelHub> {
     Images CH_P_TroopSlots_Rangs;
     Texts CH_P_Troops_3_Slots_Title_Txt;
 
+    // --- The buildings tab: per building slot its tap outline, build sign, building icon and lock
+    // (with its description and level labels); the region's three yields (gold, food, recruits).
+    std::vector<tabula::Outline*> CH_P_BuildingSlots_Outlines;
+    Objects CH_P_BuildingSlots_Buld_Icons;
+    Images CH_P_BuildingSlots_Building_Icons;
+    Objects CH_P_BuildingSlots_Block_BG;
+    Texts CH_P_BuildingSlots_Block_D_Txt;
+    Texts CH_P_BuildingSlots_Block_L_Txt;
+    Texts CH_P_Buildings_3_Slots_Txt;
+
+    // --- The build panel: the three type buttons, the player's gold, and per option row its outline,
+    // name, icon, price, not-enough-gold overlay and single yield (the two further yields stay hidden).
+    Images CH_P_BuildBuildings_Switch_Butts_BG;
+    tabula::Text* CH_P_BB_Title_Gold_Txt = nullptr;
+    Objects CH_P_BB_Slot_GOB;
+    std::vector<tabula::Outline*> CH_P_BB_Slot_Outlines;
+    Texts CH_P_BB_Slot_Names;
+    Images CH_P_BB_Slot_BuildingIcon_Img;
+    Texts CH_P_BB_Slot_Price_Txt;
+    Objects CH_P_BB_Slot_Block_NoRes;
+    Images CH_P_BB_Slot_Single_Profit_Ico;
+    Texts CH_P_BB_Slot_Single_Profit_Txt;
+    Objects CH_P_BB_Slot_1st_Profit_Ico;
+    Objects CH_P_BB_Slot_2nd_Profit_Ico;
+
+    // --- The hire panel: the three type buttons, the player's gold and recruits, and per hire slot
+    // (the slot objects are the map part's CH_P_HireTroopsSlots_GOB) its outline, troop icon, colour
+    // layer, rank, prices, barrack lock with its level label and not-enough-resources overlay; the
+    // cover over the slots where the army's owner may not hire.
+    Images CH_P_HireTroops_Switch_Butts_BG;
+    tabula::Text* CH_P_HireTroops_Title_Gold_Txt = nullptr;
+    tabula::Text* CH_P_HireTroops_Title_Recruits_Txt = nullptr;
+    std::vector<tabula::Outline*> CH_P_HireTroopsSlots_OutLines;
+    Images CH_P_HireTroopsSlots_Troop_Icons;
+    Images CH_P_HireTroopsSlots_Colors;
+    Images CH_P_HireTroopsSlots_Rangs;
+    Objects CH_P_HireTroopsPricesBG_GOB;
+    Texts CH_P_HireTroopsPrices_Gold_Txt;
+    Texts CH_P_HireTroopsPrices_Recruits_Txt;
+    Objects CH_P_HireTroopsBarracksBlockBG_GOB;
+    Texts CH_P_HireTroopsBarracksBlockBG_L_Txt;
+    Objects CH_P_HT_Slot_Block_NoRes;
+    tabula::Node* CH_P_HireTroops_BlockHiring_GOB = nullptr;
+
     // --- The arcade tools (entries 4 to 12 are the region panel's; the others are null here), the
     // flag of the country that "Play for" switches to, and the panel's arcade title.
     Objects ARC_P_ADDI_Buttons;
@@ -150,4 +194,48 @@ struct RegionPanelHub : HubPart<RegionPanelHub> {
     // region _ID), "Ship" (the fleet of sea _ID) or "Garrison" (the garrison of region _ID), owned by
     // _Owner; _Side is "None". (The attack dialog's sides come with the attack dialog.)
     void TroopSlots_DoShowTroops_InUI(tabula::Str _Panel, tabula::Str _Kind, tabula::Str _Side, int _ID, int _Owner);
+
+    // --- Buildings (buildings_tab.cpp).
+    // The buildings tab of the selected region: its slots, yields, tab buttons, hire-army button or
+    // the cover, the arcade tools, and the map's building titles of the player's regions.
+    void CH_P_TabOn_Buildings_Switch();
+    // Puts the region's buildings in their fixed order (yields travelling with them) and, outside the
+    // turn report, draws the slots, the locks, the yields and the region's map title.
+    void CH_P_DoRefreshBuiltBuildings(int _RegID);
+    // The building titles of every region (shown for the country's own) and of one region.
+    void CH_P_DoRefresh_BuildingsTitles_All(int _CountryID);
+    void CH_P_DoRefresh_BuildingTitle_One(int _CountryID, int _RegID);
+    // A building slot tapped (found by its outline): warning 3 on a lock, the build panel toggled on
+    // an empty slot, the destroy question on a building.
+    void CH_P_TabOn_BuildingsSlot();
+    void CH_P_TabOn_BuildBuildings_panel_Open();
+    // The type buttons: building types 1, 2, 3 (selected type 0, 1, 2), the panel filled again.
+    void CH_P_TabOn_BuildBuildings_BuildingsType_1();
+    void CH_P_TabOn_BuildBuildings_BuildingsType_2();
+    void CH_P_TabOn_BuildBuildings_BuildingsType_3();
+    // Fills the build panel with the options of the selected type for the age.
+    void CH_P_TabOn_DoRefresh_BuildBuildings_panel();
+    // Builds option _Option of the selected type into the first free unlocked slot of the region.
+    void CH_P_TabOn_BuildBuildings_BB_Slot(int _Option);
+    // The not-enough-resources overlays of the open hire and build panels.
+    void CH_P_Dorefresh_HireBuild_Slots_NoRes_Blocks();
+
+    // --- Armies and ships (army_tab.cpp, hire_panel.cpp).
+    // Army titles over the country's armies and fleets: a bar of 0.1 per filled slot.
+    void CH_P_DoRefresh_ArmiesTitles_All(int _CountryID);
+    void CH_P_DoRefresh_ArmyTitle_One(int _CountryID, tabula::Str _Kind, int _ID);
+    // Hire-army request: warning 9 or 11 when the player cannot pay, else asked or done at once.
+    void CH_P_TabOn_Army_Hire();
+    // Disband request of the selected army or ship, asked or done at once.
+    void CH_P_TabOn_Army_Disband();
+    // A troop slot tapped (found by its outline): the hire panel toggled on the hire sign, else the
+    // disband of the squad, or of the whole unit when it is its only squad.
+    void CH_P_TabOn_ArmySlot();
+    void CH_P_TabOn_Army_HirePanel_Open();
+    void CH_P_TabOn_Army_HirePanel_TroopsType_1();
+    void CH_P_TabOn_Army_HirePanel_TroopsType_2();
+    void CH_P_TabOn_Army_HirePanel_TroopsType_3();
+    void CH_P_DoRefresh_ArmyHirePanel_Slots();
+    // Hires tier _Tier of the selected type into the first empty slot of the region's army.
+    void CH_P_TabOn_Army_HirePanel_Slot(int _Tier);
 };

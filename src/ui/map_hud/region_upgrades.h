@@ -50,3 +50,15 @@ void upgrade_port_level(GamePlayScr& h);
 // become 50 and the region tab is drawn again; after a battle the attitudes stay.
 void vassalise_from_region_panel(GamePlayScr& h);
 void vassalise_after_battle(GamePlayScr& h);
+
+// The buildings tab's destroy action: building slot SUR_P_WhatID of the selected region emptied with
+// its yields, the slots drawn again, the HUD refreshed when the region is the player's.
+void destroy_building(GamePlayScr& h);
+// The army tab's actions. Raising an army in the selected region (Army_HireArmy charges and redraws).
+void hire_army(GamePlayScr& h);
+// The selected army or fleet disbanded: its owner refunded the recruit price of every squad by type
+// and tier (never gold), the unit disbanded and the panel closed.
+void disband_army(GamePlayScr& h);
+// Squad SUR_P_WhatID of the selected army or fleet disbanded: the slot emptied with rank 0, the unit
+// sorted, counted and drawn again, its owner refunded the squad's recruit price, its title redrawn.
+void disband_troop(GamePlayScr& h);

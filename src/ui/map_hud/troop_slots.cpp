@@ -149,9 +149,10 @@ void RegionPanelHub::TroopSlots_DoShowTroops_InUI(tabula::Str _Panel, tabula::St
         for (std::size_t j = 0; j < n && j < ranks->size(); ++j) {
             const int v = (*ranks)[j];
             if (v < 0 || static_cast<std::size_t>(v) >= h.G_Troops_Rangs_icons->size()) continue;
+            // Rank 0 has no picture: an image without one would draw as a plain square.
             if (tabula::Image* rank = entry(CH_P_TroopSlots_Rangs, j)) {
                 rank->sprite = (*h.G_Troops_Rangs_icons)[static_cast<std::size_t>(v)];
-                show(rank, true);
+                show(rank, !rank->sprite.none());
             }
         }
 }
