@@ -306,6 +306,10 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
                                 tabula::Color::rgb(kGridColor), map_order::kGrid);
     Node* building_titles = scene.create("Building titles", root);
     Node* army_titles = scene.create("Army titles", root);
+    // An army title's bar, drawn from its left end: the title's owner scales it to a tenth of its
+    // length per squad.
+    const tabula::Sprite army_bar =
+        scene.sprites().add("Map " + id + " army bar", rect_mesh(tabula::Rect{0, -kArmyBarHeight * 0.5f, kArmyBarLength, kArmyBarHeight}));
     Node* cities = scene.create("Cities", root);
     Node* seas = scene.create("Seas", root);
     Node* armies = scene.create("Armies", root);
@@ -380,7 +384,13 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         army_title->set_active(false);
         scene.create("Label", army_title);
         reg->A_Title_GOB = army_title;
-        reg->A_Title_Stack_Transform = scene.create("Stack", scene.create("Troops", army_title));
+        Node* troops = scene.create("Troops", army_title);
+        troops->local_position = Vec3{-kArmyBarLength * 0.5f, 0, 0};
+        Node* stack = scene.create("Stack", troops);
+        auto* bar = stack->add<WorldSprite>();
+        bar->sprite = army_bar;
+        bar->draw_order = map_order::kTitles;
+        reg->A_Title_Stack_Transform = stack;
     }
 
     // Seas: the sea's object with its SeaScr, its tap shape on child 0, and its ship marker.

@@ -91,6 +91,8 @@ inline constexpr float kMarkerTapRadius = 0.025f;   // army and ship markers
 inline constexpr float kMarkerIconSize = 0.04f;     // their icons
 inline constexpr float kTownSize = 0.02f;
 inline constexpr float kTitleIconSize = 0.018f;     // building icons of a region's title
+inline constexpr float kArmyBarLength = 0.06f;      // an army title's strength bar, full at ten squads
+inline constexpr float kArmyBarHeight = 0.008f;
 inline constexpr float kGridLineWidth = 0.004f;     // region borders of the grid layer
 
 // Colours of the map's own layers (the display settings change them later).

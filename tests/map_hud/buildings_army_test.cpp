@@ -424,6 +424,8 @@ TEST(ArmyTitles, TheBarShowsHowFullThePlayersArmyIs) {
     const RegScr& own = w.region(kHumanPort);
     ASSERT_TRUE(on(own.A_Title_GOB));
     EXPECT_FLOAT_EQ(own.A_Title_Stack_Transform->local_scale.x, 0.5f);
+    const tabula::WorldSprite* bar = own.A_Title_Stack_Transform->get<tabula::WorldSprite>();
+    ASSERT_TRUE(bar && bar->sprite) << "the bar has a picture to draw";
     EXPECT_FALSE(on(w.region(kMainInland).A_Title_GOB)) << "another country's army has no title";
     // A hired squad redraws the title.
     w.reg(kHumanPort).Reg_Barrack_Lvl = 1;
