@@ -20,7 +20,7 @@ class Text;
 class Button;
 class Slider;
 class TextField;
-struct Layout;
+class Layout;
 }  // namespace tabula
 
 struct DiplomacyScreensHub : HubPart<DiplomacyScreensHub> {
