@@ -13,17 +13,6 @@
 
 using namespace fixture;
 
-namespace {
-
-tabula::Node* find(const tabula::Node* under, const char* name) {
-    if (tabula::Node* c = under->find_child(name)) return c;
-    for (int i = 0; i < under->child_count(); ++i)
-        if (tabula::Node* c = find(under->child(i), name)) return c;
-    return nullptr;
-}
-
-}  // namespace
-
 TEST(CornerHelp, EachViewsInfoButtonOpensItsOwnTopicAndClosingComesBack) {
     struct Row {
         const char* button;
@@ -63,7 +52,7 @@ TEST(CornerHelp, EachViewsInfoButtonOpensItsOwnTopicAndClosingComesBack) {
         w.scene().tasks().run_until_idle();
         player.frame();
         ASSERT_TRUE(r.view(h)->active_in_tree());
-        tabula::Node* info = find(h.Panel_Corner, r.button);
+        tabula::Node* info = w.scene().scene.find(r.button);
         ASSERT_NE(info, nullptr);
         ASSERT_TRUE(player.tap(info));
         EXPECT_EQ(h.INF_P_WhatIssue, r.topic);
