@@ -94,6 +94,7 @@ inline constexpr float kTitleIconSize = 0.018f;     // building icons of a regio
 inline constexpr float kArmyBarLength = 0.06f;      // an army title's strength bar, full at ten squads
 inline constexpr float kArmyBarHeight = 0.008f;
 inline constexpr float kGridLineWidth = 0.004f;     // region borders of the grid layer
+inline constexpr float kRegionBandWidth = 0.012f;   // the owner's colour along the borders in the outlined style
 
 // Colours of the map's own layers (the display settings change them later).
 inline constexpr unsigned kLandColor = 0x6E6A5E;  // the land under the regions
