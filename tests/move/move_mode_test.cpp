@@ -12,25 +12,12 @@
 #include "texts/language_scr.h"
 #include "ui/map_hud/reg_scr.h"
 #include "ui/map_hud/sea_scr.h"
+#include "move/move_fixture.h"
 
 using namespace fixture;
+using namespace movetest;
 
 namespace {
-
-bool on(const tabula::Node* n) { return n && n->active(); }
-
-// The mark a region or sea carries: "Move", "Seal", "Attack", "Swap", "Talk", or "" for none.
-std::string mark(const GamePlayScr& h, const tabula::WorldSprite* point) {
-    if (!point || !point->node()->active()) return "";
-    const std::pair<tabula::Sprite, const char*> names[] = {{h.G_RegSea_Moving_Move, "Move"},
-                                                            {h.G_RegSea_Moving_Seal, "Seal"},
-                                                            {h.G_RegSea_Moving_Attack, "Attack"},
-                                                            {h.G_RegSea_Moving_Swap, "Swap"},
-                                                            {h.G_RegSea_Moving_Talk, "Talk"}};
-    for (const auto& [sprite, name] : names)
-        if (point->sprite == sprite) return name;
-    return "?";
-}
 
 bool takes_taps(const tabula::Node* marker) {
     const tabula::TapReceiver* tap = marker ? marker->get<tabula::TapReceiver>() : nullptr;
@@ -50,27 +37,6 @@ std::map<int, std::string> sea_marks(World& w) {
         if (std::string m = mark(w.hub(), w.sea(id).Sea_Moving_Point); !m.empty()) out[id] = m;
     return out;
 }
-
-// A kMain world in kMain's turn, kMain's fleet able to leave kNorthSea.
-struct MoveWorld {
-    explicit MoveWorld(const char* age = "2021") : w(World::Options{age}), h(w.hub()) { w.human_turn(kMain); }
-    // The army of region id (or the ship of sea id) selected through its tab and set moving.
-    void start(const char* kind, int id) {
-        w.select(kind, id);
-        if (std::string(kind) == "Army") h.CH_P_TabOn_Army_Switch();
-        else h.CH_P_TabOn_Ship_Switch();
-        h.CH_P_TabOn_Army_Move();
-    }
-    // A tap on a region or a sea as the map input hands it over.
-    void tap_region(int id) { w.region(id).Reg_TabOn_Region(); }
-    void tap_sea(int id) {
-        h.WhatWasSelected_ID_Previous = h.WhatWasSelected_ID;
-        h.WhatWasSelected_ID = id;
-        h.CH_P_TabOn_Sea_Switch();
-    }
-    World w;
-    GamePlayScr& h;
-};
 
 std::string warning(GamePlayScr& h, int index) { return h._LanguageScr->WRM_P_WarminTexts_Ss[static_cast<std::size_t>(index)].str(); }
 
