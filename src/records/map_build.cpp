@@ -443,6 +443,11 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         bar->sprite = army_bar;
         bar->draw_order = map_order::kTitles;
         reg->A_Title_Stack_Transform = stack;
+
+        // Move mode's mark over the region, above its city.
+        reg->Reg_Moving_Point = renderer(scene, "Moving point", city, {}, map_order::kMovingPoints, kMovingPointSize);
+        reg->Reg_Moving_Point->node()->local_position = Vec3{0, kMovingPointSize * 0.9f, 0};
+        reg->Reg_Moving_Point->node()->set_active(false);
     }
 
     // Seas: the sea's object with its SeaScr, its tap shape on child 0, and its ship marker.
@@ -462,6 +467,12 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         tap_target(b, shape, *tap);
 
         marker(b, at(scene, numbered("Ship", s), ships, data.ship), *sea);
+        // Move mode's mark: its parent at the ship's place at a tenth of the scale, so that the
+        // mark's local positions lift it onto an empty sea's place or above a ship standing there.
+        Node* points = at(scene, "Moving points", o, data.ship);
+        points->local_scale = Vec3{0.1f, 0.1f, 1};
+        sea->Sea_Moving_Point = renderer(scene, "Moving point", points, {}, map_order::kMovingPoints, kMovingPointSize * 10);
+        sea->Sea_Moving_Point->node()->set_active(false);
         sea_list.push_back(sea);
     }
 
