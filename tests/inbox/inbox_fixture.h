@@ -31,16 +31,15 @@ struct Message {
     std::vector<int> asks;   // region ids asked of the receiver (Eve_P_Regions)
 };
 
-inline std::shared_ptr<DataClass_Ctr::Eve_regions>& marks(std::shared_ptr<DataClass_Ctr::Eve_regions>& m) {
+inline void marks(std::shared_ptr<DataClass_Ctr::Eve_regions>& m, std::size_t regions) {
     if (!m) m = std::make_shared<DataClass_Ctr::Eve_regions>();
-    if (m->_Region.size() < fixture::kRegions) m->_Region = tabula::StrArray(fixture::kRegions);
+    if (m->_Region.size() < regions) m->_Region = tabula::StrArray(regions);
     for (std::size_t r = 0; r < m->_Region.size(); ++r) m->_Region[r] = tabula::kNO;
-    return m;
 }
 
-// Slot s of country `to`'s inbox holds the message (for an event both parties are `to`).
-inline void put(fixture::World& w, int to, std::size_t s, const Message& m) {
-    DataClass_Ctr& c = w.country(to);
+// Slot s of the record of country `to` holds the message (for an event both parties are `to`), with
+// region marks for `regions` region ids.
+inline void put_into(DataClass_Ctr& c, int to, std::size_t s, const Message& m, std::size_t regions) {
     tabula::StrArray* items[7] = {&c.Eve_Issue_1, &c.Eve_Issue_2, &c.Eve_Issue_3, &c.Eve_Issue_4, &c.Eve_Issue_5, &c.Eve_Issue_6, &c.Eve_Issue_7};
     std::vector<int>* ints[7] = {&c.Eve_Issue_1_Int, &c.Eve_Issue_2_Int, &c.Eve_Issue_3_Int, &c.Eve_Issue_4_Int,
                                  &c.Eve_Issue_5_Int, &c.Eve_Issue_6_Int, &c.Eve_Issue_7_Int};
@@ -54,11 +53,12 @@ inline void put(fixture::World& w, int to, std::size_t s, const Message& m) {
     const bool event = m.status == "events";
     c.Eve_A_Ctr[s] = event ? to : m.from;
     c.Eve_P_Ctr[s] = to;
-    marks(c.Eve_A_Regions[s]);
-    marks(c.Eve_P_Regions[s]);
+    marks(c.Eve_A_Regions[s], regions);
+    marks(c.Eve_P_Regions[s], regions);
     for (int r : m.asks) c.Eve_P_Regions[s]->_Region[static_cast<std::size_t>(r)] = tabula::kYES;
     for (int r : m.gives) c.Eve_A_Regions[s]->_Region[static_cast<std::size_t>(r)] = tabula::kYES;
 }
+inline void put(fixture::World& w, int to, std::size_t s, const Message& m) { put_into(w.country(to), to, s, m, fixture::kRegions); }
 
 inline const LanguageScr& texts(GamePlayScr& h) { return *h._LanguageScr; }
 inline std::string solo(GamePlayScr& h, int n) { return texts(h).DVE_P_Offers_And_Asks_Names_solo_Ss[static_cast<std::size_t>(n)].str(); }

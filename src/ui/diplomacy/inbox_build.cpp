@@ -135,7 +135,7 @@ void build_events_bar(GameplaySceneBuild& b) {
         Image* left = picture(b, "CA_Flag", row->node(), b.disc, Color::white(), {84, 50}, {0, 0.5f}, {10, 0});
         left->keep_aspect = true;
         Image* icon = picture(b, "EVE_Ico", row->node(), b.disc, h.Col_EVL_ICO_Blue, {48, 48}, {0.5f, 0.5f}, {});
-        Image* right = picture(b, "CP_Flag", row->node(), b.disc, Color::white(), {84, 50}, {1, 0.5f}, {-94, 0});
+        Image* right = picture(b, "CP_Flag", row->node(), b.disc, Color::white(), {84, 50}, {1, 0.5f}, {-10, 0});
         right->keep_aspect = true;
         h.EVL_P_GOB.push_back(row->node());
         h.EVL_P_Outlines.push_back(outline);
@@ -206,14 +206,18 @@ void build_dialog(GameplaySceneBuild& b) {
     picture(b, "Broken", h.DVE_P_Terminated_Title, ui_shape_sprite(b, "Inbox: rejected", cross), Color::white(), {44, 44}, {0.5f, 0.5f}, {});
     item_list(b, lists, "DVE_P_AcceptReject", 0, h.DVE_P_AcceptReject_Title, nullptr, h.DVE_P_AcceptReject_GOB, h.DVE_P_AcceptReject_Ico,
               h.DVE_P_AcceptReject_Txt, h.Col_UI_C_Buton_Circle);
-    auto answer_title = [&](const char* name, Text*& label) {
-        Node* n = ui_box(b, name, h.DVE_P_AcceptReject_Title, {kListW, 64}, {0.5f, 0.5f}, {});
+    auto answer_title = [&](const char* name, Text*& label, Color colour) {
+        Image* bg = ui_image(b, name, h.DVE_P_AcceptReject_Title, {kListW, 64}, colour, {0.5f, 0.5f}, {});
+        bg->hit_target = false;
+        Node* n = bg->node();
         label = text_at(b, "Text", n, {kListW - 20, 64}, {0.5f, 0.5f}, {}, kFontRow, tabula::TextAlign::Center);
         n->set_active(false);
         return n;
     };
-    h.DVE_P_AcceptReject_Title_Accepted = answer_title("DVE_P_AcceptReject_Title_Accepted", b.texts.DVE_P_Title_TheyAccepted_T);
-    h.DVE_P_AcceptReject_Title_Rejected = answer_title("DVE_P_AcceptReject_Title_Rejected", b.texts.DVE_P_Title_TheyRejected_T);
+    h.DVE_P_AcceptReject_Title_Accepted = answer_title("DVE_P_AcceptReject_Title_Accepted", b.texts.DVE_P_Title_TheyAccepted_T,
+                                                       h.Col_CountryCircle_Ally_Green.with_alpha(0.7f));
+    h.DVE_P_AcceptReject_Title_Rejected = answer_title("DVE_P_AcceptReject_Title_Rejected", b.texts.DVE_P_Title_TheyRejected_T,
+                                                       h.Col_CountryCircle_Enemy_Red.with_alpha(0.7f));
     h.DVE_P_Offers_P->set_active(false);
 
     // The decision buttons and the two that open the regions map.
