@@ -319,6 +319,27 @@ TEST(BulkAnswers, CleanUnimportantKeepsWhatCanStillBeAccepted) {
     EXPECT_NE(b.w.country(kHuman).Octrs_Alliance[kNeutral], tabula::kYES) << "nothing is applied";
 }
 
+// A row that the list rebuild hides between its evaluation and its decision (its sender lost its last
+// region meanwhile) is not counted off twice: the walk still reaches the rows after it.
+TEST(BulkAnswers, ARowDroppedDuringTheWalkIsCountedOnce) {
+    Bulk b;
+    put(b.w, kHuman, 0, Message{kNeutral, "offers", {{"goldSend", 10}}});
+    put(b.w, kHuman, 1, Message{kMain, "offers", {{"goldSend", 20}}});
+    put(b.w, kHuman, 2, Message{kTrader, "offers", {{"goldSend", 40}}});
+    b.h.EVL_P_Do_SetPlayerEvents(kHuman);
+    b.h.EVL_P_TabOn_Buttons("Accept_All");
+    b.h.SUR_P_TabOn_Yes();  // the first row evaluated, its decision 0.001 s away
+    ASSERT_EQ(b.h.EVL_WhatEveSelected, 0);
+    b.w.country(kNeutral).Ctr_Regions_Amt = 0;
+    b.h.EVL_P_Do_SetPlayerEvents(kHuman);
+    ASSERT_FALSE(b.h.EVL_P_GOB[0]->active());
+    ASSERT_EQ(b.h.EVL_Events_Amount, 2);
+    ASSERT_TRUE(b.player.run_until([&] { return !shown(b.h.WAI_P_Main); }, 2.0));
+    EXPECT_EQ(b.w.country(kHuman).Ctr_Gold, 5060) << "both other gifts taken";
+    EXPECT_EQ(b.rows(), 0);
+    EXPECT_EQ(b.h.EVL_Events_Amount, 0);
+}
+
 TEST(BulkAnswers, CleanAllDeletesEveryRowAndNoOnlyCloses) {
     Bulk b;
     put(b.w, kHuman, 0, Message{kNeutral, "offers", {{"alliance", 0}}});
