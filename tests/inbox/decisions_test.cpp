@@ -106,6 +106,21 @@ TEST(InboxDecisions, RejectingAHumansGiftReturnsItAndAnswers) {
     EXPECT_TRUE(shown(h.DVE_P_AcceptReject_Title_Rejected));
 }
 
+TEST(InboxDecisions, ASenderWithAFullInboxGetsNoAnswerButTheDecisionStands) {
+    World w;
+    GamePlayScr& h = w.hub();
+    second_human(w);
+    for (std::size_t s = 0; s < 64; ++s) put(w, kAlly, s, Message{kMain, "offers", {{"pact", 0}}});
+    w.country(kAlly).Ctr_Gold = 4700;  // held back when the gift was sent
+    put(w, kHuman, 0, Message{kAlly, "offers", {{"goldSend", 300}}});
+    h.EVL_P_Do_SetPlayerEvents(kHuman);
+    tap_row(h, 0);
+    h.DVE_P_TabOn_Reject();
+    EXPECT_EQ(w.country(kAlly).Ctr_Gold, 5000);
+    for (std::size_t s = 0; s < 64; ++s) ASSERT_EQ(w.country(kAlly).Eve_Offer_WhatStatus[s], "offers") << s;
+    EXPECT_EQ(w.country(kHuman).Eve_Issue_1[0], "Null");
+}
+
 TEST(InboxDecisions, AnAnswerExchangesTheRegionMarks) {
     World w;
     GamePlayScr& h = w.hub();
