@@ -8,6 +8,7 @@
 #include "fixtures/world.h"
 #include "inbox_fixture.h"
 #include "platform/ui.h"
+#include "ui_driver.h"
 
 using namespace fixture;
 using namespace inboxtest;
@@ -358,3 +359,19 @@ TEST(InboxDialog, RegionsMapCountsWhatChangesHands) {
 }
 
 }  // namespace
+
+TEST(InboxDialog, ItsInfoButtonOpensTheHelpAndClosingComesBackToTheMessage) {
+    World w;
+    GamePlayScr& h = w.hub();
+    uitest::Player player(w.scene().scene, &w.scene().tasks(), 1.0 / 120, {1280, 720});
+    put(w, kHuman, 0, item("goldSend", 100));
+    open_slot(w, 0, true);
+    player.frame();
+    ASSERT_TRUE(shown(h.DVE_P_Main));
+    ASSERT_TRUE(player.tap(w.scene().scene.find("DVE_P_Info_Butt")));
+    EXPECT_EQ(h.INF_P_WhatIssue, "DVE_P");
+    EXPECT_TRUE(shown(h.INF_P_Main));
+    EXPECT_FALSE(shown(h.DVE_P_Main));
+    h.INF_P_TabOn_Accept();
+    EXPECT_TRUE(shown(h.DVE_P_Main));
+}

@@ -178,6 +178,7 @@ void build_dialog(GameplaySceneBuild& b) {
     h.DVE_P_Main = ui_panel(b, "DVE_P_Main");
     Node* card = ui_image(b, "Card", h.DVE_P_Main, kCard, h.Col_UI_S_Buton_Main)->node();
     b.texts.DVE_P_Title_TheirMessages_T = text_at(b, "Title", card, {kCard.x - 200, 80}, {0.5f, 1}, {0, -30}, kFontTitle, tabula::TextAlign::Center);
+    ui_info_button(b, "DVE_P_Info_Butt", card, 84, {1, 1}, {-30, -30}, "DVE_P");
 
     // The sender's card.
     h.DVE_P_Circle = picture(b, "DVE_P_Circle", card, b.disc, h.Col_CountryCircle_Neutra_White, {220, 220}, {0, 1}, {90, -kBodyTop});
