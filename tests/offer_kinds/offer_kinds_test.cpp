@@ -602,3 +602,26 @@ TEST(RegionPick, TheSliderZoomsTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OfferSubViews, ABackgroundTapLeavesTheMapOrTheListForTheOfferPanel) {
+    World w;
+    GamePlayScr& h = w.hub();
+    open_offer(w, kMain);
+    h.DIO_P_TabOn_Offer_Add();
+    click(h.DIO_P_OffersButts_GOB[10]);
+    ASSERT_TRUE(h.DIO_P_Map_Main->active());
+    h.UI_TabOn_BGPanel();
+    EXPECT_FALSE(h.DIO_P_Map_Main->active());
+    EXPECT_TRUE(h.DIO_P_OffersButts_Main->active());
+    EXPECT_TRUE(h.DIO_P_Main->active_in_tree()) << "the offer panel stays";
+    open_join_list(w, true);
+    ASSERT_TRUE(h.DIO_P_CtrsList_Main->active());
+    h.UI_TabOn_BGPanel();
+    EXPECT_FALSE(h.DIO_P_CtrsList_Main->active());
+    for (tabula::Node* on : {h.DIO_P_CA_Main, h.DIO_P_CP_Main, h.DIO_P_Offers_Main}) EXPECT_TRUE(on->active());
+    EXPECT_TRUE(h.DIO_P_Main->active_in_tree());
+}
+
+}  // namespace

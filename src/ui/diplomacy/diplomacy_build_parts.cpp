@@ -96,6 +96,16 @@ Node* icon_button(GameplaySceneBuild& b, const std::string& name, Node* parent, 
     return button;
 }
 
+Node* map_view_content(GameplaySceneBuild& b, const std::string& name, Image* view) {
+    view->node()->add<tabula::ClipMask>();
+    auto* scroll = view->node()->add<tabula::ScrollView>();
+    scroll->wheel_step = 60;
+    const tabula::Layout* frame = view->node()->get<tabula::Layout>();
+    Node* content = ui_box(b, name, view->node(), (frame ? frame->size : Vec2{}) - Vec2{20, 20});
+    scroll->content = content->get<tabula::Layout>();
+    return content;
+}
+
 tabula::Slider* zoom_slider(GameplaySceneBuild& b, const std::string& name, Node* parent, float height, Vec2 pos,
                             std::function<void(float)> on_change) {
     GamePlayScr& h = b.hub;

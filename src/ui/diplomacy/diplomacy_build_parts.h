@@ -37,6 +37,10 @@ bool back_arrow(float x, float y);
 tabula::Node* icon_button(GameplaySceneBuild& b, const std::string& name, tabula::Node* parent, float size, tabula::Vec2 anchor,
                           tabula::Vec2 pos, tabula::Sprite icon, std::function<void()> on_tap);
 
+// The content of a small map's view: clipped to the view and dragged about in it (the wheel moves it
+// too); its local scale is the map's zoom.
+tabula::Node* map_view_content(GameplaySceneBuild& b, const std::string& name, tabula::Image* view);
+
 // A small map's vertical zoom slider, whole values 0 to 9 starting at 0, its track height high at a
 // point of parent (anchored at its top left), calling on_change with each new value.
 tabula::Slider* zoom_slider(GameplaySceneBuild& b, const std::string& name, tabula::Node* parent, float height, tabula::Vec2 pos,

@@ -131,13 +131,21 @@ std::int64_t amount_number(const std::string& text) {
     return minus ? -n : n;
 }
 
+// The field's text set without a change event, the caret after it: digits typed next go behind the
+// shown number, so typing 250 over the "0" reads 250.
+void set_amount_text(tabula::TextField* field, const std::string& text) {
+    if (!field) return;
+    field->set_text_quietly(text);
+    field->set_caret(static_cast<int>(text.size()));
+}
+
 void open_amount(GamePlayScr& h, const AmountKind& k) {
     h.DIO_P_Do_Restore_Cards();
     h.DIO_P_Recources_What_Function_Chosen_HS = Str(k.mode);
     show(h.DIO_P_OffersButts_Main, false);
     show(h.DIO_P_Resources_Main, true);
     if (h.DIO_P_Resources_WhatSend_Txt) h.DIO_P_Resources_WhatSend_Txt->text = text_of(h, k.title);
-    if (h.DIO_P_Resources_Inputfield_If) h.DIO_P_Resources_Inputfield_If->set_text_quietly("0");
+    set_amount_text(h.DIO_P_Resources_Inputfield_If, "0");
     set_interactable(h.DIO_P_Resources_Button_Confirm, false);
     for (tabula::Image* icon : {h.DIO_P_Resources_Gold_Ico, h.DIO_P_Resources_Food_Ico, h.DIO_P_Resources_Recruits_Ico})
         if (icon) icon->node()->set_active(icon == h.*k.icon);
@@ -309,7 +317,7 @@ void OfferKindsHub::DIO_P_Resouces_P_TabOn_InputField() {
         usable = false;
     }
     text = std::to_string(std::min(amount_number(text), kAmountMax));
-    if (text != field->text()) field->set_text_quietly(text);
+    if (text != field->text()) set_amount_text(field, text);
     set_interactable(DIO_P_Resources_Button_Confirm, usable);
 }
 
@@ -325,7 +333,7 @@ void OfferKindsHub::DIO_P_Resouces_P_TabOn_Confirm() {
     h.DIO_P_Do_Off_All_Br_Offers();
     if (const int slot = offer_slot_for(h, k->mode, true); slot >= 0) {
         offer_put_item(h, slot, k->button, label + ": " + h.UI_Do_Set_ResourceAmount_With_Spaces_InUI(amount), Str(k->mode), amount);
-        if (DIO_P_Resources_Inputfield_If) DIO_P_Resources_Inputfield_If->set_text_quietly("0");
+        set_amount_text(DIO_P_Resources_Inputfield_If, "0");
     }
     h.DIO_P_Do_Clear_Slot(offer_slot_of(h, k->opposite));
     show(h.DIO_P_Resources_Main, false);

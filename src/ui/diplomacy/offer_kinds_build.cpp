@@ -188,17 +188,17 @@ void build_region_map(GameplaySceneBuild& b, Node* m) {
     h.DIO_P_Map_Main = ui_object(b, "DIO_P_Map_Main", m);
     Node* root = h.DIO_P_Map_Main;
     constexpr Vec2 kView{1300, 800};
-    Image* view = ui_image(b, "Map view", root, kView, h.Col_Sea_Array.empty() ? Color::black() : h.Col_Sea_Array[0], {0, 1}, {30, -110});
-    view->node()->add<tabula::ClipMask>();
-    view->hit_target = false;
-    // The small map goes into DIO_P_MAP_Transform (the map's builder puts it there), whose scale is the zoom.
-    h.DIO_P_MAP_Transform = ui_box(b, "DIO_P_MAP_Transform", view->node(), kView - Vec2{20, 20});
-    h.DIO_P_MAP_Map_Slider = dipl_build::zoom_slider(b, "DIO_P_MAP_Map_Slider", root, kView.y, {30 + kView.x + 14, -110},
+    Image* view = ui_image(b, "Map view", root, kView, h.Col_Sea_Array.empty() ? Color::black() : h.Col_Sea_Array[0], {0, 1}, {30, -120});
+    // The small map goes into DIO_P_MAP_Transform (the map's builder puts it there), whose scale is the
+    // zoom; a drag moves it about in its view.
+    h.DIO_P_MAP_Transform = dipl_build::map_view_content(b, "DIO_P_MAP_Transform", view);
+    h.DIO_P_MAP_Map_Slider = dipl_build::zoom_slider(b, "DIO_P_MAP_Map_Slider", root, kView.y, {30 + kView.x + 14, -120},
                                                  [&h](float v) { h.DIO_P_MAP_ZoomingBySlider(v); });
 
-    h.DIO_P_MAP_MainTitle = text_at(b, "DIO_P_MAP_MainTitle", root, {1200, 84}, {0, 1}, {140, -14}, kFontTitle);
-    dipl_build::icon_button(b, "DIO_P_MAP_P_TabOn_Back", root, 84, {0, 1}, {30, -14}, ui_shape_sprite(b, "Offer: back", dipl_build::back_arrow),
+    // The map's back button stands over the offer panel's own (which leaves the panel), the title beside it.
+    dipl_build::icon_button(b, "DIO_P_MAP_P_TabOn_Back", root, 84, {0, 1}, {kMidX, -kTop}, ui_shape_sprite(b, "Offer: back", dipl_build::back_arrow),
                             [&h] { h.DIO_P_MAP_P_TabOn_Back(); });
+    h.DIO_P_MAP_MainTitle = text_at(b, "DIO_P_MAP_MainTitle", root, {1000, 84}, {0, 1}, {kMidX + 100, -kTop}, kFontTitle);
     constexpr float kSideX = 30 + kView.x + 90;
     Image* count = ui_image(b, "Count", root, {400, 140}, h.Col_UI_C_Buton_Circle.with_alpha(0.5f), {0, 1}, {kSideX, -110});
     count->hit_target = false;

@@ -48,9 +48,7 @@ void build_world_map(GameplaySceneBuild& b) {
     b.texts.MAP_P_Map_Title_T = text_at(b, "MAP_P_Map_Title_T", m, {kMapView.x, 40}, {0, 1}, {kMapX, -2}, 30);
     Image* view = ui_image(b, "Map view", m, kMapView, h.Col_Sea_Array.empty() ? Color::black() : h.Col_Sea_Array[0], {0, 1},
                            {kMapX, -kMapTop});
-    view->node()->add<tabula::ClipMask>();
-    view->hit_target = false;
-    h.MAP_P_Map_Transform = ui_box(b, "MAP_P_Map_Transform", view->node(), kMapView - Vec2{20, 20});
+    h.MAP_P_Map_Transform = dipl_build::map_view_content(b, "MAP_P_Map_Transform", view);
     h.MAP_P_Map_Slider = dipl_build::zoom_slider(b, "MAP_P_Map_Slider", m, kMapView.y, {kMapX + kMapView.x + 12, -kMapTop},
                                                  [&h](float v) { h.MAP_P_Map_ZoomingBySlider(v); });
 
