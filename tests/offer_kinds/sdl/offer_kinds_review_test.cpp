@@ -135,6 +135,22 @@ TEST_P(OfferKindsReview, ChooserAmountJoinWarRegionsAndTheWorldMapByMouseAndKeys
     s.frames(2);
     EXPECT_EQ(h.DIO_P_MAP_SelectedRegions_Amount, mine.size() > 2 ? 2 : 1);
     s.shot(group, "region-map");
+    // Zoomed in by the slider (its handle dragged up a third of the track) and the map dragged to
+    // bring the marked region to the middle of the view.
+    const tabula::Screen screen{size.width, size.height};
+    auto centre = [&](const tabula::Node* n) { return tabula::screen_rect(*n->get<tabula::Layout>(), screen).center(); };
+    const tabula::Vec2 marked = centre(mine[static_cast<std::size_t>(first)]);
+    const tabula::Node* view = h.DIO_P_MAP_Transform->parent();
+    const tabula::Vec2 middle = centre(view);
+    const tabula::Rect track = tabula::screen_rect(*h.DIO_P_MAP_Map_Slider->node()->get<tabula::Layout>(), screen);
+    const tabula::Vec2 handle = centre(h.DIO_P_MAP_Map_Slider->handle_rect->node());
+    s.drag(handle, handle + tabula::Vec2{0, track.h * 0.34f}, 10);
+    s.frames(2);
+    const float zoom = h.DIO_P_MAP_Transform->local_scale.x;
+    EXPECT_GT(zoom, 1.5f);
+    s.drag(middle, middle - (marked - middle) * zoom, 20);
+    s.frames(2);
+    s.shot(group, "region-map-zoomed");
     ASSERT_TRUE(s.click(h.DIO_P_Map_Main->find_child("DIO_P_MAP_P_TabOn_Confirm")));
     s.frames(2);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(h.DIO_P_ChosenOffers_GOB[static_cast<std::size_t>(i)]->active()) << i;
