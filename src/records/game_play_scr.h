@@ -9,11 +9,13 @@
 #include "texts/language_scr.h"
 #include "turn/turn_hub.h"
 #include "ui/diplomacy/diplomacy_screens_hub.h"
+#include "ui/diplomacy/offer_kinds_hub.h"
+#include "ui/diplomacy/world_map_hub.h"
 #include "ui/map_hud/map_hud_hub.h"
 #include "ui/map_hud/region_panel_hub.h"
 #include "ui/panels/panels_hub.h"
 
-struct GamePlayScr : RecordsHub, LooksHub, TurnHub, MilitaryHub, MapHudHub, RegionPanelHub, DiplomacyScreensHub, PanelsHub, LanguageScrHub {
+struct GamePlayScr : RecordsHub, LooksHub, TurnHub, MilitaryHub, MapHudHub, RegionPanelHub, DiplomacyScreensHub, OfferKindsHub, WorldMapHub, PanelsHub, LanguageScrHub {
     GamePlayScr() = default;
     GamePlayScr(const GamePlayScr&) = delete;
     GamePlayScr& operator=(const GamePlayScr&) = delete;

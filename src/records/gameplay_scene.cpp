@@ -256,15 +256,6 @@ Node* ui_list_content(GameplaySceneBuild& b, std::string name, Node* parent, boo
     return o;
 }
 
-void ui_relation_lists(GameplaySceneBuild& b, Node* card, Node*& vassals, Node*& allies,
-                       Node*& trades, Node*& wars) {
-    Node* relations = ui_list_content(b, "Relations", card, true);
-    vassals = ui_list_content(b, "Vassals", relations, false);
-    allies = ui_list_content(b, "Allies", relations, false);
-    trades = ui_list_content(b, "Trades", relations, false);
-    wars = ui_list_content(b, "Wars", relations, false);
-}
-
 GameplayScene::GameplayScene(SceneValues values, GameplayServices services) : values_(std::move(values)) {
     GamePlayScr& h = hub;
     // The services, and the scene's own objects that refer back to the hub.

@@ -134,7 +134,3 @@ tabula::Sprite ui_shape_sprite(GameplaySceneBuild& b, const std::string& name, c
 // n marks in a row under parent: small images, hidden until their option is in force.
 std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, tabula::Node* parent, int n);
 
-// The four relation lists of a country card (vassals, allies, trades, wars): one row content each
-// under a "Relations" object of the card.
-void ui_relation_lists(GameplaySceneBuild& b, tabula::Node* card, tabula::Node*& vassals,
-                       tabula::Node*& allies, tabula::Node*& trades, tabula::Node*& wars);

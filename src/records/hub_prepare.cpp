@@ -262,6 +262,13 @@ void RecordsHub::ManualStart() {
                 list.flags[j] = component<Image>(circle->child(0));
                 list.outlines[j] = circle->get<Outline>();
                 set_sprite(list.flags[j], flag_of(j));
+                // A tap on the entry switches its outline on and opens the host's small card.
+                if (list.flags[j]) list.flags[j]->hit_target = false;
+                if (list.outlines[j]) {
+                    tabula::Button* button = circle->get<tabula::Button>();
+                    if (!button) button = circle->add<tabula::Button>();
+                    tabula::on_slot_tap(*button, *list.outlines[j], [&h] { h.UI_TabOn_ListCountry(); });
+                }
             }
         }
     for (std::size_t j = 0; j < N; ++j) {

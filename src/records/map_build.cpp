@@ -481,9 +481,11 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
     NotUsedScript::Objects& small = prep.small_maps_of(k);
     const std::string name = "Map " + id + " small map";
     GamePlayScr& h = b.hub;
-    small.push_back(small_map(b, name, h.MAP_P_Main, map, nullptr));
+    small.push_back(small_map(b, name, h.MAP_P_Map_Transform ? h.MAP_P_Map_Transform : h.MAP_P_Main, map,
+                              [&h] { h.MAP_P_Map_TabOn_Region(); }));
     small.push_back(small_map(b, name, h.DIL_P_Map_Transform ? h.DIL_P_Map_Transform : h.DIL_P_Main, map,
                               [&h] { h.DIL_P_Map_TabOn_Region(); }));
-    small.push_back(small_map(b, name, h.DIO_P_Map_Main ? h.DIO_P_Map_Main : h.DIO_P_Main, map, nullptr));
+    small.push_back(small_map(b, name, h.DIO_P_MAP_Transform ? h.DIO_P_MAP_Transform : h.DIO_P_Main, map,
+                              [&h] { h.DIO_P_MAP_P_TabOn_Region(); }));
     small.push_back(small_map(b, name, h.DVE_P_MAP_Transform ? h.DVE_P_MAP_Transform : h.DVE_P_Main, map, nullptr));
 }

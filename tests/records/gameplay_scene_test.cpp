@@ -146,9 +146,9 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
         Node* panel;
         const std::vector<Image*>& images;
         const std::vector<tabula::Outline*>* outlines;
-    } small[4] = {{h.MAP_P_Main, h.MAP_P_MapRegions, &h.MAP_P_MapRegions_button_Outlinies},
+    } small[4] = {{h.MAP_P_Map_Transform, h.MAP_P_MapRegions, &h.MAP_P_MapRegions_button_Outlinies},
                   {h.DIL_P_Map_Transform, h.DIL_P_MapRegions, &h.DIL_P_MapRegions_button_Outlinies},
-                  {h.DIO_P_Map_Main, h.DIO_P_MAP_MapRegions, &h.DIO_P_MAP_MapRegions_button_Outlinies},
+                  {h.DIO_P_MAP_Transform, h.DIO_P_MAP_MapRegions, &h.DIO_P_MAP_MapRegions_button_Outlinies},
                   {h.DVE_P_MAP_Transform, h.DVE_P_MAP_MapRegions, nullptr}};
     for (int w = 0; w < 4; ++w) {
         Node* m = prep.small_maps_of(k)[static_cast<std::size_t>(w)];
@@ -220,10 +220,10 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
         EXPECT_EQ(sea->Object_ID, static_cast<int>(i));
     }
 
-    // One row per country in the two country lists, in country order after the diplomacy list's
-    // three search headers, each showing its flag.
+    // One row per country in the two country lists, in country order after each list's three search
+    // headers, each showing its flag.
     for (const auto& [content, rows, headers] : {std::tuple{h.DIL_P_ListContent_Transform, &h.DIL_P_Country_BG, 3},
-                                                 std::tuple{h.DIO_P_ListContent_Transform, &h.DIO_P_Country_BG, 0}}) {
+                                                 std::tuple{h.DIO_P_ListContent_Transform, &h.DIO_P_Country_BG, 3}}) {
         ASSERT_EQ(content->child_count(), static_cast<int>(N) + headers);
         for (std::size_t j = 0; j < N; ++j) EXPECT_EQ((*rows)[j], content->child(static_cast<int>(j) + headers)->get<Image>());
     }

@@ -10,6 +10,7 @@
 #include "records/hub_objects.h"
 #include "texts/language_scr.h"
 #include "ui/diplomacy/country_list.h"
+#include "ui/diplomacy/country_rows.h"
 #include "ui/diplomacy/country_search.h"
 #include "ui/diplomacy/diplomacy_screens_hub.h"
 #include "ui/diplomacy/map_zoom.h"
@@ -78,16 +79,9 @@ void set_number(tabula::Text* t, int n) {
 }  // namespace
 
 CountrySearchList DiplomacyScreensHub::DIL_P_SearchList() {
-    CountrySearchList list;
-    list.rows.reserve(DIL_P_Country_BG.size());
-    for (tabula::Image* bg : DIL_P_Country_BG) list.rows.push_back(bg ? bg->node() : nullptr);
-    list.results_header = DIL_P_Country_Search_Results_BG;
-    list.nothing_header = DIL_P_Country_Search_NothingFound_BG;
-    list.other_header = DIL_P_Country_Search_Other_BG;
-    list.find_button = DIL_P_Search_Search_Butt;
-    list.cancel_button = DIL_P_Search_Cancel_Butt;
-    list.field = DIL_P_Search_InpitField;
-    return list;
+    return country_search_list(DIL_P_Country_BG, DIL_P_Country_Search_Results_BG, DIL_P_Country_Search_NothingFound_BG,
+                               DIL_P_Country_Search_Other_BG, DIL_P_Search_Search_Butt, DIL_P_Search_Cancel_Butt,
+                               DIL_P_Search_InpitField);
 }
 
 CountryListFilters DiplomacyScreensHub::DIL_P_Filters() const {
@@ -99,22 +93,7 @@ CountryListFilters DiplomacyScreensHub::DIL_P_Filters() const {
 namespace {
 
 // The rows ordered by the filters as they stand.
-void order_rows(GamePlayScr& h, const CountrySearchList& list) {
-    const int p = player_id(h);
-    const std::size_t n = list.rows.size();
-    CountryListKeys keys;
-    for (std::vector<int>& k : keys) k.assign(n, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const DataClass_Ctr* c = country_data(h, static_cast<int>(i));
-        if (!c) continue;
-        keys[kFilterRegions][i] = c->Ctr_Regions_Amt;
-        keys[kFilterArmies][i] = c->Ctr_Armies_Amt;
-        keys[kFilterAttitude][i] = p >= 0 && static_cast<std::size_t>(p) < c->Octrs_Attitudes.size()
-                                       ? c->Octrs_Attitudes[static_cast<std::size_t>(p)]
-                                       : 0;
-    }
-    country_list_order(list.rows, h.DIL_P_Filters(), static_cast<int>(h.Regs_Scrs.size()), keys);
-}
+void order_rows(GamePlayScr& h, const CountrySearchList& list) { country_rows_order(h, list.rows, h.DIL_P_Filters()); }
 
 tabula::Str find_prompt(const GamePlayScr& h) { return h._LanguageScr ? h._LanguageScr->OTH_Txt_Find_S : tabula::Str(); }
 
@@ -328,6 +307,7 @@ void DiplomacyScreensHub::DIL_P_Map_ZoomingBySlider(float _Value) {
 }
 
 void DiplomacyScreensHub::UI_TabOn_D_ListCountry() {
-    // The join-war list's rows (shown in DIO_P_CtrsList_Main) get their handler with that list.
+    GamePlayScr& h = hub();
     if (shown(DIL_P_Main)) DIL_P_List_TabOn_Country();
+    else if (shown(h.DIO_P_CtrsList_Main)) h.DIO_P_List_TabOn_Country();
 }

@@ -7,7 +7,7 @@
 #include "platform/ui.h"
 #include "platform/ui_build.h"
 #include "records/gameplay_scene.h"
-#include "ui/diplomacy/map_zoom_build.h"
+#include "ui/diplomacy/diplomacy_build_parts.h"
 #include "ui/panels/country_card.h"
 
 using tabula::Color;
@@ -15,40 +15,27 @@ using tabula::Image;
 using tabula::Node;
 using tabula::Text;
 using tabula::Vec2;
+using dipl_build::kColArmies;
+using dipl_build::kColAttitude;
+using dipl_build::kColRegs;
+using dipl_build::kFontRow;
+using dipl_build::kRowW;
+using dipl_build::back_arrow;
+using dipl_build::heart;
+using dipl_build::picture;
+using dipl_build::sprite_named;
+using dipl_build::sword;
+using dipl_build::text_at;
+using dipl_build::tower;
 
 namespace {
 
 // The diplomacy tab in the corner panel's card (1840 x 930): on the left the list under its filter
 // buttons and search, on the right the mini-map with its zoom, the status card and Negotiations.
-constexpr float kListX = 30, kListTop = 130, kListScale = 1.75f;
-constexpr Vec2 kListView{900, 770};
-constexpr float kRowW = kListView.x / kListScale;  // a row in list units (32 high)
-constexpr float kColRegs = 330, kColArmies = 400, kColAttitude = 470;  // column centres, list units
+constexpr float kListX = 30;
 constexpr float kMapX = 975;
 constexpr Vec2 kMapView{760, 560};
-constexpr int kFontRow = 17;  // list units
 constexpr float kCornerCloseClearance = 96;  // below the corner panel's close button in the card's top right corner
-
-Text* text_at(GameplaySceneBuild& b, const std::string& name, Node* parent, Vec2 size, Vec2 anchor, Vec2 pos, int font_size,
-              tabula::TextAlign align = tabula::TextAlign::Left) {
-    Text* t = ui_label(b, name, ui_box(b, name, parent, size, anchor, pos), align);
-    t->font_size = font_size;
-    t->wrap = false;
-    return t;
-}
-
-Image* picture(GameplaySceneBuild& b, const std::string& name, Node* parent, tabula::Sprite sprite, Color colour, Vec2 size, Vec2 anchor,
-               Vec2 pos) {
-    Image* i = ui_image(b, name, parent, size, colour, anchor, pos);
-    i->sprite = sprite ? sprite : b.disc;
-    i->hit_target = false;
-    return i;
-}
-
-tabula::Sprite sprite_named(GameplaySceneBuild& b, const char* name) {
-    const tabula::Sprite s = b.scene.sprites().find(name);
-    return s ? s : b.disc;
-}
 
 // A tap handler of the diplomacy screens, called on the hub part that declares it (not through the
 // whole hub: a member pointer of one base called through the derived hub has the sanitizer's type
@@ -56,82 +43,6 @@ tabula::Sprite sprite_named(GameplaySceneBuild& b, const char* name) {
 using Handler = void (DiplomacyScreensHub::*)();
 std::function<void()> tap_calls(GamePlayScr& h, Handler on_tap) {
     return [&d = static_cast<DiplomacyScreensHub&>(h), on_tap] { (d.*on_tap)(); };
-}
-
-// The marks of a filter: a triangle up, a triangle down, a dash.
-bool up_mark(float x, float y) { return y >= -0.6f && y <= 0.6f && std::abs(x) <= (0.6f - y) * 0.75f; }
-bool down_mark(float x, float y) { return up_mark(x, -y); }
-bool off_mark(float x, float y) { return std::abs(x) <= 0.6f && std::abs(y) <= 0.14f; }
-bool sword(float x, float y) { return (std::abs(x + y) <= 0.16f && std::abs(x - y) <= 1.5f) || (std::abs(x - y) <= 0.16f && std::abs(x + y) <= 1.5f); }
-bool tower(float x, float y) {
-    return (x >= -0.5f && x <= 0.5f && y >= -0.85f && y <= 0.45f) ||
-           (y > 0.45f && y <= 0.8f && x >= -0.6f && x <= 0.6f && std::fmod(x + 0.6f, 0.4f) <= 0.24f);
-}
-bool heart(float x, float y) {
-    const float yy = y - 0.1f;
-    const bool lobes = (x + 0.32f) * (x + 0.32f) + (yy - 0.2f) * (yy - 0.2f) <= 0.12f ||
-                       (x - 0.32f) * (x - 0.32f) + (yy - 0.2f) * (yy - 0.2f) <= 0.12f;
-    return lobes || (yy <= 0.25f && yy >= -0.75f && std::abs(x) <= (yy + 0.75f) * 0.64f);
-}
-
-// A filter button above its column, with its picture and its three marks.
-void filter_button(GameplaySceneBuild& b, Node* parent, const char* name, float centre, tabula::Sprite icon, Handler on_tap,
-                   Node*& up, Node*& down, Node*& off) {
-    GamePlayScr& h = b.hub;
-    Node* button = ui_button(b, name, parent, {112, 96}, {0, 1}, {kListX + centre * kListScale - 56, -24}, tap_calls(h, on_tap));
-    ui_button_colour(button, h.Col_UI_C_Buton_Circle);
-    picture(b, "Icon", button, icon, h.Col_UI_C_Buton_Icon, {46, 46}, {0.5f, 1}, {0, -8});
-    const tabula::Sprite marks[3] = {ui_shape_sprite(b, "Filter: up", up_mark), ui_shape_sprite(b, "Filter: down", down_mark),
-                                     ui_shape_sprite(b, "Filter: off", off_mark)};
-    Node** slots[3] = {&up, &down, &off};
-    for (int k = 0; k < 3; ++k) {
-        *slots[k] = picture(b, "Mark", button, marks[k], h.Col_UI_C_Buton_Icon, {34, 34}, {0.5f, 0}, {0, 6})->node();
-        (*slots[k])->set_active(k == 2);
-    }
-}
-
-// The search field with its prompt, and Find and Cancel beside it.
-void search(GameplaySceneBuild& b, Node* parent) {
-    GamePlayScr& h = b.hub;
-    Image* box = ui_image(b, "DIL_P_Search_InpitField", parent, {300, 80}, Color::white(), {0, 1}, {kListX, -32});
-    box->node()->add<tabula::ClipMask>();
-    auto* field = box->node()->add<tabula::TextField>();
-    field->character_limit = 32;
-    Node* inner = ui_box(b, "Text", box->node(), {280, 80});
-    Text* typed = ui_label(b, "Text", inner, tabula::TextAlign::Left);
-    typed->font_size = kFontBody;
-    typed->wrap = false;
-    typed->markup = false;
-    typed->color = Color::black();
-    field->text_component = typed;
-    Text* prompt = ui_label(b, "Placeholder", ui_box(b, "Placeholder", box->node(), {280, 80}), tabula::TextAlign::Left);
-    prompt->font_size = kFontBody;
-    prompt->wrap = false;
-    prompt->color = Color{0.45f, 0.45f, 0.45f, 1};
-    field->placeholder = prompt;
-    h.DIL_P_Search_InpitField = field;
-    // Find (a magnifier's disc) and Cancel (a cross) in one place: one shows at a time.
-    h.DIL_P_Search_Search_Butt = ui_button(b, "DIL_P_Search_Search_Butt", parent, {80, 80}, {0, 1}, {kListX + 310, -32},
-                                           [&h] { h.DIL_P_Search_butt_Find(); });
-    ui_button_colour(h.DIL_P_Search_Search_Butt, h.Col_UI_S_Buton_Outline);
-    picture(b, "Icon", h.DIL_P_Search_Search_Butt, b.disc, h.Col_UI_C_Buton_Icon, {34, 34}, {0.5f, 0.5f}, {-6, 6});
-    picture(b, "Handle", h.DIL_P_Search_Search_Butt, b.disc, h.Col_UI_C_Buton_Icon, {14, 14}, {0.5f, 0.5f}, {16, -16});
-    h.DIL_P_Search_Cancel_Butt = ui_button(b, "DIL_P_Search_Cancel_Butt", parent, {80, 80}, {0, 1}, {kListX + 310, -32},
-                                           [&h] { h.DIL_P_Search_butt_Cancel(); });
-    ui_button_colour(h.DIL_P_Search_Cancel_Butt, h.Col_UI_C_Buton_Circle);
-    picture(b, "Icon", h.DIL_P_Search_Cancel_Butt, ui_shape_sprite(b, "Search: cancel", sword), h.Col_UI_C_Buton_Icon, {40, 40},
-            {0.5f, 0.5f}, {});
-    h.DIL_P_Search_Cancel_Butt->set_active(false);
-}
-
-// A search header row of the list, with its label.
-Node* header(GameplaySceneBuild& b, const char* name, Node* content, std::vector<Text*>& labels, Color colour) {
-    Image* row = ui_image(b, name, content, {kRowW, 32}, colour, {0, 1});
-    row->hit_target = false;
-    Text* t = text_at(b, "Label", row->node(), {kRowW - 20, 32}, {0, 0.5f}, {10, 0}, kFontRow);
-    labels.push_back(t);
-    row->node()->set_active(false);
-    return row->node();
 }
 
 // The row template's parts laid out in a 32-unit row (the preparation copies it per country).
@@ -177,38 +88,25 @@ void build_diplomacy_list(GameplaySceneBuild& b) {
     h.DIL_P_Main->set_active(false);
     Node* m = h.DIL_P_Main;
 
-    search(b, m);
+    dipl_build::CountryListParts list;
+    dipl_build::country_list(b, m, kListX,
+                             {[&h] { h.DIL_P_Search_butt_Find(); }, [&h] { h.DIL_P_Search_butt_Cancel(); },
+                              [&h] { h.DIL_P_TabOn_Filter_Regs(); }, [&h] { h.DIL_P_TabOn_Filter_Armies(); },
+                              [&h] { h.DIL_P_TabOn_Filter_Attitude(); }},
+                             list);
+    h.DIL_P_Search_InpitField = list.field;
+    h.DIL_P_Search_Search_Butt = list.find;
+    h.DIL_P_Search_Cancel_Butt = list.cancel;
+    Node** marks[3][3] = {{&h.DIL_P_Regs_Preor_UP, &h.DIL_P_Regs_Preor_Down, &h.DIL_P_Regs_Preor_Off},
+                          {&h.DIL_P_Armies_Preor_UP, &h.DIL_P_Armies_Preor_Down, &h.DIL_P_Armies_Preor_Off},
+                          {&h.DIL_P_Attitude_Preor_UP, &h.DIL_P_Attitude_Preor_Down, &h.DIL_P_Attitude_Preor_Off}};
+    for (int f = 0; f < 3; ++f)
+        for (int k = 0; k < 3; ++k) *marks[f][k] = list.marks[f][k];
+    h.DIL_P_ListContent_Transform = list.content;
+    h.DIL_P_Country_Search_Results_BG = list.results;
+    h.DIL_P_Country_Search_Other_BG = list.other;
+    h.DIL_P_Country_Search_NothingFound_BG = list.nothing;
     ui_info_button(b, "DIL_P_Info_Butt", m, 76, {0, 1}, {kListX + 440, -34}, "CRN_DIL_P");
-    filter_button(b, m, "DIL_P_Filter_Regs", kColRegs, ui_shape_sprite(b, "Filter: regions", tower), &GamePlayScr::DIL_P_TabOn_Filter_Regs,
-                  h.DIL_P_Regs_Preor_UP, h.DIL_P_Regs_Preor_Down, h.DIL_P_Regs_Preor_Off);
-    filter_button(b, m, "DIL_P_Filter_Armies", kColArmies, sprite_named(b, "HUD: wars"), &GamePlayScr::DIL_P_TabOn_Filter_Armies,
-                  h.DIL_P_Armies_Preor_UP, h.DIL_P_Armies_Preor_Down, h.DIL_P_Armies_Preor_Off);
-    filter_button(b, m, "DIL_P_Filter_Attitude", kColAttitude, ui_shape_sprite(b, "Filter: attitude", heart),
-                  &GamePlayScr::DIL_P_TabOn_Filter_Attitude, h.DIL_P_Attitude_Preor_UP, h.DIL_P_Attitude_Preor_Down,
-                  h.DIL_P_Attitude_Preor_Off);
-
-    // The list: a clipped view scrolled by drag and wheel; its content in list units, scaled up.
-    Image* view = ui_image(b, "List view", m, kListView, h.Col_UI_C_Buton_Circle.with_alpha(0.35f), {0, 1}, {kListX, -kListTop});
-    view->node()->add<tabula::ClipMask>();
-    auto* scroll = view->node()->add<tabula::ScrollView>();
-    scroll->horizontal = false;
-    scroll->wheel_step = 32 * 3;
-    Node* scaled = ui_box(b, "Rows", view->node(), {kRowW, kListView.y / kListScale}, {0, 1});
-    if (tabula::Layout* l = scaled->get<tabula::Layout>()) l->pivot = {0, 1};
-    scaled->local_scale = tabula::Vec3{kListScale, kListScale, 1};
-    scroll->viewport = scaled->get<tabula::Layout>();
-    h.DIL_P_ListContent_Transform = ui_list_content(b, "List content", scaled, true);
-    if (tabula::Layout* l = h.DIL_P_ListContent_Transform->get<tabula::Layout>()) {
-        l->set_anchor({0, 1}, {0, 1});
-        l->size = {kRowW, 67};
-        scroll->content = l;
-    }
-    h.DIL_P_Country_Search_Results_BG = header(b, "DIL_P_Country_Search_Results_BG", h.DIL_P_ListContent_Transform, b.texts.Search_P_Results_Ts,
-                                               h.Col_UI_C_Buton_Center);
-    h.DIL_P_Country_Search_Other_BG = header(b, "DIL_P_Country_Search_Other_BG", h.DIL_P_ListContent_Transform, b.texts.Search_P_Other_Ts,
-                                             h.Col_UI_C_Buton_Circle);
-    h.DIL_P_Country_Search_NothingFound_BG = header(b, "DIL_P_Country_Search_NothingFound_BG", h.DIL_P_ListContent_Transform,
-                                                    b.texts.Search_P_NoFound_Ts, h.Col_UI_C_Buton_Circle);
     lay_row_template(b);
 
     // The mini-map: the small map of the map in play goes into DIL_P_Map_Transform (the map's
@@ -220,8 +118,8 @@ void build_diplomacy_list(GameplaySceneBuild& b) {
     h.DIL_P_Map_Transform = ui_box(b, "DIL_P_Map_Transform", map_view->node(), kMapView - Vec2{20, 20});
     // The zoom slider beside it starts lower, clear of the corner panel's close button above it.
     constexpr float kSliderTop = 30 + kCornerCloseClearance;
-    h.DIL_P_Map_Slider = build_map_zoom_slider(b, m, {56, kMapView.y + 30 - kSliderTop}, {0, 1}, {kMapX + kMapView.x + 14, -kSliderTop},
-                                               [&h](float v) { h.DIL_P_Map_ZoomingBySlider(v); });
+    h.DIL_P_Map_Slider = dipl_build::zoom_slider(b, "DIL_P_Map_Slider", m, kMapView.y + 30 - kSliderTop, {kMapX + kMapView.x + 14, -kSliderTop},
+                                                 [&h](float v) { h.DIL_P_Map_ZoomingBySlider(v); });
 
     // Below the map: the tip while nothing is selected, else the status card.
     constexpr float kStatusTop = 30 + kMapView.y + 16;
@@ -280,13 +178,6 @@ void card(GameplaySceneBuild& b, Node* parent, float x, CountryCard& c) {
     build_country_card(b, box, kCardW, c);
 }
 
-// A round back arrow.
-bool back_arrow(float x, float y) {
-    const bool shaft = std::abs(y) <= 0.12f && x >= -0.3f && x <= 0.7f;
-    const float t = x + 0.7f;
-    return shaft || (t >= 0 && t <= 0.55f && std::abs(y) <= t * 0.9f);
-}
-
 void wire_card(GamePlayScr& h, const CountryCard& c, bool mine) {
     auto& name = mine ? h.DIO_P_CA_Name : h.DIO_P_CP_Name;
     name = c.name;
@@ -310,6 +201,16 @@ void wire_card(GamePlayScr& h, const CountryCard& c, bool mine) {
     (mine ? h.DIO_P_CA_List_Trades_Contect : h.DIO_P_CP_List_Trades_Contect) = c.trades.content;
     (mine ? h.DIO_P_CA_List_Wars_Contect : h.DIO_P_CP_List_Wars_Contect) = c.wars.content;
     (mine ? h.DIO_P_CA_LAP_Main_P_GOB : h.DIO_P_CP_LAP_Main_P_GOB) = c.small_card;
+    (mine ? h.DIO_P_CA_LAP_Name : h.DIO_P_CP_LAP_Name) = c.small_name;
+    (mine ? h.DIO_P_CA_LAP_Circle : h.DIO_P_CP_LAP_Circle) = c.small_circle;
+    (mine ? h.DIO_P_CA_LAP_Flag : h.DIO_P_CP_LAP_Flag) = c.small_flag;
+    (mine ? h.DIO_P_CA_LAP_Negotiations_Butt : h.DIO_P_CP_LAP_Negotiations_Butt) = c.small_negotiations;
+    if (mine)
+        country_card_wire(c, [&h] { h.UI_TabOn_DIO_P_CA_LAP_Negotiations(); }, [&h] { h.UI_TabOn_DIO_P_CA_LAP_Close(); },
+                          [&h] { h.UI_TabOn_ListCountryDependsOn(); });
+    else
+        country_card_wire(c, [&h] { h.UI_TabOn_DIO_P_CP_LAP_Negotiations(); }, [&h] { h.UI_TabOn_DIO_P_CP_LAP_Close(); },
+                          [&h] { h.UI_TabOn_ListCountryDependsOn(); });
 }
 
 // The kind buttons' pictures, by button: those the HUD has, the rest drawn here.
@@ -459,18 +360,6 @@ void build_offer_panel(GameplaySceneBuild& b) {
     }
     h.DIO_P_OffersButts_Main->set_active(false);
 
-    // The sub-panels of the kinds with arguments come with those kinds; their roots stand hidden.
-    for (Node** sub : {&h.DIO_P_TehcsButts_Main, &h.DIO_P_Resources_Main, &h.DIO_P_CtrsList_Main, &h.DIO_P_Map_Main}) {
-        *sub = ui_object(b, "Sub-panel", m);
-        (*sub)->set_active(false);
-    }
-    // The join-war list's rows.
-    h.DIO_P_ListContent_Transform = ui_list_content(b, "List content", h.DIO_P_CtrsList_Main, true);
-}
-
-void build_world_map(GameplaySceneBuild& b) {
-    GamePlayScr& h = b.hub;
-    h.MAP_P_Main = ui_panel(b, "MAP_P_Main");
-    ui_relation_lists(b, ui_object(b, "Card", h.MAP_P_Main), h.MAP_P_CT_List_Vassals_Contect,
-                      h.MAP_P_CT_List_Allies_Contect, h.MAP_P_CT_List_Trades_Contect, h.MAP_P_CT_List_Wars_Contect);
+    // The sub-panels of the kinds that take an argument.
+    build_offer_kinds(b);
 }

@@ -12,6 +12,7 @@
 #include "records/hub_part.h"
 #include "ui/diplomacy/country_list.h"
 #include "ui/diplomacy/country_search.h"
+#include "ui/panels/country_card.h"
 
 namespace tabula {
 class Node;
@@ -208,6 +209,9 @@ struct DiplomacyScreensHub : HubPart<DiplomacyScreensHub> {
     // sees each country; each with its four relation lists.
     void DIO_P_DoSetCountry_A();
     void DIO_P_DoSetCountry_P();
+    // The two cards' relation lists as the shared fill and the small cards see them.
+    CountryCardLists DIO_P_CA_Lists();
+    CountryCardLists DIO_P_CP_Lists();
     // Opening for SelectedCountry_diplomacy: the corner panel with this tab's button marked, the item
     // slots with both cards, the result line hidden (or the note that the player has no region), every
     // slot cleared, the main buttons set.

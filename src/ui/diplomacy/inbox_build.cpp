@@ -13,7 +13,7 @@
 #include "records/gameplay_scene.h"
 #include "texts/language_scr.h"
 #include "ui/diplomacy/diplomacy_screens_build.h"
-#include "ui/diplomacy/map_zoom_build.h"
+#include "ui/diplomacy/diplomacy_build_parts.h"
 
 using tabula::Color;
 using tabula::Image;
@@ -249,11 +249,10 @@ void build_regions_map(GameplaySceneBuild& b) {
 
     constexpr Vec2 view_size{1040, 760};
     Image* view = ui_image(b, "Map view", card, view_size, h.Col_Sea_Array.empty() ? Color::black() : h.Col_Sea_Array[0], {0, 1}, {40, -120});
-    view->hit_target = false;
-    view->node()->add<tabula::ClipMask>();
-    h.DVE_P_MAP_Transform = ui_box(b, "DVE_P_MAP_Transform", view->node(), view_size - Vec2{20, 20});
-    h.DVE_P_MAP_Map_Slider = build_map_zoom_slider(b, card, {56, view_size.y}, {0, 1}, {40 + view_size.x + 14, -120},
-                                                   [&h](float v) { h.DVE_P_MAP_ZoomingBySlider(v); });
+    // Zoomed in, a drag moves the map about in its view.
+    h.DVE_P_MAP_Transform = dipl_build::map_view_content(b, "DVE_P_MAP_Transform", view);
+    h.DVE_P_MAP_Map_Slider = dipl_build::zoom_slider(b, "DVE_P_MAP_Map_Slider", card, view_size.y, {40 + view_size.x + 14, -120},
+                                                     [&h](float v) { h.DVE_P_MAP_ZoomingBySlider(v); });
 
     // The four counts beside the map, each with a swatch of its colour.
     const float x = 40 + view_size.x + 100;

@@ -13,6 +13,7 @@
 #include "records/hub_objects.h"
 #include "texts/language_scr.h"
 #include "ui/diplomacy/diplomacy_screens_hub.h"
+#include "ui/diplomacy/offer_items.h"
 #include "ui/panels/country_card.h"
 
 using hub_objects::at;
@@ -50,21 +51,11 @@ Color player_relation(const GamePlayScr& h, const DataClass_Ctr* a, int x) {
     return h.Col_CountryCircle_Neutra_White;
 }
 
-// One card's four relation lists: the widgets and the record's counter of each.
-struct CardList {
-    tabula::Text* count;
-    tabula::Node* content;
-    std::vector<tabula::Image*>& circles;
-    std::vector<tabula::Image*>& flags;
-    std::vector<tabula::Outline*>& outlines;
-    int counted;
-};
-
-void reset_and_count(const GamePlayScr& h, CardList (&lists)[4]) {
-    const int roster = static_cast<int>(h.Ctrs_Scrs.size());
-    for (int i = 0; i < roster; ++i)
-        for (CardList& l : lists) country_card_reset_entry(h, l.circles, l.flags, l.outlines, i);
-    for (CardList& l : lists) country_card_count(l.count, l.content, l.counted);
+// The record's relation arrays, by list (vassals, allies, trades, wars): the offer panel's cards list
+// what the country's own record holds.
+bool in_record_list(const DataClass_Ctr& c, int k, int i) {
+    const tabula::StrArray* arrays[4] = {&c.Octrs_IsMyVassal, &c.Octrs_Alliance, &c.Octrs_Trade, &c.Octrs_War};
+    return yes(*arrays[k], i);
 }
 
 // The overlord line of a card in the vassal list's place, or the vassal list.
@@ -78,7 +69,6 @@ void dependence(const GamePlayScr& h, const DataClass_Ctr& c, tabula::Node* vass
     if (text) text->text = (h._LanguageScr ? h._LanguageScr->OTH_Txt_DependsOn_S.str() : std::string()) + name_of(h, o);
 }
 
-bool is_kind(Str s, const char* k) { return s == k; }
 
 }  // namespace
 
@@ -100,27 +90,9 @@ void DiplomacyScreensHub::DIO_P_DoSetCountry_A() {
     dependence(h, *c, DIO_P_CA_List_Vassals_GOB, DIO_P_CA_List_Depence_GOB, DIO_P_CA_List_Depence_Txt, DIO_P_CA_List_Depence_Flag);
     if (c->Ctr_IsVassalOf >= 0 && DIO_P_CA_List_Depence_Circle) DIO_P_CA_List_Depence_Circle->color = h.Col_CountryCircle_Ally_Green;
 
-    CardList lists[4] = {
-        {DIO_P_CA_List_Vassals_Txt, DIO_P_CA_List_Vassals_Contect, DIO_P_CA_List_Vassals_Circles, DIO_P_CA_List_Vassals_Flags,
-         DIO_P_CA_List_Vassals_Outlines, c->Ctr_Vassals_Amt},
-        {DIO_P_CA_List_Allies_Txt, DIO_P_CA_List_Allies_Contect, DIO_P_CA_List_Allies_Circles, DIO_P_CA_List_Allies_Flags,
-         DIO_P_CA_List_Allies_Outlines, c->Ctr_Allies_Amt},
-        {DIO_P_CA_List_Trades_Txt, DIO_P_CA_List_Trades_Contect, DIO_P_CA_List_Trades_Circles, DIO_P_CA_List_Trades_Flags,
-         DIO_P_CA_List_Trades_Outlines, c->Ctr_Trades_Amt},
-        {DIO_P_CA_List_Wars_Txt, DIO_P_CA_List_Wars_Contect, DIO_P_CA_List_Wars_Circles, DIO_P_CA_List_Wars_Flags,
-         DIO_P_CA_List_Wars_Outlines, c->Ctr_Enemies_Amt},
-    };
-    reset_and_count(h, lists);
-    const Color colours[4] = {h.Col_CountryCircle_Vassal_Green, h.Col_CountryCircle_Ally_Green, h.Col_CountryCircle_Trade_White,
-                              h.Col_CountryCircle_Enemy_Red};
-    const int roster = static_cast<int>(h.Ctrs_Scrs.size());
-    for (int i = 0; i < roster; ++i) {
-        const DataClass_Ctr* other = country_data(h, i);
-        if (!other || other->Ctr_Regions_Amt <= 0) continue;
-        const bool in[4] = {yes(c->Octrs_IsMyVassal, i), yes(c->Octrs_Alliance, i), yes(c->Octrs_Trade, i), yes(c->Octrs_War, i)};
-        for (int k = 0; k < 4; ++k)
-            if (in[k]) country_card_show_entry(lists[k].circles, i, colours[k]);
-    }
+    country_card_fill_lists(
+        h, *c, DIO_P_CA_Lists(), [&](int k, int i) { return in_record_list(*c, k, i); },
+        [&](int k, int, tabula::Image& circle, tabula::Image*) { circle.color = country_card_list_colour(h, k); });
 }
 
 void DiplomacyScreensHub::DIO_P_DoSetCountry_P() {
@@ -144,30 +116,37 @@ void DiplomacyScreensHub::DIO_P_DoSetCountry_P() {
     if (DIO_P_CP_Circle)
         DIO_P_CP_Circle->color = my_overlord >= 0 && p == my_overlord ? h.Col_CountryCircle_Ally_Green : player_relation(h, me, p);
 
-    CardList lists[4] = {
-        {DIO_P_CP_List_Vassals_Txt, DIO_P_CP_List_Vassals_Contect, DIO_P_CP_List_Vassals_Circles, DIO_P_CP_List_Vassals_Flags,
-         DIO_P_CP_List_Vassals_Outlines, c->Ctr_Vassals_Amt},
-        {DIO_P_CP_List_Allies_Txt, DIO_P_CP_List_Allies_Contect, DIO_P_CP_List_Allies_Circles, DIO_P_CP_List_Allies_Flags,
-         DIO_P_CP_List_Allies_Outlines, c->Ctr_Allies_Amt},
-        {DIO_P_CP_List_Trades_Txt, DIO_P_CP_List_Trades_Contect, DIO_P_CP_List_Trades_Circles, DIO_P_CP_List_Trades_Flags,
-         DIO_P_CP_List_Trades_Outlines, c->Ctr_Trades_Amt},
-        {DIO_P_CP_List_Wars_Txt, DIO_P_CP_List_Wars_Contect, DIO_P_CP_List_Wars_Circles, DIO_P_CP_List_Wars_Flags,
-         DIO_P_CP_List_Wars_Outlines, c->Ctr_Enemies_Amt},
-    };
-    reset_and_count(h, lists);
-    const int roster = static_cast<int>(h.Ctrs_Scrs.size());
-    for (int i = 0; i < roster; ++i) {
-        const DataClass_Ctr* other = country_data(h, i);
-        if (!other || other->Ctr_Regions_Amt < 1) continue;
-        const bool in[4] = {yes(c->Octrs_IsMyVassal, i), yes(c->Octrs_Alliance, i), yes(c->Octrs_Trade, i), yes(c->Octrs_War, i)};
-        for (int k = 0; k < 4; ++k)
-            if (in[k]) country_card_show_entry(lists[k].circles, i, player_relation(h, me, i));
-    }
+    const CountryCardLists lists = DIO_P_CP_Lists();
+    country_card_fill_lists(
+        h, *c, lists, [&](int k, int i) { return in_record_list(*c, k, i); },
+        [&](int, int i, tabula::Image& circle, tabula::Image*) { circle.color = player_relation(h, me, i); });
     // The player, and its overlord, in the ally colour in every list of the partner's.
-    for (CardList& l : lists) {
-        if (tabula::Image* mine = at(l.circles, a)) mine->color = h.Col_CountryCircle_Ally_Green;
-        if (tabula::Image* over = at(l.circles, my_overlord)) over->color = h.Col_CountryCircle_Ally_Green;
+    for (const CountryCardEntries& l : lists) {
+        if (tabula::Image* mine = at(*l.circles, a)) mine->color = h.Col_CountryCircle_Ally_Green;
+        if (tabula::Image* over = at(*l.circles, my_overlord)) over->color = h.Col_CountryCircle_Ally_Green;
     }
+}
+
+CountryCardLists DiplomacyScreensHub::DIO_P_CA_Lists() {
+    return {{{DIO_P_CA_List_Vassals_Txt, DIO_P_CA_List_Vassals_Contect, &DIO_P_CA_List_Vassals_Circles, &DIO_P_CA_List_Vassals_Flags,
+              &DIO_P_CA_List_Vassals_Outlines},
+             {DIO_P_CA_List_Allies_Txt, DIO_P_CA_List_Allies_Contect, &DIO_P_CA_List_Allies_Circles, &DIO_P_CA_List_Allies_Flags,
+              &DIO_P_CA_List_Allies_Outlines},
+             {DIO_P_CA_List_Trades_Txt, DIO_P_CA_List_Trades_Contect, &DIO_P_CA_List_Trades_Circles, &DIO_P_CA_List_Trades_Flags,
+              &DIO_P_CA_List_Trades_Outlines},
+             {DIO_P_CA_List_Wars_Txt, DIO_P_CA_List_Wars_Contect, &DIO_P_CA_List_Wars_Circles, &DIO_P_CA_List_Wars_Flags,
+              &DIO_P_CA_List_Wars_Outlines}}};
+}
+
+CountryCardLists DiplomacyScreensHub::DIO_P_CP_Lists() {
+    return {{{DIO_P_CP_List_Vassals_Txt, DIO_P_CP_List_Vassals_Contect, &DIO_P_CP_List_Vassals_Circles, &DIO_P_CP_List_Vassals_Flags,
+              &DIO_P_CP_List_Vassals_Outlines},
+             {DIO_P_CP_List_Allies_Txt, DIO_P_CP_List_Allies_Contect, &DIO_P_CP_List_Allies_Circles, &DIO_P_CP_List_Allies_Flags,
+              &DIO_P_CP_List_Allies_Outlines},
+             {DIO_P_CP_List_Trades_Txt, DIO_P_CP_List_Trades_Contect, &DIO_P_CP_List_Trades_Circles, &DIO_P_CP_List_Trades_Flags,
+              &DIO_P_CP_List_Trades_Outlines},
+             {DIO_P_CP_List_Wars_Txt, DIO_P_CP_List_Wars_Contect, &DIO_P_CP_List_Wars_Circles, &DIO_P_CP_List_Wars_Flags,
+              &DIO_P_CP_List_Wars_Outlines}}};
 }
 
 // --- Opening, slots and main buttons ------------------------------------------------------------
@@ -414,30 +393,11 @@ void add_at_once(GamePlayScr& h, int k, const char* kind, Clear first, const cha
     h.DIO_P_Do_Restore_Cards();
     show(h.DIO_P_OffersButts_Main, false);
     show(h.DIO_P_Offers_Main, true);
-    const tabula::Text* label = at(h.DIO_P_OffersButts_Txt, k);
-    const std::string text = label ? label->text : std::string();
+    const std::string text = offer_button_label(h, k);
     if (first == Clear::Breaking) h.DIO_P_Do_Off_All_Br_Offers();
     else h.DIO_P_Do_Off_All_Non_Br_Offers();
-    tabula::StrArray& slots = h.DIO_P_ChosenOffers_Str;
-    bool there = false;
-    for (std::size_t i = 0; i < slots.size(); ++i) there = there || is_kind(slots[i], kind);
-    if (!there)
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i] != kNull) continue;
-            const int s = static_cast<int>(i);
-            show(at(h.DIO_P_ChosenOffers_GOB, s), true);
-            if (tabula::Image* icon = at(h.DIO_P_ChosenOffers_Ico, s))
-                if (const tabula::Image* from = at(h.DIO_P_OffersButts_Ico, k)) icon->sprite = from->sprite;
-            if (tabula::Text* t = at(h.DIO_P_ChosenOffers_Txt, s)) t->text = text;
-            slots[i] = Str(kind);
-            break;
-        }
-    if (then)
-        for (std::size_t i = 0; i < slots.size(); ++i)
-            if (is_kind(slots[i], then)) {
-                h.DIO_P_Do_Clear_Slot(static_cast<int>(i));
-                break;
-            }
+    if (offer_slot_of(h, kind) < 0) offer_put_item(h, offer_slot_of(h, "Null"), k, text, Str(kind), std::nullopt);
+    if (then) h.DIO_P_Do_Clear_Slot(offer_slot_of(h, then));
     h.DIO_P_Do_Refresh_Main_Three_Butts();
 }
 

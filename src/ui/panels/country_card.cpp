@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ui.h"
+#include "platform/ui_build.h"
 #include "platform/world.h"
 #include "records/gameplay_scene.h"
 #include "records/hub_objects.h"
@@ -133,6 +134,16 @@ void build_country_card(GameplaySceneBuild& b, Node* parent, float width, Countr
     card.small_card->set_active(false);
 }
 
+void country_card_wire(const CountryCard& card, std::function<void()> negotiations, std::function<void()> close,
+                       std::function<void()> overlord) {
+    if (tabula::Button* b = card.small_negotiations ? card.small_negotiations->get<tabula::Button>() : nullptr)
+        b->on_click.add(std::move(negotiations));
+    if (tabula::Button* b = card.small_close ? card.small_close->get<tabula::Button>() : nullptr) b->on_click.add(std::move(close));
+    if (card.overlord_circle && card.overlord_outline)
+        if (tabula::Button* b = card.overlord_circle->node()->get<tabula::Button>())
+            tabula::on_slot_tap(*b, *card.overlord_outline, std::move(overlord));
+}
+
 void country_card_head(const GamePlayScr& h, int s, tabula::Text* name, Image* flag, tabula::Text* regions, tabula::Text* armies) {
     if (name) name->text = s >= 0 && static_cast<std::size_t>(s) < h.Ctrs_Names.size() ? h.Ctrs_Names[static_cast<std::size_t>(s)].str() : "";
     if (const tabula::WorldSprite* f = hub_objects::at(h.Ctrs_Flags_and_Colors, s); f && flag) flag->sprite = f->sprite;
@@ -166,4 +177,37 @@ void country_card_show_entry(std::vector<Image*>& circles, int i, const Color& c
     if (!circle) return;
     circle->node()->set_active(true);
     circle->color = colour;
+}
+
+Color country_card_list_colour(const GamePlayScr& h, int k) {
+    switch (k) {
+        case kCardVassals: return h.Col_CountryCircle_Vassal_Green;
+        case kCardAllies: return h.Col_CountryCircle_Ally_Green;
+        case kCardTrades: return h.Col_CountryCircle_Trade_White;
+        default: return h.Col_CountryCircle_Enemy_Red;
+    }
+}
+
+void country_card_fill_lists(const GamePlayScr& h, const DataClass_Ctr& c, const CountryCardLists& lists,
+                             const std::function<bool(int, int)>& listed, const std::function<void(int, int, Image&, Image*)>& paint) {
+    static std::vector<Image*> no_images;
+    static std::vector<tabula::Outline*> no_outlines;
+    const int roster = static_cast<int>(h.Ctrs_Scrs.size());
+    for (int i = 0; i < roster; ++i)
+        for (const CountryCardEntries& l : lists)
+            country_card_reset_entry(h, l.circles ? *l.circles : no_images, l.flags ? *l.flags : no_images,
+                                     l.outlines ? *l.outlines : no_outlines, i);
+    const int counted[4] = {c.Ctr_Vassals_Amt, c.Ctr_Allies_Amt, c.Ctr_Trades_Amt, c.Ctr_Enemies_Amt};
+    for (int k = 0; k < 4; ++k) country_card_count(lists[static_cast<std::size_t>(k)].count, lists[static_cast<std::size_t>(k)].content, counted[k]);
+    for (int i = 0; i < roster; ++i) {
+        const DataClass_Ctr* other = hub_objects::country_data(h, i);
+        if (!other || other->Ctr_Regions_Amt < 1) continue;
+        for (int k = 0; k < 4; ++k) {
+            const CountryCardEntries& l = lists[static_cast<std::size_t>(k)];
+            Image* circle = l.circles ? hub_objects::at(*l.circles, i) : nullptr;
+            if (!circle || !listed(k, i)) continue;
+            circle->node()->set_active(true);
+            paint(k, i, *circle, l.flags ? hub_objects::at(*l.flags, i) : nullptr);
+        }
+    }
 }

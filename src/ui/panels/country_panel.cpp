@@ -188,39 +188,28 @@ void PanelsHub::CTR_P_Do_Set_Country_Windows() {
         if (CTR_P_CT_List_Depence_Circle) CRN_Do_RelationColour(player_id(h), o, CTR_P_CT_List_Depence_Circle->color);
     }
 
-    struct List {
-        tabula::Text* count;
-        tabula::Node* content;
-        Images& circles;
-        Images& flags;
-        Outlines& outlines;
-        int counted;
-    };
-    List lists[4] = {
-        {CTR_P_CT_List_Vassals_Txt, CTR_P_CT_List_Vassals_Contect, CTR_P_CT_List_Vassals_Circles, CTR_P_CT_List_Vassals_Flags,
-         CTR_P_CT_List_Vassals_Outlines, c->Ctr_Vassals_Amt},
-        {CTR_P_CT_List_Allies_Txt, CTR_P_CT_List_Allies_Contect, CTR_P_CT_List_Allies_Circles, CTR_P_CT_List_Allies_Flags,
-         CTR_P_CT_List_Allies_Outlines, c->Ctr_Allies_Amt},
-        {CTR_P_CT_List_Trades_Txt, CTR_P_CT_List_Trades_Contect, CTR_P_CT_List_Trades_Circles, CTR_P_CT_List_Trades_Flags,
-         CTR_P_CT_List_Trades_Outlines, c->Ctr_Trades_Amt},
-        {CTR_P_CT_List_Wars_Txt, CTR_P_CT_List_Wars_Contect, CTR_P_CT_List_Wars_Circles, CTR_P_CT_List_Wars_Flags,
-         CTR_P_CT_List_Wars_Outlines, c->Ctr_Enemies_Amt},
-    };
-    const int roster = static_cast<int>(h.Ctrs_Scrs.size());
-    for (int i = 0; i < roster; ++i)
-        for (List& l : lists) country_card_reset_entry(h, l.circles, l.flags, l.outlines, i);
-    for (List& l : lists) country_card_count(l.count, l.content, l.counted);
+    const CountryCardLists lists = CTR_P_CT_Lists();
+    country_card_fill_lists(
+        h, *c, lists,
+        [&](int k, int i) {
+            if (k == kCardTrades) return static_cast<std::size_t>(i) < c->Octrs_Trade.size() && c->Octrs_Trade[static_cast<std::size_t>(i)] == kYES;
+            const Str status = h.Ctrs_Do_Detect_Diplomaic_Statuse_Between(s, i);
+            return status == (k == kCardVassals ? "vassal" : k == kCardAllies ? "alliance" : "war");
+        },
+        [&](int k, int, tabula::Image& circle, tabula::Image*) { circle.color = country_card_list_colour(h, k); });
+}
 
-    for (int i = 0; i < roster; ++i) {
-        const DataClass_Ctr* other = hub_objects::country_data(h, i);
-        if (!other || other->Ctr_Regions_Amt <= 0) continue;
-        const Str status = h.Ctrs_Do_Detect_Diplomaic_Statuse_Between(s, i);
-        if (status == "vassal") country_card_show_entry(lists[0].circles, i, h.Col_CountryCircle_Vassal_Green);
-        if (status == "alliance") country_card_show_entry(lists[1].circles, i, h.Col_CountryCircle_Ally_Green);
-        if (static_cast<std::size_t>(i) < c->Octrs_Trade.size() && c->Octrs_Trade[static_cast<std::size_t>(i)] == kYES)
-            country_card_show_entry(lists[2].circles, i, h.Col_CountryCircle_Trade_White);
-        if (status == "war") country_card_show_entry(lists[3].circles, i, h.Col_CountryCircle_Enemy_Red);
-    }
+CountryCardLists PanelsHub::CTR_P_CT_Lists() {
+    return {{
+        {CTR_P_CT_List_Vassals_Txt, CTR_P_CT_List_Vassals_Contect, &CTR_P_CT_List_Vassals_Circles, &CTR_P_CT_List_Vassals_Flags,
+         &CTR_P_CT_List_Vassals_Outlines},
+        {CTR_P_CT_List_Allies_Txt, CTR_P_CT_List_Allies_Contect, &CTR_P_CT_List_Allies_Circles, &CTR_P_CT_List_Allies_Flags,
+         &CTR_P_CT_List_Allies_Outlines},
+        {CTR_P_CT_List_Trades_Txt, CTR_P_CT_List_Trades_Contect, &CTR_P_CT_List_Trades_Circles, &CTR_P_CT_List_Trades_Flags,
+         &CTR_P_CT_List_Trades_Outlines},
+        {CTR_P_CT_List_Wars_Txt, CTR_P_CT_List_Wars_Contect, &CTR_P_CT_List_Wars_Circles, &CTR_P_CT_List_Wars_Flags,
+         &CTR_P_CT_List_Wars_Outlines},
+    }};
 }
 
 void PanelsHub::CTR_P_TabOn_Buttons(Str _WhatButton) {

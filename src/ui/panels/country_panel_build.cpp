@@ -263,6 +263,8 @@ void build_country_panel(GameplaySceneBuild& b) {
     h.CTR_P_CT_LAP_Negotiations_Butt = card.small_negotiations;
     b.texts.CTR_P_LAP_Negotiations_BT = tabula::button_label(card.small_negotiations);
     b.texts.CTR_P_LAP_Close_BT = tabula::button_label(card.small_close);
+    country_card_wire(card, [&h] { h.UI_TabOn_CTR_P_CP_LAP_Negotiations(); }, [&h] { h.UI_TabOn_CTR_P_CA_LAP_Close(); },
+                      [&h] { h.UI_TabOn_ListCountryDependsOn(); });
 
     build_economy(b, h.CTR_P_Main);
     build_actions(b, h.CTR_P_Main);

@@ -138,7 +138,7 @@ void build_corner_panel(GameplaySceneBuild& b) {
                    {"CRN_B_Newses_Butt", CornerPicture::News, h.CRN_B_Newses_Butt, [&h] { h.CRN_Button_Newses(); }},
                    {"CRN_B_Technologies_Butt", CornerPicture::Technologies, h.CRN_B_Technologies_Butt, [&h] { h.CRN_Button_Technologies(); }},
                    {"CRN_B_Diplomacy_Butt", CornerPicture::Diplomacy, h.CRN_B_Diplomacy_Butt, [&h] { h.CRN_Button_Diplomacy(); }},
-                   {"CRN_B_Map_Butt", CornerPicture::WorldMap, h.CRN_B_Map_Butt, nullptr}};
+                   {"CRN_B_Map_Butt", CornerPicture::WorldMap, h.CRN_B_Map_Butt, [&h] { h.CRN_Button_Map(); }}};
     for (int k = 0; k < 5; ++k) {
         Node* button = ui_button(b, corner[k].name, buttons, {kCornerButton, kCornerButton}, {0, 0.5f},
                                  {3 + kCornerStep * static_cast<float>(k), 0}, corner[k].on_click);

@@ -13,6 +13,7 @@
 #include "platform/tasks.h"
 #include "platform/vec.h"
 #include "records/hub_part.h"
+#include "ui/panels/country_card.h"
 
 namespace tabula {
 class Node;
@@ -100,6 +101,8 @@ struct PanelsHub : HubPart<PanelsHub> {
     // closed, the overlord line in place of the vassal list of a vassal, every entry reset, the counts
     // from the record with a content 33 wide per counted country, then the living countries listed by
     // their status seen from the shown country (trades by the trade flag itself).
+    // The card's four relation lists as the shared fill and the small card see them.
+    CountryCardLists CTR_P_CT_Lists();
     void CTR_P_Do_Set_Country_Windows();
     // Every button of the country panel by its code (an unknown code does nothing): the views, the
     // two budgets, the recruit toggle, and the questions of the country-wide actions, always asked.
