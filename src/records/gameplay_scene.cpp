@@ -193,6 +193,21 @@ void ui_button_colour(Node* button, tabula::Color colour) {
     if (tabula::Image* background = button ? button->get<tabula::Image>() : nullptr) background->color = colour;
 }
 
+Node* ui_info_button(GameplaySceneBuild& b, std::string name, Node* parent, float size, tabula::Vec2 anchor, tabula::Vec2 pos,
+                     const char* topic) {
+    GamePlayScr& h = b.hub;
+    Node* info = ui_button(b, std::move(name), parent, {size, size}, anchor, pos, [&h, topic] { h.INF_P_TabOn_Buttons(topic); });
+    if (tabula::Image* disc = info->get<tabula::Image>()) {
+        disc->sprite = b.disc;
+        disc->color = h.Col_UI_C_Buton_Circle;
+    }
+    if (tabula::Text* i = ui_button_label(info, kFontTitle)) {
+        i->text = "i";
+        i->hit_target = false;
+    }
+    return info;
+}
+
 std::vector<tabula::Image*> ui_marks(GameplaySceneBuild& b, const std::string& name, Node* parent, int n) {
     constexpr float kMark = 24, kStep = 40;
     std::vector<tabula::Image*> marks;

@@ -125,6 +125,9 @@ tabula::Node* ui_button(GameplaySceneBuild& b, std::string name, tabula::Node* p
 tabula::Text* ui_button_label(tabula::Node* button, int font_size);
 // The background colour of a button made by ui_button.
 void ui_button_colour(tabula::Node* button, tabula::Color colour);
+// A panel's "i" button: a disc with an "i" that opens the information dialog on its help topic.
+tabula::Node* ui_info_button(GameplaySceneBuild& b, std::string name, tabula::Node* parent, float size, tabula::Vec2 anchor,
+                             tabula::Vec2 pos, const char* topic);
 // A white picture of a shape for images to tint, 64 pixels across with soft edges, added to the
 // scene's sprites once under its name: `inside` answers for points of -1..1 on both axes (y up).
 tabula::Sprite ui_shape_sprite(GameplaySceneBuild& b, const std::string& name, const std::function<bool(float, float)>& inside);

@@ -115,6 +115,21 @@ TEST(AdsRequests, InitialiseLoadWatchAndCompletionAwardAndAskForTheNextAdvert) {
     EXPECT_TRUE(shown(h.ADS_P_Button_Connection));
 }
 
+TEST(AdsRequests, TheBackActionWaitsWhileAnAdvertShows) {
+    AdsGame g;
+    GamePlayScr& h = g.hub();
+    g.ready();
+    tabula::Input back;
+    back.back = true;
+    h.ADS_P_TabOn_Buttons(-103);
+    ASSERT_EQ(h.ADS_P_LogStatus, "Show_Connection");
+    g.w.scene().graph()->step(back, kFrame);
+    EXPECT_TRUE(shown(h.ADS_P_Main));  // the advert's own screen is on top: the panel under it stays
+    g.ads.finish_show(true, AdShowCompletion::Completed);
+    g.w.scene().graph()->step(back, kFrame);
+    EXPECT_FALSE(shown(h.ADS_P_Main));  // shown over the dimmed background, Escape closes it
+}
+
 TEST(AdsRequests, SkippedFailedAndOtherPlacementWarnAndAskForANewAdvert) {
     struct Case {
         bool ok;

@@ -176,6 +176,7 @@ void build_diplomacy_list(GameplaySceneBuild& b) {
     Node* m = h.DIL_P_Main;
 
     search(b, m);
+    ui_info_button(b, "DIL_P_Info_Butt", m, 76, {0, 1}, {kListX + 440, -34}, "CRN_DIL_P");
     filter_button(b, m, "DIL_P_Filter_Regs", kColRegs, ui_shape_sprite(b, "Filter: regions", tower), &GamePlayScr::DIL_P_TabOn_Filter_Regs,
                   h.DIL_P_Regs_Preor_UP, h.DIL_P_Regs_Preor_Down, h.DIL_P_Regs_Preor_Off);
     filter_button(b, m, "DIL_P_Filter_Armies", kColArmies, sprite_named(b, "HUD: wars"), &GamePlayScr::DIL_P_TabOn_Filter_Armies,
@@ -365,6 +366,7 @@ void build_offer_panel(GameplaySceneBuild& b) {
     // The item slots, the main buttons and the result line.
     h.DIO_P_Offers_Main = ui_object(b, "DIO_P_Offers_Main", m);
     Node* slots = h.DIO_P_Offers_Main;
+    ui_info_button(b, "DIO_P_Info_Butt", slots, 84, {0, 1}, {kMidX + kMidW - 84, -24}, "CRN_DIO_P");
     h.DIO_P_ChosenOffers_GOB.clear();
     h.DIO_P_ChosenOffers_Outlines.clear();
     h.DIO_P_ChosenOffers_Ico.clear();

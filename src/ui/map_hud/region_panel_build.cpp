@@ -439,13 +439,7 @@ void build_strip(GameplaySceneBuild& b, Node* card) {
     button_image(close)->color = h.Col_My_Red;
     icon(b, close, Picture::Cross, h.Col_UI_C_Buton_Icon, 48);
     h.CH_P_Close_Butt = close;
-    Node* info = ui_button(b, "CH_P_Info_Butt", card, {84, 84}, {1, 1}, {-160, -kStrip / 2}, [&h] { h.INF_P_TabOn_Buttons("CH_P"); });
-    button_image(info)->sprite = b.disc;
-    button_image(info)->color = h.Col_UI_C_Buton_Circle;
-    tabula::Text* i = ui_button_label(info, kFontTitle);
-    i->text = "i";
-    i->hit_target = false;
-    h.CH_P_Info_Butt = info;
+    h.CH_P_Info_Butt = ui_info_button(b, "CH_P_Info_Butt", card, 84, {1, 1}, {-160, -kStrip / 2}, "CH_P");
 
     // The arcade tools of the tabs, in a row above the card (their tools are the arcade panel's).
     h.ARC_P_ADDI_CH_P_Title = ui_box(b, "ARC_P_ADDI_CH_P_Title", card, {9 * 80, 76}, {1, 1}, {-20, 80});

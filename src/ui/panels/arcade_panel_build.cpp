@@ -103,14 +103,7 @@ void build_panel(GameplaySceneBuild& b) {
 
     t.ARC_P_Title_T = ui_label(b, "ARC_P_Title_T", ui_box(b, "Title", card, {900, 70}, {0.5f, 1}, {0, -24}));
     t.ARC_P_Title_T->font_size = kFontTitle;
-    Node* info = ui_button(b, "ARC_P_Info_Butt", card, {70, 70}, {1, 1}, {-24, -24}, [&h] { h.INF_P_TabOn_Buttons("ARC_P"); });
-    if (Image* disc = info->get<Image>()) {
-        disc->sprite = b.disc;
-        disc->color = h.Col_UI_C_Buton_Circle;
-    }
-    Text* i = ui_button_label(info, kFontTitle);
-    i->text = "i";
-    i->hit_target = false;
+    ui_info_button(b, "ARC_P_Info_Butt", card, 70, {1, 1}, {-24, -24}, "ARC_P");
 
     // The switches, one row each.
     h.ARC_P_Marks_Icons.clear();

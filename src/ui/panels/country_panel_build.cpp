@@ -85,6 +85,7 @@ void build_economy(GameplaySceneBuild& b, Node* parent) {
     GamePlayScr& h = b.hub;
     h.CTR_P_Economy_MainP = column(b, "CTR_P_Economy_MainP", parent, kEconomyX, kEconomyW, &b.texts.CTR_P_Title_Economy_T);
     Node* e = h.CTR_P_Economy_MainP;
+    ui_info_button(b, "CTR_P_Info_Butt", e, 76, {1, 1}, {-50, -2}, "CRN_CTR_P");
     // The stocks.
     h.CTR_P_Up_Gold_Txt = economy_line(b, e, "HUD: gold", 10, -90);
     h.CTR_P_Up_Food_Txt = economy_line(b, e, "HUD: food", 10, -150);
@@ -188,6 +189,7 @@ void build_spending(GameplaySceneBuild& b, Node* parent) {
     GamePlayScr& h = b.hub;
     h.CTR_P_Funds_1_MainP = column(b, "CTR_P_Funds_1_MainP", parent, kLeftX, 560, &b.texts.CTR_P_Title_SpendingFunds_T);
     Node* f1 = h.CTR_P_Funds_1_MainP;
+    ui_info_button(b, "CTR_P_Funds_Info_Butt", f1, 76, {1, 1}, {-60, -2}, "CRN_CTR_P_Funds");
     picture(b, f1, "HUD: gold", 64, {10, -130});
     h.CTR_P_Funds_1_IF_Gold = budget_field(b, f1, {100, -120}, "SpendFundsSetGold");
     picture(b, f1, "HUD: recruits", 64, {10, -260});

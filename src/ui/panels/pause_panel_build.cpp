@@ -214,12 +214,14 @@ void build_pause_panel(GameplaySceneBuild& b) {
     if (h.PAU_P_Interface_ShowFPS_FPS_GOB) h.M_UI_FPS_Text_GOB = h.PAU_P_Interface_ShowFPS_FPS_GOB->find_child("Text");
     // The back action (Escape on a desktop): over the dimmed background it closes the topmost panel as
     // a tap beside it does; on the map it opens the pause panel; in screenshot mode it brings the HUD
-    // back. Nothing while the wait or the loading panel covers the game or a turn passes.
+    // back. Nothing while the wait or the loading panel covers the game or a turn passes, nor while an
+    // advert shows: its own screen covers everything and answers only to its Skip and Close.
     tabula::Scene& scene = b.scene;
     scene.on_update([&h, &scene](float) {
         if (!scene.input().back) return;
         auto on = [](const Node* o) { return o && o->active(); };
         if (on(h.WAI_P_Main) || on(h.LOA_P_Main) || on(h.TRN_P_Main)) return;
+        if (h.ADS_P_LogStatus == "Show_Connection") return;
         if (on(h.Panels_Shadow_BG)) {
             h.UI_TabOn_BGPanel();
         } else if (on(h.Panel_Main_UI)) {
