@@ -58,6 +58,8 @@ protected:
         player_ = std::make_unique<uitest::Player>(g.loader, 1.0 / 120, screen);
         ASSERT_TRUE(open_tutorial(g, *player_));
     }
+
+public:
     uitest::Player& player() { return *player_; }
     GameplayScene& scene() { return g.scene(); }
     GamePlayScr& hub() { return g.scene().hub; }
