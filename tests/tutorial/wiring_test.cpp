@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/ui.h"
+#include "military/places.h"
+#include "platform/world.h"
 #include "records/records.h"
 #include "tutorial_game.h"
 
@@ -158,4 +160,21 @@ TEST_F(TutorialScene, AChainLeftByABackgroundTapGoesOnWhenThePanelOpensAgain) {
     int built = 0;
     for (const tabula::Str& b : h.MyData->Datas_Regions[150]->Reg_Buildings) built += b != "Null" && b.is_set();
     EXPECT_EQ(built, 3);
+}
+
+// Step 21 asks for an army: the army of region 237 stands over the region's target, and a tap on it
+// opens its army tab and counts once, as a tap on the region would (step 22, not 23).
+TEST_F(TutorialScene, TheArmyOverARegionTargetCountsItsTapOnce) {
+    GamePlayScr& h = hub();
+    TutorialScr& t = tutorial();
+    go_to(21);
+    const tabula::Node* marker = place_of(h, kinds::kRegion, 237).marker;
+    ASSERT_NE(marker, nullptr);
+    const tabula::Vec3 at = h.Cam->world_to_screen_point(marker->world_position());
+    player().tap_at({at.x, at.y});
+    EXPECT_EQ(h.WhatWasSelected_ID, 237);
+    EXPECT_EQ(h.WhatWasSelectedLast, "Army");
+    EXPECT_TRUE(h.CH_P_Troops_SlotsPanel->active_in_tree());
+    EXPECT_EQ(t._Txt_Currenting, 22);
+    EXPECT_FALSE(t.Object("_HintButt_Region_2")->active());
 }
