@@ -26,13 +26,21 @@ Node* at(const std::vector<T*>& list, std::size_t i) {
     return i < list.size() ? of(list[i]) : nullptr;
 }
 
+// The box a label was made in.
+Node* box_of(const tabula::Text* label) { return label && label->node() ? label->node()->parent() : nullptr; }
+
+// The object made k places before another among its siblings (a label's picture).
+Node* before(Node* n, int k) {
+    if (!n || !n->parent()) return nullptr;
+    const int i = n->sibling_index() - k;
+    return i >= 0 ? n->parent()->child(i) : nullptr;
+}
+
 // A text label in its box with the picture made just before the box, its left neighbour (a stock
 // line: the resource's picture, then its amount).
 Nodes with_picture(const tabula::Text* label) {
-    Node* box = label && label->node() ? label->node()->parent() : nullptr;
-    if (!box || !box->parent()) return {box};
-    const int k = box->sibling_index();
-    return {k > 0 ? box->parent()->child(k - 1) : nullptr, box};
+    Node* box = box_of(label);
+    return {before(box, 1), box};
 }
 
 // The corner panel's close button, which closes the diplomacy screens, the country panel and the
@@ -78,14 +86,18 @@ constexpr std::size_t kPeaceKind = 2, kTradeKind = 7;  // the offer panel's kind
 const std::array<TutorialPlace, 96 - 9> kPlaces{{
     // The HUD.
     {"_Hint_Main_Flag", [](const GamePlayScr& h) { return Nodes{of(h.M_UI_MainFlag_Ico)}; }},
+    // The top bar's rows: from the first picture to the last label, as tall as the labels.
     {"_Hint_Main_Resources_1",
-     [](const GamePlayScr& h) { return Nodes{of(h.M_UI_Gold_Txt), of(h.M_UI_Food_Txt), of(h.M_UI_Recruits_Txt)}; }},
+     [](const GamePlayScr& h) { return Nodes{before(box_of(h.M_UI_Gold_Txt), 1), box_of(h.M_UI_Recruits_Txt), box_of(h.M_UI_Gold_Txt)}; },
+     TutorialPlace::Span::Columns},
     {"_Hint_Main_Profit",
-     [](const GamePlayScr& h) { return Nodes{of(h.M_UI_Gold_Profit_Txt), of(h.M_UI_Food_Profit_Txt), of(h.M_UI_Recruits_Profit_Txt)}; }},
-    {"_Hint_Main_Resources_2",
      [](const GamePlayScr& h) {
-         return Nodes{of(h.M_UI_Regions_Txt), of(h.M_UI_Armies_Txt), of(h.M_UI_Wars_Txt), of(h.M_UI_Allies_Txt), of(h.M_UI_Vassals_Txt)};
-     }},
+         return Nodes{before(box_of(h.M_UI_Gold_Txt), 1), box_of(h.M_UI_Recruits_Profit_Txt), box_of(h.M_UI_Gold_Profit_Txt)};
+     },
+     TutorialPlace::Span::Columns},
+    {"_Hint_Main_Resources_2",
+     [](const GamePlayScr& h) { return Nodes{before(box_of(h.M_UI_Regions_Txt), 5), box_of(h.M_UI_Vassals_Txt), box_of(h.M_UI_Regions_Txt)}; },
+     TutorialPlace::Span::Columns},
     {"_Hint_Main_Diplomacy", [](const GamePlayScr& h) { return Nodes{of(h.CRN_B_Diplomacy_Butt)}; }},
     {"_HintButt_MUI_Flag", [](const GamePlayScr& h) { return Nodes{of(h.M_UI_MainFlag_Ico)}; }},
     {"_HintButt_MUI_Country", [](const GamePlayScr& h) { return Nodes{of(h.CRN_B_Country_Butt)}; }},
@@ -169,9 +181,14 @@ const std::array<TutorialPlace, 96 - 9> kPlaces{{
     {"_HintButt_DIL_P_Map_Negotiations", [](const GamePlayScr& h) { return Nodes{of(h.DIL_P_Negotiations_Butt)}; }},
 
     // The offer panel: the partner's card, the main three buttons and the kinds.
-    {"_Hint_DIO_P_Country_Name", [](const GamePlayScr& h) { return Nodes{of(h.DIO_P_CP_Circle), of(h.DIO_P_CP_Name)}; }},
+    // The name beside the flag, and the counts of regions and armies below it with their pictures.
+    {"_Hint_DIO_P_Country_Name", [](const GamePlayScr& h) { return Nodes{of(h.DIO_P_CP_Name)}; }},
     {"_Hint_DIO_P_Country_Data",
-     [](const GamePlayScr& h) { return Nodes{of(h.DIO_P_CP_Regs_Amt), of(h.DIO_P_CP_Armies_Amt), of(h.DIO_P_CP_Atti_Amt)}; }},
+     [](const GamePlayScr& h) {
+         Nodes n = with_picture(h.DIO_P_CP_Regs_Amt);
+         for (Node* o : with_picture(h.DIO_P_CP_Armies_Amt)) n.push_back(o);
+         return n;
+     }},
     {"_Hint_DIO_P_Country_DiplomacicStatus", [](const GamePlayScr& h) { return Nodes{h.DIO_P_CP_List_Main_P_GOB}; }},
     {"_Hint_DIO_P_Offers_Buttons_MainThree",
      [](const GamePlayScr& h) {
@@ -238,10 +255,11 @@ bool place(Node* frame, const Nodes& covers, TutorialPlace::Span span, float lin
     tabula::Layout* layout = frame->get<tabula::Layout>();
     if (!image || !layout) return false;
 
-    Node* holder = found.size() == 1 && !found.front()->get<tabula::LayoutGroup>() ? found.front() : common_holder(found);
+    const bool single = found.size() == 1 && !found.front()->get<tabula::LayoutGroup>();
+    Node* holder = single ? found.front() : common_holder(found);
     if (!holder || !holder->get<tabula::Layout>()) return false;
     const float scale = std::max(holder->world_scale().x, 0.01f);
-    const float margin = (holder->get<tabula::ClipMask>() && holder == found.front() ? -line : kTutorialFrameMargin) / scale;
+    const float margin = (single && holder->get<tabula::ClipMask>() ? -line : kTutorialFrameMargin) / scale;
     frame->set_parent(holder);
     frame->move_to_last();
     tabula::Rect covered;
@@ -252,7 +270,7 @@ bool place(Node* frame, const Nodes& covers, TutorialPlace::Span span, float lin
         const tabula::Rect along = design_rect(found.back());
         covered = {across.x, along.y, across.w, along.h};
     }
-    if (holder == found.front()) {
+    if (single) {
         layout->stretch();
         layout->size = {2 * margin, 2 * margin};
     } else {
