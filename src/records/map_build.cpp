@@ -233,6 +233,46 @@ tabula::Mesh border_mesh(const MapData& map, float width) {
     return mesh;
 }
 
+tabula::Mesh region_band_mesh(const MapRegionData& region, float width) {
+    tabula::Mesh mesh;
+    const std::vector<Vec2>& tris = region.triangles;
+    auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    auto inside = [&](Vec2 p) {
+        for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+            const float d1 = cross(tris[t], tris[t + 1], p), d2 = cross(tris[t + 1], tris[t + 2], p), d3 = cross(tris[t + 2], tris[t], p);
+            if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
+        }
+        return false;
+    };
+    for (const MapRing& raw : region.outline) {
+        std::vector<Vec2> ring = raw;
+        ring.erase(std::unique(ring.begin(), ring.end()), ring.end());
+        if (ring.size() > 1 && ring.front() == ring.back()) ring.pop_back();
+        const std::size_t n = ring.size();
+        if (n < 3) continue;
+        // The side of the ring the region lies on: probed a little to the left of its longest segment.
+        std::size_t longest = 0;
+        float longest_len = -1;
+        for (std::size_t i = 0; i < n; ++i) {
+            const float len = (ring[(i + 1) % n] - ring[i]).length();
+            if (len > longest_len) longest_len = len, longest = i;
+        }
+        if (longest_len <= 0) continue;
+        const Vec2 a = ring[longest], c = ring[(longest + 1) % n];
+        const Vec2 left{-(c.y - a.y) / longest_len, (c.x - a.x) / longest_len};
+        const float probe = std::min(width * 0.5f, longest_len * 0.25f);
+        const float side = inside((a + c) * 0.5f + left * probe) ? 1.0f : -1.0f;
+        std::vector<Vec2> inner(n);
+        for (std::size_t i = 0; i < n; ++i) inner[i] = ring[i] + joint_offset(ring[(i + n - 1) % n], ring[i], ring[(i + 1) % n], width) * side;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = (i + 1) % n;
+            const Vec2 q[4] = {ring[i], ring[j], inner[j], inner[i]};
+            for (int v : {0, 1, 2, 0, 2, 3}) mesh.triangles.push_back(q[v]);
+        }
+    }
+    return mesh;
+}
+
 namespace {
 
 tabula::Mesh rect_mesh(tabula::Rect r) {
@@ -322,8 +362,15 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
     prep.MAP_Ships[slot] = ships;
     prep.MAP_Seas[slot] = seas;
 
-    // Regions.
+    // Regions. The scene's own map also holds each region's outlined area, which the display settings'
+    // region style swaps with the filled one.
     NotUsedScript::Objects& region_list = prep.regions_of(k);
+    Node* outlined = nullptr;
+    if (k == b.values.map_id) {
+        outlined = scene.create("Outlined regions", root);
+        outlined->set_active(false);
+        b.hub.PAU_P_RegionsType_Types.assign(map.regions.size(), nullptr);
+    }
     for (std::size_t i = 0; i < map.regions.size(); ++i) {
         const MapRegionData& data = map.regions[i];
         const tabula::Sprite area = scene.sprites().add("Map " + id + " " + numbered("region", i), tabula::Mesh{data.triangles});
@@ -332,6 +379,11 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         auto* fill = o->add<WorldSprite>();
         fill->sprite = area;
         fill->draw_order = map_order::kRegions;
+        if (outlined) {
+            auto* holder = scene.create(numbered("Region", i), outlined)->add<tabula::Image>();
+            holder->sprite = scene.sprites().add("Map " + id + " " + numbered("outlined region", i), region_band_mesh(data, kRegionBandWidth));
+            b.hub.PAU_P_RegionsType_Types[i] = holder;
+        }
         auto* tap = o->add<tabula::TapReceiver>();
         tap->set_triangles(data.triangles);
         tap->draw_order = map_order::kRegions;
@@ -391,6 +443,11 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         bar->sprite = army_bar;
         bar->draw_order = map_order::kTitles;
         reg->A_Title_Stack_Transform = stack;
+
+        // Move mode's mark over the region, above its city.
+        reg->Reg_Moving_Point = renderer(scene, "Moving point", city, {}, map_order::kMovingPoints, kMovingPointSize);
+        reg->Reg_Moving_Point->node()->local_position = Vec3{0, kMovingPointSize * 0.9f, 0};
+        reg->Reg_Moving_Point->node()->set_active(false);
     }
 
     // Seas: the sea's object with its SeaScr, its tap shape on child 0, and its ship marker.
@@ -410,6 +467,12 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         tap_target(b, shape, *tap);
 
         marker(b, at(scene, numbered("Ship", s), ships, data.ship), *sea);
+        // Move mode's mark: its parent at the ship's place at a tenth of the scale, so that the
+        // mark's local positions lift it onto an empty sea's place or above a ship standing there.
+        Node* points = at(scene, "Moving points", o, data.ship);
+        points->local_scale = Vec3{0.1f, 0.1f, 1};
+        sea->Sea_Moving_Point = renderer(scene, "Moving point", points, {}, map_order::kMovingPoints, kMovingPointSize * 10);
+        sea->Sea_Moving_Point->node()->set_active(false);
         sea_list.push_back(sea);
     }
 

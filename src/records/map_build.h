@@ -17,6 +17,12 @@ struct GameplaySceneBuild;
 // between the regions (the grid layer here, the menu's regions map).
 tabula::Mesh border_mesh(const MapData& map, float width);
 
+// A band of `width` (map units) along the inside of a region's outline rings: the region's area in
+// the outlined style, where the land shows within each region and the owner's colour only along its
+// borders. The inside of a ring is found against the region's triangles, whichever way it turns, so
+// holes get their band on the region's side too. A region narrower than the band is covered whole.
+tabula::Mesh region_band_mesh(const MapRegionData& region, float width);
+
 // A region's area as a picture places it: the bounds of its triangles (map units) and the triangles in
 // the units of that rectangle (a side of length 0 counts as 1 there).
 struct RegionShape {

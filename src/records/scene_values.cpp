@@ -279,6 +279,50 @@ void set_age_pictures(GamePlayScr& h, tabula::SpriteSet& sprites) {
 
 }  // namespace
 
+namespace {
+
+// Move mode's five marks: a disc in the verdict's colour with a white sign, each unlike the others.
+void set_moving_pictures(GamePlayScr& h, tabula::SpriteSet& sprites) {
+    constexpr int kPixels = 48;
+    const Color white = Color::white(), ring = Color::rgb(0x141414);
+    auto mark = [&](const char* name, Color fill, auto sign) {
+        return sprites.add(name, drawn_picture(kPixels, [&](float x, float y) -> std::optional<Color> {
+            const float r2 = x * x + y * y;
+            if (r2 > 1) return std::nullopt;
+            if (r2 > 0.8f) return ring;
+            return sign(x, y) ? white : fill;
+        }));
+    };
+    // An arrow pointing up: a shaft and a head.
+    auto arrow_up = [](float x, float y) { return (std::abs(x) < 0.14f && y > -0.6f && y < 0.1f) || (y >= 0.1f && y < 0.6f && std::abs(x) < (0.6f - y) * 0.9f); };
+    // Two strokes crossed like blades.
+    auto cross = [](float x, float y) { return (std::abs(x - y) < 0.22f || std::abs(x + y) < 0.22f) && std::abs(x) < 0.55f && std::abs(y) < 0.55f; };
+    // Two arrows, right above and left below.
+    auto swap = [](float x, float y) {
+        const bool right = (y > 0.15f && y < 0.35f && x > -0.55f && x < 0.2f) || (x >= 0.2f && x < 0.6f && std::abs(y - 0.25f) < (0.6f - x) * 0.9f);
+        const bool left = (y < -0.15f && y > -0.35f && x < 0.55f && x > -0.2f) || (x <= -0.2f && x > -0.6f && std::abs(y + 0.25f) < (x + 0.6f) * 0.9f);
+        return right || left;
+    };
+    // Three dots of speech.
+    auto talk = [](float x, float y) {
+        for (float cx : {-0.4f, 0.0f, 0.4f})
+            if ((x - cx) * (x - cx) + y * y < 0.03f) return true;
+        return false;
+    };
+    // Waves under a small arrow: onto the water.
+    auto sail = [&arrow_up](float x, float y) {
+        const bool wave = y < -0.25f && y > -0.5f && std::abs(std::fmod(x + 2.0f, 0.5f) - 0.25f) < 0.2f;
+        return wave || (y > -0.2f && arrow_up(x, y * 1.6f - 0.1f));
+    };
+    h.G_RegSea_Moving_Move = mark("Moving: move", h.Col_Reg_Move, arrow_up);
+    h.G_RegSea_Moving_Seal = mark("Moving: onto the sea", Color::rgb(0x1F6FB2), sail);
+    h.G_RegSea_Moving_Attack = mark("Moving: attack", h.Col_Reg_Attack, cross);
+    h.G_RegSea_Moving_Swap = mark("Moving: swap", h.Col_Reg_Swap, swap);
+    h.G_RegSea_Moving_Talk = mark("Moving: talk", h.Col_Reg_Move_N, talk);
+}
+
+}  // namespace
+
 void set_scene_looks(GamePlayScr& h, tabula::SpriteSet& sprites, const SceneValues& values) {
     // The text palette of the game: gold, food, recruits, emphasis, things to act on.
     const Color gold = Color::rgb(0xFFB600), food = Color::rgb(0x2EA222), recruits = Color::rgb(0xA22F22);
@@ -376,4 +420,5 @@ void set_scene_looks(GamePlayScr& h, tabula::SpriteSet& sprites, const SceneValu
     h.G_Troops_Rangs_icons = std::move(ranks);
 
     set_age_pictures(h, sprites);
+    set_moving_pictures(h, sprites);
 }

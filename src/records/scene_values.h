@@ -94,6 +94,8 @@ inline constexpr float kTitleIconSize = 0.018f;     // building icons of a regio
 inline constexpr float kArmyBarLength = 0.06f;      // an army title's strength bar, full at ten squads
 inline constexpr float kArmyBarHeight = 0.008f;
 inline constexpr float kGridLineWidth = 0.004f;     // region borders of the grid layer
+inline constexpr float kRegionBandWidth = 0.012f;   // the owner's colour along the borders in the outlined style
+inline constexpr float kMovingPointSize = 0.035f;   // move mode's marks on regions and seas
 
 // Colours of the map's own layers (the display settings change them later).
 inline constexpr unsigned kLandColor = 0x6E6A5E;  // the land under the regions
@@ -118,6 +120,7 @@ inline constexpr int kTowns = 9;
 inline constexpr int kCircles = 10;
 inline constexpr int kFlags = 11;
 inline constexpr int kMarkers = 20;
+inline constexpr int kMovingPoints = 30;  // move mode's marks, over the markers
 }  // namespace map_order
 
 // Sizes of the templates the preparation copies, canvas units.

@@ -95,7 +95,8 @@ TEST(ConfirmationDialog, EachKeyAsksItsQuestionWithItsButtonsOverItsHiddenPanel)
         EXPECT_EQ(h.SUR_P_Main_Txt->text, question(h, r.question) + r.appended);
         EXPECT_EQ(buttons_shown(h), r.buttons);
         const bool refer_to = std::string(r.key).starts_with("ReferTo");
-        EXPECT_EQ(h.SUR_P_Title_Name->text, refer_to ? "" : "Are you sure?");
+        // A move-mode question is titled with the country asked.
+        EXPECT_EQ(h.SUR_P_Title_Name->text, refer_to ? h.Ctrs_Names[static_cast<std::size_t>(r.id)].str() : "Are you sure?");
         for (tabula::Node* panel : {h.CH_P_Main, h.ATK_P_Main, h.PAU_P_Main, h.GVD_P_Main, h.SAV_P_Main, h.Panel_Corner})
             EXPECT_EQ(panel->active(), panel->name() != r.hidden) << panel->name();
     }

@@ -135,11 +135,13 @@ TEST(MapTaps, MarkerAndSeaTapsSelectByTheirKind) {
     } cases[] = {
         {"Army", "Region", false, "Army", "Army", true},   // the army tab twice: "Army" before it too
         {"Army", "Ship", false, "Army", "Region", true},   // from a ship: the region tab, then the army's
-        {"Army", "Ship", true, "Region", "Ship", true},    // in move mode: a move target on the region
+        // In move mode a move target on the region: nothing is marked, so the move ends there and the
+        // region's tab opens.
+        {"Army", "Ship", true, "Region", "Region", true},
         {"Ship", "Region", false, "Ship", "Region", true},
-        {"Ship", "Army", true, "Sea", "Army", true},       // in move mode a tap on the ship's sea
+        {"Ship", "Army", true, "Sea", "Army", false},      // in move mode a tap on the ship's unmarked sea ends it
         {"Sea", "Ship", false, "Sea", "Ship", false},      // the ship tab closes first
-        {"Sea", "Region", true, "Sea", "Region", true},   // move mode closes nothing first
+        {"Sea", "Region", true, "Sea", "Region", false},  // an unmarked sea ends move mode
     };
     for (const auto& c : cases) {
         World w;

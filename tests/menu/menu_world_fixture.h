@@ -29,9 +29,11 @@ inline MenuWorldOptions fixture_tables() {
 #endif
 
 // A game started on the headless menu as the new-game panel starts one: the world data, a built-in
-// scenario of the map set up, the owner of region 0 as the one player (none for a spectator's game)
-// and every country at the usual economy, written as the new-game slot 999 into the app's save folder.
-inline void start_menu_game(MenuWorld& w, tabula::App& app, tabula::Prefs& prefs, int map, int slot, bool spectator) {
+// scenario of the map set up, the owner of region 0 (or of player_region) as the one player (none for a
+// spectator's game) and every country at the usual economy, written as the new-game slot 999 into the
+// app's save folder.
+inline void start_menu_game(MenuWorld& w, tabula::App& app, tabula::Prefs& prefs, int map, int slot, bool spectator,
+                            std::size_t player_region = 0) {
     MainMenuScr& m = w.menu;
     m.ManualStart();
     m.app = &app;
@@ -46,7 +48,7 @@ inline void start_menu_game(MenuWorld& w, tabula::App& app, tabula::Prefs& prefs
         m.Game_Do_Start("Spectator");
         return;
     }
-    m.Ctrs_IsPlayer[static_cast<std::size_t>(m.Regs_Owner.at(0))] = tabula::kYES;
+    m.Ctrs_IsPlayer[static_cast<std::size_t>(m.Regs_Owner.at(player_region))] = tabula::kYES;
     m.NG_P_Players_Amt = 1;
     m.Game_Do_Start("Player");
 }

@@ -197,6 +197,20 @@ TEST(GameMenuDisplay, AreaStyleOneTwiceSwapsOnce) {
     EXPECT_EQ(h.prefs->get_int("PAU_RegionsType_0"), 0);
 }
 
+TEST(GameMenuDisplay, TheOutlinedStyleDrawsEachRegionAsItsBand) {
+    World w;
+    GamePlayScr& h = w.hub();
+    ASSERT_EQ(h.PAU_P_RegionsType_Types.size(), h.Regs_Areas_Colors.size());
+    const tabula::Sprite filled = area_sprite(h, 5);
+    h.PAU_P_Left_TabOn_RegionsType(1);
+    const tabula::Picture* band = w.scene().scene.sprites().get(area_sprite(h, 5));
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->name, "Map " + std::to_string(h.Game_MapID) + " outlined region (6)");
+    EXPECT_FALSE(band->mesh.triangles.empty());
+    h.PAU_P_Left_TabOn_RegionsType(0);
+    EXPECT_EQ(area_sprite(h, 5), filled);
+}
+
 TEST(GameMenuDisplay, TheLastOpacityHidesEveryAreaAndTheUnderland) {
     World w;
     GamePlayScr& h = w.hub();

@@ -26,6 +26,7 @@ constexpr float kColRegs = 330, kColArmies = 400, kColAttitude = 470;  // column
 constexpr float kMapX = 975;
 constexpr Vec2 kMapView{760, 560};
 constexpr int kFontRow = 17;  // list units
+constexpr float kCornerCloseClearance = 96;  // below the corner panel's close button in the card's top right corner
 
 Text* text_at(GameplaySceneBuild& b, const std::string& name, Node* parent, Vec2 size, Vec2 anchor, Vec2 pos, int font_size,
               tabula::TextAlign align = tabula::TextAlign::Left) {
@@ -216,7 +217,10 @@ void build_diplomacy_list(GameplaySceneBuild& b) {
     map_view->node()->add<tabula::ClipMask>();
     map_view->hit_target = false;
     h.DIL_P_Map_Transform = ui_box(b, "DIL_P_Map_Transform", map_view->node(), kMapView - Vec2{20, 20});
-    Image* track = ui_image(b, "DIL_P_Map_Slider", m, {56, kMapView.y}, h.Col_UI_C_Buton_Center, {0, 1}, {kMapX + kMapView.x + 14, -30});
+    // The zoom slider beside it starts lower, clear of the corner panel's close button above it.
+    constexpr float kSliderTop = 30 + kCornerCloseClearance;
+    Image* track = ui_image(b, "DIL_P_Map_Slider", m, {56, kMapView.y + 30 - kSliderTop}, h.Col_UI_C_Buton_Center, {0, 1},
+                            {kMapX + kMapView.x + 14, -kSliderTop});
     auto* slider = track->node()->add<tabula::Slider>();
     slider->direction = tabula::Slider::Direction::BottomToTop;
     Image* handle = ui_image(b, "Handle", track->node(), {48, 48}, h.Col_UI_C_Buton_Icon);

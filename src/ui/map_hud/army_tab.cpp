@@ -125,11 +125,6 @@ void MapHudHub::CH_P_TabOn_Ship_Switch() {
     draw_unit_tab(hub(), true);
 }
 
-void MapHudHub::CH_P_TabOn_Sea_Switch() {
-    WhatWasSelectedLast_Previous = WhatWasSelectedLast;
-    WhatWasSelectedLast = kinds::kSea;
-}
-
 void RegionPanelHub::CH_P_DoRefresh_ArmiesTitles_All(int _CountryID) {
     GamePlayScr& h = hub();
     for (std::size_t id = 0; id < h.Regs_Scrs.size(); ++id) CH_P_DoRefresh_ArmyTitle_One(_CountryID, kinds::kRegion, static_cast<int>(id));

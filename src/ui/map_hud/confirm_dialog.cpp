@@ -11,6 +11,7 @@
 #include "records/hub_objects.h"
 #include "texts/language_scr.h"
 #include "texts/text_codes.h"
+#include "ui/map_hud/move_questions.h"
 
 using hub_objects::show;
 
@@ -156,6 +157,7 @@ void MapHudHub::SUR_P_DoOpen() {
     for (tabula::Node* b : buttons) show(b, false);
     set_interactable(SUR_P_Butt_AskMoveArmy, true);
     set_interactable(SUR_P_Butt_Negotiations, true);
+    move_questions::title(h);
 
     const std::string_view key = SUR_P_WhatIssue.view();
     const QuestionKey* q = question_key(key);
@@ -200,6 +202,7 @@ void MapHudHub::SUR_P_DoOpen() {
             SUR_P_Butt_Vassalise_Name_Txt->text = prefix.str() + (name ? name->str() : std::string());
         }
     }
+    move_questions::button_states(h);
 }
 
 void MapHudHub::SUR_P_TabOn_Yes() {

@@ -66,11 +66,13 @@ void build_confirmation_dialog(GameplaySceneBuild& b) {
     } buttons[] = {
         {"SUR_P_Butt_Yes", h.SUR_P_Butt_Yes, &b.texts.SUR_P_Yes_BT, -220, 320, h.Col_UI_S_Buton_Outline, [&h] { h.SUR_P_TabOn_Yes(); }},
         {"SUR_P_Butt_No", h.SUR_P_Butt_No, &b.texts.SUR_P_No_BT, 220, 320, h.Col_UI_Cube_Buton_UnSelected, [&h] { h.SUR_P_TabOn_No(); }},
-        // Move mode binds the ask buttons, Accept and Negotiations to its own handlers.
-        {"SUR_P_Butt_AskMoveArmy", h.SUR_P_Butt_AskMoveArmy, &b.texts.SUR_P_AskMoveArmy_BT, -380, 350, h.Col_UI_S_Buton_Outline, nullptr},
-        {"SUR_P_Butt_AskArmyPass", h.SUR_P_Butt_AskArmyPass, &b.texts.SUR_P_AskArmyPass_BT, -380, 350, h.Col_UI_S_Buton_Outline, nullptr},
-        {"SUR_P_Butt_Accept", h.SUR_P_Butt_Accept, &b.texts.SUR_P_Accept_BT, -380, 350, h.Col_UI_S_Buton_Outline, nullptr},
-        {"SUR_P_Butt_Negotiations", h.SUR_P_Butt_Negotiations, &b.texts.SUR_P_Negotiations_BT, 0, 350, h.Col_UI_S_Buton_Outline, nullptr},
+        {"SUR_P_Butt_AskMoveArmy", h.SUR_P_Butt_AskMoveArmy, &b.texts.SUR_P_AskMoveArmy_BT, -380, 350, h.Col_UI_S_Buton_Outline,
+         [&h] { h.SUR_P_TabOn_AskMoveArmy(); }},
+        {"SUR_P_Butt_AskArmyPass", h.SUR_P_Butt_AskArmyPass, &b.texts.SUR_P_AskArmyPass_BT, -380, 350, h.Col_UI_S_Buton_Outline,
+         [&h] { h.SUR_P_TabOn_AskArmyPass(); }},
+        {"SUR_P_Butt_Accept", h.SUR_P_Butt_Accept, &b.texts.SUR_P_Accept_BT, -380, 350, h.Col_UI_S_Buton_Outline, [&h] { h.SUR_P_TabOn_Accept(); }},
+        {"SUR_P_Butt_Negotiations", h.SUR_P_Butt_Negotiations, &b.texts.SUR_P_Negotiations_BT, 0, 350, h.Col_UI_S_Buton_Outline,
+         [&h] { h.SUR_P_TabOn_Negotiations(); }},
         {"SUR_P_Butt_Cancel", h.SUR_P_Butt_Cancel, &b.texts.SUR_P_Cancel_BT, 380, 350, h.Col_UI_Cube_Buton_UnSelected,
          [&h] { h.SUR_P_TabOn_Cancel(); }},
         {"SUR_P_Butt_Vassalise", h.SUR_P_Butt_Vassalise, nullptr, -190, 660, h.Col_UI_S_Buton_Outline, [&h] { h.SUR_P_TabOn_Yes(); }},

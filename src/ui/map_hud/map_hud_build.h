@@ -15,7 +15,14 @@ void build_hud(GameplaySceneBuild& b);
 // troop slots and actions cover, the places of the arcade tools, and the hire panel as far as the
 // ages need it (region_panel_build.cpp).
 void build_region_panel(GameplaySceneBuild& b);
-// The attack dialog: its root and one troop slot object per slot of each side.
+// The attack dialog: the two sides' country cards and troop rows, the chance bars, the titles of the
+// result and the five buttons.
 void build_attack_dialog(GameplaySceneBuild& b);
 // The vassal chooser: its title, close button and buttons, each with a flag and a name.
 void build_vassal_chooser(GameplaySceneBuild& b);
+
+// Whether the developer aids are on: the environment setting TABULA_DEV_AIDS is set, not empty nor "0".
+bool developer_aids_on();
+// While they are on, keys 1 to 6 typed outside a text field run the six aids of the hub (aaa_AddMovePoint
+// to aaa_Do_AnnulKeys in their order); otherwise nothing is bound.
+void bind_developer_aids(GameplaySceneBuild& b);

@@ -132,6 +132,42 @@ struct MapHudHub : HubPart<MapHudHub> {
     std::vector<tabula::Node*> ATK_P_DS_TroopSlots_GOB;
     std::vector<tabula::Image*> ATK_P_DS_TroopSlots_Rangs;
     std::vector<tabula::Node*> ATK_P_DS_TroopSlots_Lost;
+    // Each side's country card (relation circle, flag, name, the three troop types' icons and
+    // counts; the defender's wall entry with its level) and each slot's troop picture and uniform
+    // colour; the chances as three bars by troop type with their icons and the overall bar with its
+    // percentage (images filled from the left).
+    tabula::Image* ATK_P_AS_Circle = nullptr;
+    tabula::Image* ATK_P_AS_Flag = nullptr;
+    tabula::Text* ATK_P_AS_Name = nullptr;
+    tabula::Image* ATK_P_AS_TroopType_1_Icon = nullptr;
+    tabula::Image* ATK_P_AS_TroopType_2_Icon = nullptr;
+    tabula::Image* ATK_P_AS_TroopType_3_Icon = nullptr;
+    tabula::Text* ATK_P_AS_TroopType_1_Txt = nullptr;
+    tabula::Text* ATK_P_AS_TroopType_2_Txt = nullptr;
+    tabula::Text* ATK_P_AS_TroopType_3_Txt = nullptr;
+    std::vector<tabula::Image*> ATK_P_AS_TroopSlots_Troop_Icons;
+    std::vector<tabula::Image*> ATK_P_AS_TroopSlots_Colors;
+    tabula::Image* ATK_P_DS_Circle = nullptr;
+    tabula::Image* ATK_P_DS_Flag = nullptr;
+    tabula::Text* ATK_P_DS_Name = nullptr;
+    tabula::Image* ATK_P_DS_TroopType_1_Icon = nullptr;
+    tabula::Image* ATK_P_DS_TroopType_2_Icon = nullptr;
+    tabula::Image* ATK_P_DS_TroopType_3_Icon = nullptr;
+    tabula::Image* ATK_P_DS_TroopType_4_Icon = nullptr;  // the wall
+    tabula::Text* ATK_P_DS_TroopType_1_Txt = nullptr;
+    tabula::Text* ATK_P_DS_TroopType_2_Txt = nullptr;
+    tabula::Text* ATK_P_DS_TroopType_3_Txt = nullptr;
+    tabula::Text* ATK_P_DS_TroopType_4_Txt = nullptr;
+    std::vector<tabula::Image*> ATK_P_DS_TroopSlots_Troop_Icons;
+    std::vector<tabula::Image*> ATK_P_DS_TroopSlots_Colors;
+    tabula::Image* ATK_P_SuccesSlider_Main_Slider = nullptr;
+    tabula::Text* ATK_P_SuccesSlider_Main_Txt = nullptr;
+    tabula::Image* ATK_P_SuccesSlider_1_Slider = nullptr;
+    tabula::Image* ATK_P_SuccesSlider_2_Slider = nullptr;
+    tabula::Image* ATK_P_SuccesSlider_3_Slider = nullptr;
+    tabula::Image* ATK_P_SuccesSlider_1_Ico = nullptr;
+    tabula::Image* ATK_P_SuccesSlider_2_Ico = nullptr;
+    tabula::Image* ATK_P_SuccesSlider_3_Ico = nullptr;
 
     // --- Vassal chooser, information dialog, game notes.
     tabula::Node* VSL_P_Main = nullptr;
@@ -255,6 +291,50 @@ struct MapHudHub : HubPart<MapHudHub> {
     // as the previous kind), the panel opened afresh with the region's area in the selection colour,
     // the army's slots sorted and counted. (Its drawing, and move mode, come with the region panel.)
     void CH_P_TabOn_Army_Switch();
+
+    // --- Move mode (move_mode.cpp).
+    // The move button of the army and ship tabs: without a move point (unless arcade switch 2) warning
+    // 12; else the panel closed, move mode on with its cancel button, and every neighbour of the
+    // unit's place marked with what entering it would mean (an army marks seas only from a port, or
+    // under arcade switch 2 from a coast; a ship shows the seas layer).
+    void CH_P_TabOn_Army_Move();
+    // The cancel-move button: the panel closed, which ends move mode and takes the marks off.
+    void CH_P_TabOn_Army_CancelMove();
+
+    // --- The attack dialog's opening (attack_dialog_open.cpp): the moving unit (the previous
+    // selection) against what the current selection holds (ArmyMoving_WhaTIsAttacked), both sides
+    // sorted, counted and drawn, and the attacker's chances from the battle's hundreds.
+    void ATK_P_DoOpen();
+    // One side of the dialog ("Attacker" or "Defender") at place _ID for country _Owner: every slot,
+    // rank and lost marker hidden; the country card (circle by side, flag, name, the age's type
+    // icons, the unit's counts; the attacker's also on the bars, the defender's wall entry); the
+    // squads. The attacker's unit by the previous selection kind, the defender's by
+    // ArmyMoving_WhaTIsAttacked; any other kind draws nothing. (TroopSlots_DoShowTroops_InUI's
+    // "AttackPanel".)
+    void ATK_P_DoShowSide(tabula::Str _Side, int _ID, int _Owner);
+
+    // --- The move-mode questions' buttons (move_questions.cpp).
+    // Ask the blocking army or ship to move aside; its answer shows with Accept.
+    void SUR_P_TabOn_AskMoveArmy();
+    // Ask the owner of the blocking region for passage with a one-item bundle; the answer shows with
+    // Accept.
+    void SUR_P_TabOn_AskArmyPass();
+    // After an ask: the selection back on the moving unit and move mode entered again.
+    void SUR_P_TabOn_Accept();
+    // The offer panel for the country asked about, through the negotiations launcher.
+    void SUR_P_TabOn_Negotiations();
+
+    // --- Developer aids (developer_aids.cpp), reached only from keys while the environment setting
+    // TABULA_DEV_AIDS is set. A move point for the selected unit; arcade switches 0 to 3 flipped; the
+    // advert views owned set to 0; the current player's threat, opponent and best ally logged; its
+    // neighbours recomputed and logged; every key of the preference store deleted.
+    std::vector<std::string> aaa_Console;  // what the aids logged since they last cleared it
+    void aaa_AddMovePoint();
+    void aaa_Ark_On();
+    void aaa_Do_Annul_ads();
+    void aaa_Do_ShowPlayerbESTwORSTcOUNTRIES();
+    void aaa_Do_ShowPlayerNEIGHBORS();
+    void aaa_Do_AnnulKeys();
     // --- The confirmation dialog and its task (confirm_dialog.cpp, confirm_actions.cpp).
     // What every asking panel calls: the key and its integer set, then the dialog opened when the
     // key's confirmation switch is "YES", the action run at once when it is "NO", and nothing for any
@@ -265,8 +345,8 @@ struct MapHudHub : HubPart<MapHudHub> {
     // the sound when sounds are on, the panel that asked hidden, the title, the key's question with
     // what the key appends (the amount, the count, the arcade note of a load from another map), the
     // key's buttons, and for the vassalise keys the flag and name of country SUR_P_WhatID on the
-    // vassalise button. (The move-mode questions' title circle and button states come with move
-    // mode.)
+    // vassalise button; for the move-mode questions the asked country's flag, name and relation
+    // circle, and the ask and Negotiations buttons greyed where they cannot be used.
     void SUR_P_DoOpen();
     // Yes (and the vassalise button): the running confirmation task stopped, taking down the wait
     // panel it showed, and the task started anew; its first step runs at once.

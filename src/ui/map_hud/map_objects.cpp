@@ -32,9 +32,13 @@ void RegScr::remap(const tabula::CloneMap& map) {
     B_Title_Ico_4 = map(B_Title_Ico_4);
     A_Title_GOB = map(A_Title_GOB);
     A_Title_Stack_Transform = map(A_Title_Stack_Transform);
+    Reg_Moving_Point = map(Reg_Moving_Point);
 }
 
-void SeaScr::remap(const tabula::CloneMap& map) { remap_marker(*this, map); }
+void SeaScr::remap(const tabula::CloneMap& map) {
+    remap_marker(*this, map);
+    Sea_Moving_Point = map(Sea_Moving_Point);
+}
 
 namespace {
 

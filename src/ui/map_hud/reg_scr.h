@@ -51,6 +51,9 @@ public:
     // The army title and the object that stacks its troop icons (child 0 of its child 1).
     tabula::Node* A_Title_GOB = nullptr;
     tabula::Node* A_Title_Stack_Transform = nullptr;
+    // The mark move mode puts over the region (hidden while no move is asked): its sprite tells what
+    // entering the region would mean.
+    tabula::WorldSprite* Reg_Moving_Point = nullptr;
 
     // Squads per troop type of the army and of the garrison, as last counted
     // (TroopSlots_DoCountTroopsAmounts_InRegArmy); every reader counts first.

@@ -12,6 +12,7 @@
 #include "records/hub_objects.h"
 #include "texts/language_scr.h"
 #include "tutorial/tutorial_scr.h"
+#include "ui/map_hud/move_mode.h"
 #include "ui/map_hud/region_panel_common.h"
 #include "ui/map_hud/region_upgrades.h"
 
@@ -112,7 +113,7 @@ void MapHudHub::CH_P_OffAllPanels() {
         show(h.*u.marker, false);
     }
     show(h.CH_P_Up_Port_TechBlock, false);
-    // (Taking the move-mode marks off the neighbours comes with move mode.)
+    if (ArmyMoving) move_mode::take_marks_off(h);
     if (kinds::place_of(WhatWasSelectedLast_Previous) == kinds::kSea || kinds::place_of(WhatWasSelectedLast) == kinds::kSea)
         show(h.MAP_Seas, false);
     show(h.MAP_BuildingsTitles, false);
@@ -124,9 +125,10 @@ void MapHudHub::CH_P_TabOn_Region_Switch() {
     GamePlayScr& h = hub();
     WhatWasSelectedLast_Previous = WhatWasSelectedLast;
     WhatWasSelectedLast = kinds::kRegion;
-    // In move mode the tap is a move target (its dispatch comes with move mode); the tutorial hook
-    // runs either way.
-    if (!ArmyMoving) {
+    // In move mode the tap is a move target; the tutorial hook runs either way.
+    if (ArmyMoving) {
+        move_mode::dispatch_region_tap(h);
+    } else {
         tab_opened(h);
         open_page(h, h.CH_P_Upgrades_SlotsPanel);
 

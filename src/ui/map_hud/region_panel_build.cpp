@@ -375,7 +375,11 @@ void build_actions(GameplaySceneBuild& b, Node* card) {
     h.CH_P_Army_Disband_Butt = button_image(action("CH_P_Army_Disband_Butt", place_b, Picture::Cross));
     if (tabula::Button* button = h.CH_P_Army_Disband_Butt->node()->get<tabula::Button>())
         button->on_click.add([&h] { h.CH_P_TabOn_Army_Disband(); });
-    Node* cancel = ui_button(b, "CH_P_Army_CancelMove_Butt", card, size, {1, 0}, a, nullptr);
+    if (tabula::Button* button = h.CH_P_Army_Move_Butt->node()->get<tabula::Button>()) button->on_click.add([&h] { h.CH_P_TabOn_Army_Move(); });
+    // Cancel-move stands on the HUD at the foot of the map, where the closed panel was: move mode
+    // closes the panel, and a dialog opened from a mark hides it with the HUD.
+    Node* cancel = ui_button(b, "CH_P_Army_CancelMove_Butt", h.Panel_Main_UI, {360, 110}, {0.5f, 0}, {0, 40},
+                             [&h] { h.CH_P_TabOn_Army_CancelMove(); });
     h.CH_P_Army_CancelMove_Butt = button_image(cancel);
     h.CH_P_Army_CancelMove_Butt->color = h.Col_UI_C_Buton_Circle;
     b.texts.CH_P_CancelMove_BT = ui_button_label(cancel, kFontLabel);

@@ -30,6 +30,10 @@ public:
     tabula::WorldSprite* Army_General_Ico = nullptr;
     tabula::WorldSprite* Army_General_Ico_Color = nullptr;
     tabula::WorldSprite* Army_MoveAvailable_Ico = nullptr;
+    // The mark move mode puts on the sea (hidden while no move is asked), a child of an object at the
+    // ship's place scaled to a tenth: its sprite tells what entering the sea would mean, its local
+    // position lifts it over a ship standing there.
+    tabula::WorldSprite* Sea_Moving_Point = nullptr;
 
     // Squads per troop type of the fleet, as last counted (TroopSlots_DoCountTroopsAmounts_InRegArmy).
     int Army_TroopType_1_Amt = 0;

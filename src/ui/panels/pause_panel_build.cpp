@@ -50,7 +50,7 @@ void set_theme_tables(GamePlayScr& h) {
 constexpr const ThemeColours& kLook = kThemes[1];  // the colours the widgets are made in
 
 // Pictures of the game menu, white on a grid of -1..1 (y up), tinted by their images.
-enum class MenuPicture { Pause, Save, Load, Plus, Cross, Check, Hatched, Plain };
+enum class MenuPicture { Pause, Save, Load, Plus, Cross, Check, Outlined, Plain };
 
 bool inside(MenuPicture picture, float x, float y) {
     auto box = [x, y](float x0, float y0, float x1, float y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
@@ -75,8 +75,8 @@ bool inside(MenuPicture picture, float x, float y) {
         case MenuPicture::Plus: return box(-0.12f, -0.7f, 0.12f, 0.7f) || box(-0.7f, -0.12f, 0.7f, 0.12f);
         case MenuPicture::Cross: return bar(-0.6f, -0.6f, 0.6f, 0.6f, 0.13f) || bar(-0.6f, 0.6f, 0.6f, -0.6f, 0.13f);
         case MenuPicture::Check: return bar(-0.65f, 0, -0.2f, -0.5f, 0.16f) || bar(-0.2f, -0.5f, 0.7f, 0.55f, 0.16f);
-        case MenuPicture::Hatched:
-            return box(-0.85f, -0.85f, 0.85f, 0.85f) && (!box(-0.7f, -0.7f, 0.7f, 0.7f) || std::fmod(x - y + 4, 0.5f) < 0.18f);
+        // A region in the outlined style: its colour only along its border.
+        case MenuPicture::Outlined: return box(-0.85f, -0.85f, 0.85f, 0.85f) && !box(-0.5f, -0.5f, 0.5f, 0.5f);
         case MenuPicture::Plain: return box(-0.85f, -0.85f, 0.85f, 0.85f);
     }
     return false;
@@ -295,7 +295,7 @@ void build_pause_panel(GameplaySceneBuild& b) {
     r = row_in(b, g);
     h.PAU_P_RegionsType_Marks.clear();
     const Color region = Color::rgb(0x4E8A3E);
-    const MenuPicture styles[2] = {MenuPicture::Plain, MenuPicture::Hatched};
+    const MenuPicture styles[2] = {MenuPicture::Plain, MenuPicture::Outlined};
     for (int i = 0; i < 2; ++i)
         h.PAU_P_RegionsType_Marks.push_back(option_swatch(b, "Region style " + std::to_string(i), r, 84 * static_cast<float>(i), region,
                                                           menu_sprite(b, styles[i]), [&h, i] { h.PAU_P_Left_TabOn_RegionsType(i); }));

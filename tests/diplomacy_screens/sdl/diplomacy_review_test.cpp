@@ -118,6 +118,11 @@ TEST_P(DiplomacyReview, ListSearchBundleAndAnswerByMouseAndKeys) {
     EXPECT_TRUE(h.DIL_P_Main->active_in_tree());
     EXPECT_EQ(h.SelectedCountry_diplomacy, partner);
     s.shot(group, "back");
+
+    // The corner panel's close button stays in reach over the list's mini-map and its zoom.
+    ASSERT_TRUE(s.click(h.Panel_Corner->find_child("Card")->find_child("Close")));
+    s.frames(2);
+    EXPECT_FALSE(h.Panel_Corner->active());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DiplomacyReview, ::testing::Values(Window{1280, 720}, Window{1920, 1080}),

@@ -50,6 +50,16 @@ TEST_P(GameMenuReview, EveryViewByMouse) {
         s.shot(group, "pause-theme-" + std::to_string(theme));
     }
 
+    // The map's regions in the outlined style (Escape back to the map for the picture), then filled again.
+    ASSERT_TRUE(s.click(h.PAU_P_RegionsType_Marks.at(1)->parent()));
+    s.key(SDLK_ESCAPE);
+    s.frames(2);
+    ASSERT_FALSE(h.PAU_P_Main->active());
+    s.shot(group, "map-outlined-regions");
+    ASSERT_TRUE(s.click(h.PAU_P_Button_Open));
+    ASSERT_TRUE(s.click(h.PAU_P_RegionsType_Marks.at(0)->parent()));
+    s.frames(2);
+
     // The settings, sounds switched off.
     ASSERT_TRUE(s.click(pause_button(4)));
     s.frames(2);
