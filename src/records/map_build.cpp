@@ -485,5 +485,5 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
     small.push_back(small_map(b, name, h.DIL_P_Map_Transform ? h.DIL_P_Map_Transform : h.DIL_P_Main, map,
                               [&h] { h.DIL_P_Map_TabOn_Region(); }));
     small.push_back(small_map(b, name, h.DIO_P_Map_Main ? h.DIO_P_Map_Main : h.DIO_P_Main, map, nullptr));
-    small.push_back(small_map(b, name, h.DVE_P_Main, map, nullptr));
+    small.push_back(small_map(b, name, h.DVE_P_MAP_Transform ? h.DVE_P_MAP_Transform : h.DVE_P_Main, map, nullptr));
 }

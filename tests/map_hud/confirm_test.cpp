@@ -68,7 +68,7 @@ TEST(ConfirmationDialog, EachKeyAsksItsQuestionWithItsButtonsOverItsHiddenPanel)
         {"CTR_P_Terminate_Trade", 3, 36, "3", yes_no, "Panel_Corner"},
         {"CTR_P_Offer_Peace", 12'500, 39, "12500", yes_no, "Panel_Corner"},
         {"TCK_Cancel_Research", 0, 20, "", yes_no, "Panel_Corner"},
-        {"EVL_P_Accept_All", 0, 40, "", yes_no, "Panel_Corner"},
+        {"EVL_P_Accept_All", 0, 40, "", yes_no, ""},  // asked from the HUD's events bar: nothing to hide
         {"SAV_P_Load", 2, 18, "", yes_no, "SAV_P_Main"},      // slot 2 saved on this map (0)
         {"SAV_P_Load", 3, 18, note, yes_no, "SAV_P_Main"},    // slot 3 saved on map 2
         {"SAV_P_Load", 4, 18, "", yes_no, "SAV_P_Main"},      // slot 4 without a map: map 0

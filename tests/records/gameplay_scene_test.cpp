@@ -149,7 +149,7 @@ TEST_P(FixtureScene, StartPreparesTheSceneForItsMap) {
     } small[4] = {{h.MAP_P_Main, h.MAP_P_MapRegions, &h.MAP_P_MapRegions_button_Outlinies},
                   {h.DIL_P_Map_Transform, h.DIL_P_MapRegions, &h.DIL_P_MapRegions_button_Outlinies},
                   {h.DIO_P_Map_Main, h.DIO_P_MAP_MapRegions, &h.DIO_P_MAP_MapRegions_button_Outlinies},
-                  {h.DVE_P_Main, h.DVE_P_MAP_MapRegions, nullptr}};
+                  {h.DVE_P_MAP_Transform, h.DVE_P_MAP_MapRegions, nullptr}};
     for (int w = 0; w < 4; ++w) {
         Node* m = prep.small_maps_of(k)[static_cast<std::size_t>(w)];
         EXPECT_TRUE(m->active());

@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "platform/ui_build.h"
 #include "records/gameplay_scene.h"
+#include "ui/diplomacy/map_zoom_build.h"
 #include "ui/panels/country_card.h"
 
 using tabula::Color;
@@ -219,19 +220,8 @@ void build_diplomacy_list(GameplaySceneBuild& b) {
     h.DIL_P_Map_Transform = ui_box(b, "DIL_P_Map_Transform", map_view->node(), kMapView - Vec2{20, 20});
     // The zoom slider beside it starts lower, clear of the corner panel's close button above it.
     constexpr float kSliderTop = 30 + kCornerCloseClearance;
-    Image* track = ui_image(b, "DIL_P_Map_Slider", m, {56, kMapView.y + 30 - kSliderTop}, h.Col_UI_C_Buton_Center, {0, 1},
-                            {kMapX + kMapView.x + 14, -kSliderTop});
-    auto* slider = track->node()->add<tabula::Slider>();
-    slider->direction = tabula::Slider::Direction::BottomToTop;
-    Image* handle = ui_image(b, "Handle", track->node(), {48, 48}, h.Col_UI_C_Buton_Icon);
-    handle->sprite = b.disc;
-    handle->hit_target = false;
-    slider->handle_rect = handle->node()->get<tabula::Layout>();
-    slider->set_range(0, 9);
-    slider->set_whole_numbers(true);
-    slider->set_value_quietly(0);
-    slider->on_value_changed.add([&h](float v) { h.DIL_P_Map_ZoomingBySlider(v); });
-    h.DIL_P_Map_Slider = slider;
+    h.DIL_P_Map_Slider = build_map_zoom_slider(b, m, {56, kMapView.y + 30 - kSliderTop}, {0, 1}, {kMapX + kMapView.x + 14, -kSliderTop},
+                                               [&h](float v) { h.DIL_P_Map_ZoomingBySlider(v); });
 
     // Below the map: the tip while nothing is selected, else the status card.
     constexpr float kStatusTop = 30 + kMapView.y + 16;
@@ -484,5 +474,3 @@ void build_world_map(GameplaySceneBuild& b) {
     ui_relation_lists(b, ui_object(b, "Card", h.MAP_P_Main), h.MAP_P_CT_List_Vassals_Contect,
                       h.MAP_P_CT_List_Allies_Contect, h.MAP_P_CT_List_Trades_Contect, h.MAP_P_CT_List_Wars_Contect);
 }
-
-void build_inbox_dialog(GameplaySceneBuild& b) { b.hub.DVE_P_Main = ui_panel(b, "DVE_P_Main"); }

@@ -3,6 +3,7 @@
 // per-country rows and flag circles, the per-region images of the small maps, the bundle slots).
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/str.h"
@@ -36,16 +37,79 @@ struct DiplomacyScreensHub : HubPart<DiplomacyScreensHub> {
     std::vector<tabula::Node*> EVL_P_GOB;
     tabula::Node* EVL_P_ButtonsTitle = nullptr;
     std::vector<int> EVL_Offers_Amount;
+    // Per row: the outline of its button, the sender's flag, the icon and the receiver's flag.
+    Outlines EVL_P_Outlines;
+    Images EVL_P_CA_Flag;
+    Images EVL_P_EVE_Ico;
+    Images EVL_P_CP_Flag;
     // Rebuilds the events bar from that country's inbox: one row for each inbox slot that holds a
-    // message (its first item is not "Null") whose sender and receiver both still hold a region.
-    // (The rows themselves come with the events list; this counts them into EVL_Events_Amount.)
+    // message (its first item is not "Null") whose sender and receiver both still hold a region; the
+    // other used slots are emptied. Each row shows both flags and an icon for what the message is.
     void EVL_P_Do_SetPlayerEvents(int _WhatCountry);
+    // A row tapped (its outline on): the message dialog for its slot.
+    void EVL_P_TabOn_EveGob();
+    // The bulk buttons: "Accept_All", "Reject_All", "Clean_All", "Clean_Unimportant" always ask.
+    void EVL_P_TabOn_Buttons(std::string_view _Code);
+    // A slot dropped unanswered: emptied, its row hidden and no longer counted.
+    void EVL_P_Do_DeleteSlot(int _Slot);
 
     // --- Received-offer dialog, with the inbox map's region images (per region id).
     int DVE_P_SenderCountry = 0;
     bool DVE_P_Reject_Button_IsOn = false;
     tabula::Node* DVE_P_Main = nullptr;
     Images DVE_P_MAP_MapRegions;
+    // The sender's card, the text panel of a message of one item, the panel of the item lists.
+    tabula::Image* DVE_P_Circle = nullptr;
+    tabula::Image* DVE_P_Flag = nullptr;
+    tabula::Text* DVE_P_Name = nullptr;
+    tabula::Node* DVE_P_Text_P = nullptr;
+    tabula::Text* DVE_P_Text_Txt = nullptr;
+    tabula::Node* DVE_P_Offers_P = nullptr;
+    // The four lists (offers, asks or threats, broken treaties, an answer), each with its title and
+    // as many rows as a bundle has items.
+    tabula::Node* DVE_P_Offers_Title = nullptr;
+    tabula::Text* DVE_P_Offers_Title_Txt = nullptr;
+    std::vector<tabula::Node*> DVE_P_Offers_GOB;
+    Images DVE_P_Offers_Ico;
+    Texts DVE_P_Offers_Txt;
+    tabula::Node* DVE_P_Asks_Title = nullptr;
+    tabula::Text* DVE_P_Asks_Title_Txt = nullptr;
+    std::vector<tabula::Node*> DVE_P_Asks_GOB;
+    Images DVE_P_Asks_Ico;
+    Texts DVE_P_Asks_Txt;
+    tabula::Node* DVE_P_Terminated_Title = nullptr;
+    std::vector<tabula::Node*> DVE_P_Terminated_GOB;
+    Images DVE_P_Terminated_Ico;
+    Texts DVE_P_Terminated_Txt;
+    tabula::Node* DVE_P_AcceptReject_Title = nullptr;
+    tabula::Node* DVE_P_AcceptReject_Title_Accepted = nullptr;
+    tabula::Node* DVE_P_AcceptReject_Title_Rejected = nullptr;
+    std::vector<tabula::Node*> DVE_P_AcceptReject_GOB;
+    Images DVE_P_AcceptReject_Ico;
+    Texts DVE_P_AcceptReject_Txt;
+    tabula::Button* DVE_P_Butt_Accept = nullptr;
+    tabula::Button* DVE_P_Butt_Reject = nullptr;
+    tabula::Node* DVE_P_Butt_ShowRegions = nullptr;
+    tabula::Node* DVE_P_Butt_ShowRegions_SecondPos = nullptr;
+    // The regions map: its scaled content, zoom slider and four counts.
+    tabula::Node* DVE_P_MAP_Transform = nullptr;
+    tabula::Slider* DVE_P_MAP_Map_Slider = nullptr;
+    tabula::Text* DVE_P_MAP_Regions_you_get_Amount_Txt = nullptr;
+    tabula::Text* DVE_P_MAP_Regions_you_own_Amount_Txt = nullptr;
+    tabula::Text* DVE_P_MAP_Regions_they_get_Amount_Txt = nullptr;
+    tabula::Text* DVE_P_MAP_Regions_they_own_Amount_Txt = nullptr;
+    // The dialog of one inbox slot, shown (open) or only worked out (evaluate): whether Reject answers
+    // it, whether Accept can be pressed, and in open mode the card, the text and the lists.
+    void DVE_P_DoOpen(int _Slot, bool _Open);
+    // The regions map of the slot EVL_WhatEveSelected in place of the dialog, with its four counts.
+    void DVE_P_TabOn_ShowRegionsOnMap();
+    // The zoom slider: steps 0 to 9 set the map's scale; other values leave it.
+    void DVE_P_MAP_ZoomingBySlider(float _Value);
+    // Accept and Reject of the slot EVL_WhatEveSelected: an offer applied or refused through the
+    // engine (a human sender gets the answer), an event's empty effect, a notice only removed; the
+    // slot emptied, its row hidden and the dialog closed.
+    void DVE_P_TabOn_Accept();
+    void DVE_P_TabOn_Reject();
 
     // --- Diplomacy list: one country row per country id, under the list content (the rows and the
     // mini-map's region images come from the preparation; the rest from the builder).

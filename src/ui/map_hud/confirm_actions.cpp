@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "records/game_play_scr.h"
 #include "records/hub_objects.h"
+#include "ui/diplomacy/inbox.h"
 #include "ui/map_hud/region_upgrades.h"
 #include "ui/panels/save_slots_panel.h"
 
@@ -137,6 +138,11 @@ std::vector<ConfirmAction> confirm_actions() {
         {"SAV_P_SaveTo_Busy_Slot", nullptr, SAV_P_Yes_Save},
         {"SAV_P_Load", nullptr, SAV_P_Yes_Load},
         {"SAV_P_Delete", nullptr, SAV_P_Yes_Delete},
+        // The inbox's bulk answers, one row of the events bar per step behind the wait panel.
+        {"EVL_P_Accept_All", nullptr, inbox::bulk_answer},
+        {"EVL_P_Reject_All", nullptr, inbox::bulk_answer},
+        {"EVL_P_Clean_Unimportant", nullptr, inbox::bulk_answer},
+        {"EVL_P_Clean_All", nullptr, inbox::bulk_answer},
     };
     for (const DestroyKey& r : kDestroyKeys) rows.push_back({r.key, destroy_buildings});
     for (const CountryActionKey& r : kCountryActionKeys) rows.push_back({r.key, country_action});
