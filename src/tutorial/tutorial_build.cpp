@@ -1,5 +1,6 @@
 #include "tutorial/tutorial_build.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "records/gameplay_scene.h"
 #include "texts/lang.h"
 #include "texts/menu_language.h"
+#include "tutorial/tutorial_places.h"
 
 using tabula::Node;
 using tabula::Vec2;
@@ -40,7 +42,30 @@ void TutorialSceneHost::Tutorial_Confirm(tabula::Str question) {
     MainScr->SUR_P_TabOn_Yes();
 }
 
+void TutorialSceneHost::Tutorial_Place_Objects() {
+    if (MainScr && MainScr->Tutorial_Scr) place_tutorial_objects(*MainScr, *MainScr->Tutorial_Scr);
+}
+
 // --- The layer -------------------------------------------------------------------------------------
+
+namespace {
+
+// Two triangles of the rectangle lo..hi (units of the image).
+void quad(std::vector<Vec2>& t, Vec2 lo, Vec2 hi) {
+    t.insert(t.end(), {lo, {hi.x, lo.y}, hi, lo, hi, {lo.x, hi.y}});
+}
+
+}  // namespace
+
+std::shared_ptr<const tabula::Shape> tutorial_frame_shape(Vec2 size, float line) {
+    const float x = size.x > 0 ? std::min(line / size.x, 0.5f) : 0.5f, y = size.y > 0 ? std::min(line / size.y, 0.5f) : 0.5f;
+    std::vector<Vec2> t;
+    quad(t, {0, 0}, {1, y});
+    quad(t, {0, 1 - y}, {1, 1});
+    quad(t, {0, y}, {x, 1 - y});
+    quad(t, {1 - x, y}, {1, 1 - y});
+    return std::make_shared<const tabula::Shape>(std::move(t));
+}
 
 namespace {
 
@@ -50,30 +75,11 @@ constexpr Vec2 kTallPanel{560, 640};    // the left and right panels
 constexpr float kPanelMargin = 28;
 constexpr Vec2 kNextButton{150, 84};
 constexpr int kFontPanel = 34;
-constexpr float kHintLine = 7;    // the width of a highlight's frame
-constexpr float kTargetLine = 9;  // the width of a target's frame
-constexpr float kOverMargin = 8;  // the margin of a frame drawn around its control
 // The rings of the region targets on the map, world units (about 100 pixels across at the tutorial's
 // close view).
 constexpr float kRingRadius = 0.024f, kRingWidth = 0.007f;
 constexpr int kRingSegments = 40;
 constexpr int kRingDrawOrder = 30;  // over the army markers
-
-// Two triangles of the rectangle lo..hi (units of the image).
-void quad(std::vector<Vec2>& t, Vec2 lo, Vec2 hi) {
-    t.insert(t.end(), {lo, {hi.x, lo.y}, hi, lo, hi, {lo.x, hi.y}});
-}
-
-// A rectangular frame `line` canvas units wide inside an image of that size, in units of the image.
-std::shared_ptr<const tabula::Shape> frame_shape(Vec2 size, float line) {
-    const float x = line / size.x, y = line / size.y;
-    std::vector<Vec2> t;
-    quad(t, {0, 0}, {1, y});
-    quad(t, {0, 1 - y}, {1, 1});
-    quad(t, {0, y}, {x, 1 - y});
-    quad(t, {1 - x, y}, {1, 1 - y});
-    return std::make_shared<const tabula::Shape>(std::move(t));
-}
 
 // An arrow pointing right, filling its image.
 std::shared_ptr<const tabula::Shape> arrow_shape() {
@@ -103,46 +109,16 @@ struct Layer {
     Node* content;
     Node* unplaced;  // hidden: what the panels still to come place over their controls
 
-    // A highlight or target frame at a point of `parent` (the content for the HUD's), registered by
-    // name and hidden until a step shows it; it takes no taps.
-    Node* frame(std::string_view name, Node* parent, Vec2 size, Vec2 anchor, Vec2 pos, float line, tabula::Color colour) {
-        tabula::Image* image = ui_image(b, std::string(name), parent, size, colour, anchor, pos);
-        image->shape = frame_shape(size, line);
+    // A highlight or target frame, registered by name and hidden until a step shows it; it takes no
+    // taps. It waits in the holder until the placement moves it over what it covers.
+    void frame(std::string_view name, float line, tabula::Color colour) {
+        const Vec2 size{200, 100};
+        tabula::Image* image = ui_image(b, std::string(name), unplaced, size, colour, {0.5f, 0.5f}, {});
+        image->shape = tutorial_frame_shape(size, line);
         image->hit_target = false;
         Node* o = image->node();
         o->set_active(false);
         t.Register_Object(name, o);
-        return o;
-    }
-    Node* hint(std::string_view name, Vec2 size, Vec2 anchor, Vec2 pos) {
-        return frame(name, content, size, anchor, pos, kHintLine, tutorial_values::kHintsColors[0]);
-    }
-    Node* target(std::string_view name, Vec2 size, Vec2 anchor, Vec2 pos) {
-        return frame(name, content, size, anchor, pos, kTargetLine, tutorial_values::kHintButtsColors[0]);
-    }
-
-    // A target over a control with a button: the control's tap, when the target shows, is also a tap
-    // on the target.
-    void pass_taps(Node* control, Node* target_node) {
-        tabula::Button* button = control ? control->get<tabula::Button>() : nullptr;
-        if (!button || !target_node) return;
-        TutorialScr* scr = &t;
-        button->on_click.add([scr, target_node] {
-            if (target_node->active_in_tree()) scr->Tutorial_TabOn_HintButton();
-        });
-    }
-
-    // A highlight or target drawn as a child of its control, a margin around it: it moves and shows
-    // with the control, and the control's taps pass to it.
-    Node* over(std::string_view name, tabula::Image* control, bool is_target) {
-        if (!control) return nullptr;
-        Node* c = control->node();
-        const tabula::Layout* layout = c->get<tabula::Layout>();
-        const Vec2 size = (layout ? layout->size : Vec2{80, 80}) + Vec2{kOverMargin * 2, kOverMargin * 2};
-        Node* o = frame(name, c, size, {0.5f, 0.5f}, {}, is_target ? kTargetLine : kHintLine,
-                        is_target ? tutorial_values::kHintButtsColors[0] : tutorial_values::kHintsColors[0]);
-        if (is_target) pass_taps(c, o);
-        return o;
     }
 
     // One text panel: a dark card with its label and, in its lower right corner, the next button.
@@ -151,7 +127,7 @@ struct Layer {
         tabula::Image* card = ui_image(b, name, content, size, h.Col_UI_S_Buton_Main.with_alpha(0.94f), anchor, pos);
         gob = card->node();
         tabula::Image* edge = ui_image(b, "Edge", gob, size, h.Col_UI_S_Buton_Outline, {0.5f, 0.5f}, {});
-        edge->shape = frame_shape(size, 3);
+        edge->shape = tutorial_frame_shape(size, 3);
         edge->hit_target = false;
         // The text keeps clear of the next button: beside it on a wide panel, above it on a tall one.
         const bool wide = size.x > size.y;
@@ -170,15 +146,6 @@ struct Layer {
         gob->set_active(false);
     }
 };
-
-// The HUD's top bar as the HUD lays it out (canvas units from the top left): the flag, the three stocks
-// above their profits, and the five counters.
-constexpr Vec2 kHudFlagAt{12, -6}, kHudFlag{140, 100};
-constexpr Vec2 kHudStocksAt{156, -4}, kHudStocks{716, 56};
-constexpr Vec2 kHudProfitsAt{156, -58}, kHudProfits{716, 50};
-constexpr Vec2 kHudCountersAt{884, -6}, kHudCounters{600, 100};
-// The turn button (from the bottom right corner).
-constexpr Vec2 kHudTurnAt{-128, 48}, kHudTurn{264, 120};
 
 }  // namespace
 
@@ -215,30 +182,6 @@ void build_tutorial_layer(GameplaySceneBuild& b) {
     unplaced->set_active(false);
     Layer l{b, t, h.Tutorial_Content, unplaced};
 
-    // The HUD's highlights and targets, each over its control.
-    const Vec2 top_left{0, 1}, bottom_right{1, 0};
-    l.hint("_Hint_Main_Flag", kHudFlag, top_left, kHudFlagAt);
-    l.hint("_Hint_Main_Resources_1", kHudStocks, top_left, kHudStocksAt);
-    l.hint("_Hint_Main_Profit", kHudProfits, top_left, kHudProfitsAt);
-    l.hint("_Hint_Main_Resources_2", kHudCounters, top_left, kHudCountersAt);
-    l.target("_HintButt_MUI_Flag", kHudFlag, top_left, kHudFlagAt);
-    l.pass_taps(h.M_UI_Button_NextTurn, l.target("_HintButt_MUI_NextTurn", kHudTurn, bottom_right, kHudTurnAt));
-
-    // The corner buttons' highlight and targets: the country panel (with the flag), the technology
-    // tree and the diplomacy list.
-    l.over("_HintButt_MUI_Country", h.CRN_B_Country_Butt, true);
-    l.over("_HintButt_MUI_Technologies", h.CRN_B_Technologies_Butt, true);
-    l.over("_HintButt_MUI_Diplomacy", h.CRN_B_Diplomacy_Butt, true);
-    l.over("_Hint_Main_Diplomacy", h.CRN_B_Diplomacy_Butt, false);
-
-    // The target over the your-turn card's Start button (the card's own layout: centred, the button 70
-    // above its bottom), shown by the card from step 51 on.
-    Node* start = l.frame("_HintButt_YTR_P_Start", h.Tutorial_Content, {340, 116}, {0.5f, 0.5f}, {0, -280 + 70}, kTargetLine,
-                          tutorial_values::kHintButtsColors[0]);
-    t._HintButt_YTR_P_Start = start;
-    if (h.YTR_P_Main)
-        if (Node* card = h.YTR_P_Main->find_child("Card")) l.pass_taps(card->find_child("Start"), start);
-
     // The region targets: rings on the map over their regions' towns.
     const MapData* map = nullptr;
     for (const auto& m : b.values.maps)
@@ -261,11 +204,11 @@ void build_tutorial_layer(GameplaySceneBuild& b) {
         t.Register_Object(name, o);
     }
 
-    // Every other highlight and target, until its panel places it.
-    for (std::string_view name : kTutorialHints)
-        if (!t.Object(name)) l.frame(name, unplaced, {200, 100}, {0.5f, 0.5f}, {}, kHintLine, tutorial_values::kHintsColors[0]);
+    // Every other highlight and target, over the controls they cover once the game stands.
+    for (std::string_view name : kTutorialHints) l.frame(name, kTutorialHintLine, tutorial_values::kHintsColors[0]);
     for (std::string_view name : kTutorialHintButts)
-        if (!t.Object(name)) l.frame(name, unplaced, {200, 100}, {0.5f, 0.5f}, {}, kTargetLine, tutorial_values::kHintButtsColors[0]);
+        if (!t.Object(name)) l.frame(name, kTutorialTargetLine, tutorial_values::kHintButtsColors[0]);
+    t._HintButt_YTR_P_Start = t.Object("_HintButt_YTR_P_Start");
 
     // The four text panels, over the highlights.
     l.panel("_Up_GOB", kWidePanel, {0.5f, 1}, {0, -130}, t._Up_GOB, t._Up_Text, t._Up_Butt);

@@ -1,22 +1,25 @@
 // Builder of the tutorial's layer in the gameplay scene, and the scene's side of the tutorial.
 //
 // The layer (Tutorial_UI_Panel, hidden until the tutorial runs) holds Tutorial_Content: the four text
-// panels with their labels and next buttons, and the hint highlights and tap targets of the HUD's top
-// bar and turn button, each over the control it names; those of the corner buttons are drawn as
-// children of their buttons. The region targets are rings on the map over their regions. Every other
-// highlight and target is made and registered too, but waits in a hidden holder until the panel it
-// belongs to is built and places it.
+// panels with their labels and next buttons. The region targets are rings on the map over their
+// regions. Every other highlight and target is made and registered here, and waits in a hidden holder
+// until the tutorial starts and the placement (tutorial/tutorial_places.h) moves it over its control.
 //
 // A tap on a control under a shown target reaches the control first and then the tutorial
 // (Tutorial_TabOn_HintButton); the targets themselves take no taps.
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "platform/scene.h"
 #include "platform/str.h"
 #include "platform/vec.h"
 #include "tutorial/tutorial_scr.h"
+
+namespace tabula {
+class Shape;
+}
 
 struct GameplaySceneBuild;
 struct GamePlayScr;
@@ -39,8 +42,17 @@ inline constexpr std::array<tabula::Color, 4> kHintButtsColors{
     tabula::Color{0.4f, 1, 0.4f, 0.95f}};
 }  // namespace tutorial_values
 
+// The frames of the highlights and targets: their lines' widths and the margin they keep around the
+// control they frame, canvas units.
+inline constexpr float kTutorialHintLine = 7;
+inline constexpr float kTutorialTargetLine = 9;
+inline constexpr float kTutorialFrameMargin = 8;
+
+// A rectangular frame `line` units wide inside an image of that size, in units of the image.
+std::shared_ptr<const tabula::Shape> tutorial_frame_shape(tabula::Vec2 size, float line);
+
 // The gameplay hub as the tutorial's host: the language the scene shows, the flag sizes, and the
-// confirmation actions.
+// confirmation actions, and the placement of the highlights and targets over the panels' controls.
 class TutorialSceneHost : public tabula::ComponentOf<TutorialSceneHost>, public TutorialScrHub {
 public:
     GamePlayScr* MainScr = nullptr;
@@ -50,6 +62,7 @@ public:
     tabula::Str Tutorial_Language() override;
     void Tutorial_Fit_Flags(float view_size) override;
     void Tutorial_Confirm(tabula::Str question) override;
+    void Tutorial_Place_Objects() override;
 };
 
 // The tutorial's panel and content over the HUD (hidden until the tutorial runs), the region targets

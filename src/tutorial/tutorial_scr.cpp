@@ -58,6 +58,7 @@ void TutorialScr::move_camera(int position) const {
 }
 
 void TutorialScr::ManualStart() {
+    if (_MainScr) _MainScr->Tutorial_Place_Objects();
     _Txts.assign(kTutorialSteps, std::string());
     _Pos.assign(kTutorialSteps, ' ');
     _Butt.assign(kTutorialSteps, ' ');

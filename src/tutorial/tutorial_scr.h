@@ -45,6 +45,9 @@ public:
     // Runs the gameplay confirmation action of a question key at once, as its Yes would
     // (SUR_P_WhatIssue := key, then SUR_P_TabOn_Yes). The end asks for "PAU_P_Menu": the menu scene.
     virtual void Tutorial_Confirm(tabula::Str question) = 0;
+    // Moves the registered highlights and targets over the controls they frame (once, as the
+    // tutorial starts, when every panel and list row stands).
+    virtual void Tutorial_Place_Objects() {}
 };
 
 class TutorialScr {

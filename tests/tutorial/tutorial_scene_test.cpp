@@ -6,75 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "menu/menu_scene.h"
-#include "platform/app.h"
-#include "platform/prefs.h"
-#include "platform/scene_loader.h"
-#include "platform/temp_dir.h"
-#include "platform/ui.h"
 #include "platform/world.h"
-#include "records/gameplay_scene.h"
 #include "records/map_data.h"
 #include "tutorial/tutorial_build.h"
 #include "tutorial/tutorial_steps.h"
 #include "tutorial/tutorial_texts.h"
-#include "ui_driver.h"
+#include "tutorial_game.h"
 
-namespace {
-
-// The game's menu and the gameplay scenes of the real maps, as ./run registers them.
-struct Game {
-    tabula::testing::TempDir dir;
-    tabula::HeadlessApp app;
-    tabula::Prefs prefs;
-    tabula::SceneLoader loader;
-
-    explicit Game(tabula::Language device = tabula::Language::English) : app(dir.path(), device) {
-        app.attach_scene_loader(&loader);
-        register_menu_scene(loader, {&app, &prefs});
-        register_gameplay_scenes(loader, {&app, &prefs, nullptr});
-    }
-    MainMenuScr& menu() { return dynamic_cast<MenuScene&>(*loader.current()).menu; }
-    GameplayScene& scene() { return dynamic_cast<GameplayScene&>(*loader.current()); }
-};
-
-// From the menu start: Tutorial, Yes, and the frames until the tutorial's scene has opened.
-::testing::AssertionResult open_tutorial(Game& g, uitest::Player& player) {
-    player.frames(3);
-    MainMenuScr& m = g.menu();
-    if (auto r = player.tap(m.P_MainButtons->find_child("Tutorial")); !r) return r;
-    if (!m.SUR_P_Main->active()) return ::testing::AssertionFailure() << "no question";
-    if (auto r = player.tap(m.SUR_P_Butt_Yes); !r) return r;
-    if (!player.run_until([&] { return g.loader.current_index() == 1; }, 3.0))
-        return ::testing::AssertionFailure() << "the scene of map 0 did not open";
-    player.run_for(0.1);  // the opening's two short waits
-    return ::testing::AssertionSuccess();
-}
-
-// The tutorial opened from the menu start on a 1280 x 720 window.
-class TutorialScene : public ::testing::Test {
-protected:
-    static constexpr tabula::Screen screen{1280, 720};
-    Game g;
-    std::unique_ptr<uitest::Player> player_;
-
-    void SetUp() override {
-        ASSERT_TRUE(g.loader.load_now(kMenuSceneIndex));
-        player_ = std::make_unique<uitest::Player>(g.loader, 1.0 / 120, screen);
-        ASSERT_TRUE(open_tutorial(g, *player_));
-    }
-    uitest::Player& player() { return *player_; }
-    GameplayScene& scene() { return g.scene(); }
-};
-
-// The screen rectangle of a widget for the player's window.
-tabula::Rect on_screen(const tabula::Node* o, tabula::Screen screen) {
-    return tabula::screen_rect(*o->get<tabula::Layout>(), screen);
-}
-
-bool inside(const tabula::Rect& r, tabula::Vec2 p) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
-
-}  // namespace
+using tutorial_test::Game;
+using tutorial_test::inside;
+using tutorial_test::on_screen;
+using tutorial_test::open_tutorial;
+using tutorial_test::TutorialScene;
 
 TEST_F(TutorialScene, OpensFromTheMenuAndIsFollowedByTapsToRegion150) {
     uitest::Player& player = this->player();

@@ -135,6 +135,9 @@ void TapOnScr::Tap_Release(tabula::Vec2 screen) {
             h.CH_P_TabOn_Region_Switch();
             if (!moving) h.CH_P_TabOn_Army_Switch();
         } else {
+            // In the tutorial the army of a region whose target shows stands over that target: its tap
+            // is the region's (counted by the region tab), and then the army's as ever.
+            if (!moving && tutorial_target_shown(h, Object_ID)) h.CH_P_TabOn_Region_Switch();
             // Twice, so that the previous kind is "Army" too.
             h.CH_P_TabOn_Army_Switch();
             h.CH_P_TabOn_Army_Switch();
