@@ -59,17 +59,18 @@ Node* modal_close(Node* root) {
 Node* named(Node* parent, std::string_view name) { return parent ? parent->find_child(name) : nullptr; }
 
 // The diplomacy list's filter buttons and search: its top panel.
+// A filter button of the diplomacy list: the button its marks were made in.
+Node* filter_of(const Node* mark) { return mark ? mark->parent() : nullptr; }
+
 Nodes list_top(const GamePlayScr& h) {
-    Node* m = h.DIL_P_Main;
-    return {named(m, "DIL_P_Search_InpitField"), named(m, "DIL_P_Filter_Regs"), named(m, "DIL_P_Filter_Armies"),
-            named(m, "DIL_P_Filter_Attitude")};
+    Node* field = h.DIL_P_Search_InpitField ? h.DIL_P_Search_InpitField->node() : nullptr;
+    return {field, filter_of(h.DIL_P_Regs_Preor_Off), filter_of(h.DIL_P_Armies_Preor_Off), filter_of(h.DIL_P_Attitude_Preor_Off)};
 }
 
 // The columns of the list's counts (regions, armies, attitude): as wide as the filter buttons above
 // them, as tall as the list.
 Nodes list_data(const GamePlayScr& h) {
-    Node* m = h.DIL_P_Main;
-    return {named(m, "DIL_P_Filter_Regs"), named(m, "DIL_P_Filter_Attitude"), named(m, "List view")};
+    return {filter_of(h.DIL_P_Regs_Preor_Off), filter_of(h.DIL_P_Attitude_Preor_Off), named(h.DIL_P_Main, "List view")};
 }
 
 Nodes turn_line(const GamePlayScr& h) { return with_picture(h.TCK_P_Selected_TurnsAmount); }
