@@ -1,6 +1,7 @@
 // Move mode and the attack dialog in a real game at war on the SDL backend at 1280 x 720, as a player
 // meets them: map 0 "1914" with the German Empire; an army's move marks, a move made, the marks of an
-// army on the Russian front, the attack dialog before the battle and the outcome after it. Mouse
+// army on the Russian front, the attack dialog before the battle and the outcome after it, an army of
+// a port taking to the sea and the ship's marks. Mouse
 // events go through SDL's event queue; each screen is written under build/<type>/review/move/.
 // Skipped, saying why, when no video driver starts.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "sdl_review.h"
 #include "ui/map_hud/camera_scr.h"
 #include "ui/map_hud/reg_scr.h"
+#include "ui/map_hud/sea_scr.h"
 
 using tabula::Vec2;
 using tabula::Vec3;
@@ -89,6 +91,37 @@ TEST(MoveReview, MarksAMoveAndAnAttackByMouse) {
     s.frames(2);
     s.shot(group, "after-the-battle");
     EXPECT_FALSE(h.ATK_P_Main->active());
+
+    // An army of a coast with a port takes to the sea; then the ship's marks on the coasts and the
+    // seas around it, with the seas layer.
+    const int player = h.MyData->Game_Player_Currenting;
+    int coast = -1;
+    for (std::size_t i = 0; i < h.Regs_Scrs.size() && coast < 0; ++i) {
+        const RegScr& r = *h.Regs_Scrs[i];
+        if (r.MyData->Reg_CurrentOwner == player && r.MyData->Reg_HasArmy == "YES" && r.Army_Mydata->Army_MovePoints >= 1 &&
+            !r.Sea_Neighbors_Ints.empty() && r.Sea_Neighbors_Ints[0] > 0)
+            coast = static_cast<int>(i);
+    }
+    ASSERT_GE(coast, 0);
+    RegScr& port = *h.Regs_Scrs[static_cast<std::size_t>(coast)];
+    port.MyData->Reg_Port_Lvl = 1;
+    m.look_at(m.city(coast));
+    m.click_army(coast);
+    ASSERT_TRUE(s.click(h.CH_P_Army_Move_Butt->node()));
+    s.frames(2);
+    s.shot(group, "marks-port");
+    const int sea = port.Sea_Neighbors_Ints[0] - 1;
+    SeaScr& water = *h.Seas_Scrs[static_cast<std::size_t>(sea)];
+    ASSERT_TRUE(water.Sea_Moving_Point->node()->active_in_tree());
+    s.click_at(m.screen(water.Sea_Moving_Point->node()->world_position().xy()));
+    ASSERT_EQ(water.MyData->Sea_HasArmy, "YES");
+    water.Army_Mydata->Army_MovePoints = 1;  // a turn later
+    m.look_at(water.Army_Army_GOB->world_position().xy());
+    s.click_at(m.screen(water.Army_Army_GOB->world_position().xy()));
+    ASSERT_TRUE(h.CH_P_Troops_SlotsPanel->active_in_tree());
+    ASSERT_TRUE(s.click(h.CH_P_Army_Move_Butt->node()));
+    s.frames(2);
+    s.shot(group, "marks-ship");
 }
 
 }  // namespace
