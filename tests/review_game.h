@@ -29,6 +29,8 @@ public:
     tabula::SceneLoader loader;  // attached to the game's app by open(), detached again at the end
 
     SavedGame() = default;
+    // Another game of a built-in scenario: map (0 only, the scene opened is map 0's), slot and start.
+    SavedGame(int map, int slot, fixture::GameStart start) : game(map, slot, start) {}
     SavedGame(const SavedGame&) = delete;
     SavedGame& operator=(const SavedGame&) = delete;
     ~SavedGame() { game.app().attach_scene_loader(nullptr); }

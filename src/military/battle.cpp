@@ -190,7 +190,8 @@ void draw_ranks(const GamePlayScr& h, const DataClass_Army& unit, const std::vec
         const int r = unit.Army_TroopRangs[i];
         if (r < 0 || static_cast<std::size_t>(r) >= sprites.size() || !icons[i]) continue;
         icons[i]->sprite = sprites[static_cast<std::size_t>(r)];
-        show(icons[i]->node(), true);
+        // Rank 0 has no picture: an image without one would draw as a plain square.
+        show(icons[i]->node(), !icons[i]->sprite.none());
     }
 }
 

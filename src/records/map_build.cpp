@@ -93,6 +93,23 @@ void marker(GameplaySceneBuild& b, Node* m, Scr& scr) {
     scr.Army_MoveAvailable_Ico = icons.move_available;
 }
 
+// The title above the marker of an army or a ship at `anchor`: child 1 holds the stack of its troops,
+// a bar that the title's owner scales to a tenth of its length per squad.
+template <class Scr>
+void army_title(tabula::Scene& scene, const std::string& name, Node* titles, Vec2 anchor, tabula::Sprite bar_sprite, Scr& scr) {
+    Node* title = at(scene, name, titles, anchor + Vec2{0, kMarkerIconSize});
+    title->set_active(false);
+    scene.create("Label", title);
+    scr.A_Title_GOB = title;
+    Node* troops = scene.create("Troops", title);
+    troops->local_position = Vec3{-kArmyBarLength * 0.5f, 0, 0};
+    Node* stack = scene.create("Stack", troops);
+    auto* bar = stack->add<WorldSprite>();
+    bar->sprite = bar_sprite;
+    bar->draw_order = map_order::kTitles;
+    scr.A_Title_Stack_Transform = stack;
+}
+
 // Half the grid's line across at q, where the ring turns from p -> q to q -> r: along the bisector of
 // the two segments' normals, long enough that both edges of the line keep its width (at most twice
 // the half width at a sharp turn).
@@ -430,19 +447,8 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         reg->B_Title_Ico_3 = ico[2];
         reg->B_Title_Ico_4 = ico[3];
 
-        // Army title above the army: child 1 holds the stack of troop icons.
-        Node* army_title = at(scene, numbered("Army title", i), army_titles,
-                                    data.army + Vec2{0, kMarkerIconSize});
-        army_title->set_active(false);
-        scene.create("Label", army_title);
-        reg->A_Title_GOB = army_title;
-        Node* troops = scene.create("Troops", army_title);
-        troops->local_position = Vec3{-kArmyBarLength * 0.5f, 0, 0};
-        Node* stack = scene.create("Stack", troops);
-        auto* bar = stack->add<WorldSprite>();
-        bar->sprite = army_bar;
-        bar->draw_order = map_order::kTitles;
-        reg->A_Title_Stack_Transform = stack;
+        // Army title above the army.
+        army_title(scene, numbered("Army title", i), army_titles, data.army, army_bar, *reg);
 
         // Move mode's mark over the region, above its city.
         reg->Reg_Moving_Point = renderer(scene, "Moving point", city, {}, map_order::kMovingPoints, kMovingPointSize);
@@ -467,6 +473,7 @@ void build_map_objects(GameplaySceneBuild& b, const MapData& map) {
         tap_target(b, shape, *tap);
 
         marker(b, at(scene, numbered("Ship", s), ships, data.ship), *sea);
+        army_title(scene, numbered("Ship title", s), army_titles, data.ship, army_bar, *sea);
         // Move mode's mark: its parent at the ship's place at a tenth of the scale, so that the
         // mark's local positions lift it onto an empty sea's place or above a ship standing there.
         Node* points = at(scene, "Moving points", o, data.ship);

@@ -389,7 +389,9 @@ TEST(Battle, TheDialogShowsTheResultOfAHumanPlayersBattle) {
         ASSERT_TRUE(h.ATK_P_AS_TroopSlots_Rangs[1]->node()->active());
         EXPECT_EQ(h.ATK_P_AS_TroopSlots_Rangs[1]->sprite, icons(w)[1]);
         EXPECT_EQ(h.ATK_P_AS_TroopSlots_Rangs[0]->sprite, icons(w)[0]);
-        EXPECT_TRUE(h.ATK_P_DS_TroopSlots_Rangs[0]->node()->active());
+        // Rank 0 has no picture: its image stays hidden rather than draw a plain square.
+        EXPECT_FALSE(h.ATK_P_DS_TroopSlots_Rangs[0]->node()->active());
+        EXPECT_FALSE(h.ATK_P_AS_TroopSlots_Rangs[0]->node()->active());
         EXPECT_EQ(h.ATK_P_AS_Owner, kEnemy);
         EXPECT_EQ(h.M_UI_WRM_Text->text, "") << "the HUD is refreshed";
     }

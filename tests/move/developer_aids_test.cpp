@@ -2,12 +2,14 @@
 // player's rivals and neighbours, the arcade switches and the preference store.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "fixtures/invariants.h"
 #include "fixtures/world.h"
 #include "move/move_fixture.h"
 #include "platform/prefs.h"
+#include "ui_driver.h"
 
 using namespace fixture;
 using namespace movetest;
@@ -80,4 +82,19 @@ TEST(DeveloperAids, ArcadeSwitchesFlipAndThePreferenceStoreEmpties) {
     h.aaa_Do_AnnulKeys();
     EXPECT_FALSE(h.prefs->has_key("ADS_Viewings"));
     EXPECT_FALSE(h.prefs->has_key("Save_Slot_Name_1"));
+}
+
+// Only with the environment setting on do typed keys reach the aids: "1" gives the selected army its
+// move point.
+TEST(DeveloperAids, KeysReachThemOnlyWhileTheEnvironmentSettingIsOn) {
+    for (const char* setting : {"", "0", "1"}) {
+        ::setenv("TABULA_DEV_AIDS", setting, 1);
+        MoveWorld m;
+        ::unsetenv("TABULA_DEV_AIDS");
+        m.w.army(kMainInland, kMain, {"TroopType_1_0"}, 0);
+        m.w.select("Army", kMainInland);
+        uitest::Player p(m.w.scene().scene, &m.w.scene().tasks());
+        p.type("1");
+        EXPECT_EQ(m.w.army_at(kMainInland).Army_MovePoints, std::string(setting) == "1" ? 1 : 0) << '"' << setting << '"';
+    }
 }

@@ -61,8 +61,14 @@ TEST(MoveMarks, EachStartMarksItsNeighboursByVerdictAndClosingTakesEveryMarkOff)
         {"coast, port 1", "Army", kMainCoast, true, false, 1, {{kEnemyCoast, "Attack"}, {kMainPort, "Swap"}, {kMainInland, "Move"}}, {{kNorthSea, "Seal"}}, true},
         // Switch 2: no move point needed, and the coast marks its sea without a port.
         {"switch 2, 0 points", "Army", kMainCoast, false, true, 0, {{kEnemyCoast, "Attack"}, {kMainPort, "Swap"}, {kMainInland, "Move"}}, {{kNorthSea, "Seal"}}, true},
+        // A port: its seas list's 0 and past-the-map entries skipped.
+        {"port", "Army", kMainPort, false, false, 1, {{kMainCoast, "Move"}, {kTraderCoast, "Move"}, {kNeutralInland, "Talk"}}, {{kNorthSea, "Seal"}}, true},
         // A ship: every coast of its sea (the trader's by passage) and the next sea with an enemy fleet.
         {"ship", "Ship", kNorthSea, false, false, 1, {{kEnemyCoast, "Attack"}, {kMainCoast, "Move"}, {kMainPort, "Swap"}, {kTraderCoast, "Move"}}, {{kEastSea, "Attack"}}, true},
+        // In kEastSea (whose coasts list has a 0 and a past-the-map entry): the vassal without passage
+        // and the human are asked; three empty seas.
+        {"ship in the east", "Ship", kEastSea, false, false, 1, {{kTraderCoast, "Move"}, {kVassalCoast, "Talk"}, {kHumanPort, "Talk"}},
+         {{kNorthSea, "Seal"}, {kOpenOcean, "Seal"}, {kSouthSea, "Seal"}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -159,3 +159,24 @@ TEST(MoveQuestions, CancelPutsTheSelectionBackOnTheMovingArmy) {
     m.tap_region(kMainCoast);
     EXPECT_EQ(m.w.reg(kMainCoast).Reg_HasArmy, "YES") << "another target taken";
 }
+
+TEST(MoveQuestions, NegotiationsOpenTheOfferPanelForTheCountryAskedUnlessTheUnitIsAnothers) {
+    for (const bool own : {true, false}) {
+        MoveWorld m;
+        GamePlayScr& h = m.h;
+        // Arcade switch 2 lets the player move kNeutral's army too.
+        m.w.arcade(2);
+        m.w.army(kMainInland, own ? kMain : kNeutral);
+        m.start("Army", kMainInland);
+        m.tap_region(kEnemyAllyPort);
+        ASSERT_EQ(h.SUR_P_WhatIssue, "ReferToRegion");
+        ASSERT_EQ(h.SUR_P_WhatID, kEnemyAlly);
+        EXPECT_EQ(usable(h.SUR_P_Butt_Negotiations), own);
+        if (!own) continue;
+        h.SUR_P_TabOn_Negotiations();
+        EXPECT_FALSE(on(h.SUR_P_Main));
+        EXPECT_TRUE(on(h.Panels_Shadow_BG)) << "the dimmed background stays for the offer panel";
+        EXPECT_EQ(h.SelectedCountry_diplomacy, kEnemyAlly);
+        EXPECT_TRUE(on(h.WAI_P_Main)) << "the launcher's wait panel";
+    }
+}

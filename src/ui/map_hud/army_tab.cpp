@@ -137,7 +137,10 @@ void RegionPanelHub::CH_P_DoRefresh_ArmyTitle_One(int _CountryID, tabula::Str _K
         if (RegScr* r = hub_objects::region(h, _ID))
             army_title(h, r->A_Title_GOB, r->A_Title_Stack_Transform, r->MyData->Reg_HasArmy == tabula::kYES, r->Army_Mydata.get(), _CountryID);
     }
-    // (The seas carry no army title on the map yet.)
+    if (_Kind == kinds::kSea) {
+        if (SeaScr* s = hub_objects::sea(h, _ID))
+            army_title(h, s->A_Title_GOB, s->A_Title_Stack_Transform, s->MyData->Sea_HasArmy == tabula::kYES, s->Army_Mydata.get(), _CountryID);
+    }
 }
 
 void RegionPanelHub::CH_P_TabOn_Army_Hire() {

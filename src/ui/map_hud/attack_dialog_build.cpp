@@ -28,17 +28,17 @@ struct SideWidgets {
 void country_card(GameplaySceneBuild& b, Node* parent, float x, int places, SideWidgets w) {
     GamePlayScr& h = b.hub;
     Node* card = ui_image(b, "Card", parent, {620, 200}, h.Col_UI_C_Buton_Center, {0.5f, 0.5f}, {x, 0})->node();
-    w.circle = ui_image(b, "Circle", card, {150, 150}, tabula::Color::white(), {0, 0.5f}, {95, 0});
+    w.circle = ui_image(b, "Circle", card, {150, 150}, tabula::Color::white(), {0, 0.5f}, {25, 0});
     w.circle->sprite = b.disc;
     w.circle->hit_target = false;
     w.flag = ui_image(b, "Flag", w.circle->node(), {108, 72}, tabula::Color::white());
     w.flag->hit_target = false;
-    w.name = ui_text(b, "Name", card, {430, 60}, {0, 1}, {395, -45}, kFontBody);
+    w.name = ui_text(b, "Name", card, {410, 60}, {0, 1}, {195, -30}, kFontBody);
     for (int k = 0; k < places; ++k) {
-        const float at = 205 + 105 * static_cast<float>(k);
-        w.icons[k] = ui_image(b, "Type " + std::to_string(k + 1), card, {56, 56}, tabula::Color::white(), {0, 0}, {at, 50});
+        const float at = 195 + 105 * static_cast<float>(k);
+        w.icons[k] = ui_image(b, "Type " + std::to_string(k + 1), card, {56, 56}, tabula::Color::white(), {0, 0}, {at, 35});
         w.icons[k]->hit_target = false;
-        w.counts[k] = ui_text(b, "Count " + std::to_string(k + 1), card, {50, 56}, {0, 0}, {at + 55, 50}, kFontBody);
+        w.counts[k] = ui_text(b, "Count " + std::to_string(k + 1), card, {45, 56}, {0, 0}, {at + 60, 35}, kFontBody);
     }
 }
 
@@ -63,7 +63,7 @@ void build_attack_dialog(GameplaySceneBuild& b) {
     Node* card = ui_image(b, "Card", h.ATK_P_Main, {1400, 900}, h.Col_UI_S_Buton_Main)->node();
 
     // The country cards, and the result's titles in their place.
-    h.ATK_P_Countries = ui_box(b, "ATK_P_Countries", card, {1300, 200}, {0.5f, 1}, {0, -130});
+    h.ATK_P_Countries = ui_box(b, "ATK_P_Countries", card, {1300, 200}, {0.5f, 1}, {0, -40});
     tabula::Image* as_icons[4] = {};
     tabula::Text* as_counts[4] = {};
     tabula::Image* ds_icons[4] = {};
@@ -87,7 +87,7 @@ void build_attack_dialog(GameplaySceneBuild& b) {
     h.ATK_P_DS_TroopType_4_Txt->node()->set_active(false);
 
     auto title = [&b, card](const char* name, tabula::Text*& label) {
-        Node* t = ui_box(b, name, card, {1000, 100}, {0.5f, 1}, {0, -130});
+        Node* t = ui_box(b, name, card, {1000, 100}, {0.5f, 1}, {0, -90});
         label = ui_label(b, "Title", t);
         label->font_size = kFontTitle;
         t->set_active(false);
@@ -154,29 +154,37 @@ void build_attack_dialog(GameplaySceneBuild& b) {
     h.ATK_P_SuccesSlider_Main_Txt->font_size = kFontTitle;
 
     // The buttons: Attack and Cancel before the battle, Conquer or Accept and perhaps Vassalise after.
-    const Vec2 button{300, 90};
+    const Vec2 button{440, 90};
     auto add = [&](const char* name, float x, tabula::Text** label, std::function<void()> on_click, bool shown) {
         Node* n = ui_button(b, name, card, button, {0.5f, 0}, {x, 80}, std::move(on_click));
         if (label) *label = tabula::button_label(n);
+        if (tabula::Text* t = tabula::button_label(n)) t->font_size = kFontButton;
+        ui_button_colour(n, h.Col_UI_C_Buton_Selected);
         n->set_active(shown);
         return n;
     };
-    h.ATK_P_Button_Attack_Butt = add("ATK_P_Button_Attack_Butt", -180, &b.texts.ATK_P_Attack_BT, [&h] { h.ATK_P_TabOn_Attack(); }, true);
-    h.ATK_P_Button_Cancel_Butt = add("ATK_P_Button_Cancel_Butt", 180, &b.texts.ATK_P_Cancel_BT, [&h] { h.ATK_P_TabOn_Cancel(); }, true);
-    h.ATK_P_Button_Accept_Butt = add("ATK_P_Button_Accept_Butt", 180, &b.texts.ATK_P_Accept_BT, [&h] { h.ATK_P_TabOn_Accept(); }, false);
-    h.ATK_P_Button_Conquer_Butt = add("ATK_P_Button_Conquer_Butt", 180, &b.texts.ATK_P_Conquer_BT, [&h] { h.ATK_P_TabOn_Conquer(); }, false);
+    h.ATK_P_Button_Attack_Butt = add("ATK_P_Button_Attack_Butt", -250, &b.texts.ATK_P_Attack_BT, [&h] { h.ATK_P_TabOn_Attack(); }, true);
+    h.ATK_P_Button_Cancel_Butt = add("ATK_P_Button_Cancel_Butt", 250, &b.texts.ATK_P_Cancel_BT, [&h] { h.ATK_P_TabOn_Cancel(); }, true);
+    h.ATK_P_Button_Accept_Butt = add("ATK_P_Button_Accept_Butt", 250, &b.texts.ATK_P_Accept_BT, [&h] { h.ATK_P_TabOn_Accept(); }, false);
+    h.ATK_P_Button_Conquer_Butt = add("ATK_P_Button_Conquer_Butt", 250, &b.texts.ATK_P_Conquer_BT, [&h] { h.ATK_P_TabOn_Conquer(); }, false);
     ui_button_colour(h.ATK_P_Button_Attack_Butt, h.Col_CountryCircle_Enemy_Red);
-    Node* vassalise = add("ATK_P_Button_Vassalise_Butt", -260, nullptr, [&h] { h.ATK_P_TabOn_Vassalise(); }, false);
-    if (tabula::Layout* l = vassalise->get<tabula::Layout>()) l->size = {460, 90};
+    ui_button_colour(h.ATK_P_Button_Cancel_Butt, h.Col_UI_Cube_Buton_UnSelected);
+    Node* vassalise = add("ATK_P_Button_Vassalise_Butt", -300, nullptr, [&h] { h.ATK_P_TabOn_Vassalise(); }, false);
+    if (tabula::Layout* l = vassalise->get<tabula::Layout>()) l->size = {500, 90};
     h.ATK_P_Button_Vassalise_Butt = vassalise;
     h.ATK_P_Button_Vassalise_Butt_Name_txt = tabula::button_label(vassalise);
+    // The label beside the flag circle on the left.
+    if (tabula::Layout* l = h.ATK_P_Button_Vassalise_Butt_Name_txt ? h.ATK_P_Button_Vassalise_Butt_Name_txt->node()->get<tabula::Layout>() : nullptr) {
+        l->stretch();
+        l->anchor_min.x = 0.24f;
+    }
     h.ATK_P_Button_Vassalise_Butt_Flag_circle = ui_image(b, "Flag circle", vassalise, {70, 70}, tabula::Color::white(), {0, 0.5f}, {45, 0});
     h.ATK_P_Button_Vassalise_Butt_Flag_circle->sprite = b.disc;
     h.ATK_P_Button_Vassalise_Butt_Flag_circle->hit_target = false;
     h.ATK_P_Button_Vassalise_Butt_Flag_ico =
         ui_image(b, "Flag", h.ATK_P_Button_Vassalise_Butt_Flag_circle->node(), {56, 38}, tabula::Color::white());
     h.ATK_P_Button_Vassalise_Butt_Flag_ico->hit_target = false;
-    h.ATK_P_Button_Vassalise_Butt_vassalize_BG_ico = ui_image(b, "Several", vassalise, {70, 70}, tabula::Color::white(), {0, 0.5f}, {45, 0});
+    h.ATK_P_Button_Vassalise_Butt_vassalize_BG_ico = ui_image(b, "Several", vassalise, {70, 70}, h.Col_Resource_Gold, {0, 0.5f}, {45, 0});
     h.ATK_P_Button_Vassalise_Butt_vassalize_BG_ico->sprite = b.disc;
     h.ATK_P_Button_Vassalise_Butt_vassalize_BG_ico->hit_target = false;
     h.ATK_P_Button_Vassalise_Butt_Flag_circle->node()->set_active(false);

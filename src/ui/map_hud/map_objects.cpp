@@ -38,6 +38,8 @@ void RegScr::remap(const tabula::CloneMap& map) {
 void SeaScr::remap(const tabula::CloneMap& map) {
     remap_marker(*this, map);
     Sea_Moving_Point = map(Sea_Moving_Point);
+    A_Title_GOB = map(A_Title_GOB);
+    A_Title_Stack_Transform = map(A_Title_Stack_Transform);
 }
 
 namespace {

@@ -159,8 +159,8 @@ void dispatch_region_tap(GamePlayScr& h) {
     const int owner = mover(h);
     const RegScr* r = hub_objects::region(h, target);
     const tabula::WorldSprite* point = r ? r->Reg_Moving_Point : nullptr;
-    // Each mark is carried out only when a fresh verdict still agrees with it.
-    const Str verdict = r ? h.Reg_OnSetMoveAllow(target, owner) : tabula::kNull;
+    // Each mark is carried out only when a fresh verdict still agrees with it (asked only of a mark).
+    const Str verdict = point && point->node()->active() ? h.Reg_OnSetMoveAllow(target, owner) : tabula::kNull;
     if (carries(point, h.G_RegSea_Moving_Move) && verdict == verdicts::kMove) {
         const Str from = source_kind(h);
         const int from_id = h.WhatWasSelected_ID_Previous;
@@ -234,7 +234,7 @@ void MapHudHub::CH_P_TabOn_Sea_Switch() {
     const int owner = mover(h);
     const SeaScr* s = hub_objects::sea(h, target);
     const tabula::WorldSprite* point = s ? s->Sea_Moving_Point : nullptr;
-    const Str verdict = s ? h.Sea_OnSetMoveAllow(target, owner) : tabula::kNull;
+    const Str verdict = point && point->node()->active() ? h.Sea_OnSetMoveAllow(target, owner) : tabula::kNull;
     if (carries(point, h.G_RegSea_Moving_Seal) && verdict == verdicts::kMove) {
         const Str from = source_kind(h);
         const int from_id = WhatWasSelected_ID_Previous;

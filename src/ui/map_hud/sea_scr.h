@@ -34,6 +34,10 @@ public:
     // ship's place scaled to a tenth: its sprite tells what entering the sea would mean, its local
     // position lifts it over a ship standing there.
     tabula::WorldSprite* Sea_Moving_Point = nullptr;
+    // The fleet's title above its marker, as an army's: the object that stacks its bar is child 0 of
+    // its child 1.
+    tabula::Node* A_Title_GOB = nullptr;
+    tabula::Node* A_Title_Stack_Transform = nullptr;
 
     // Squads per troop type of the fleet, as last counted (TroopSlots_DoCountTroopsAmounts_InRegArmy).
     int Army_TroopType_1_Amt = 0;
