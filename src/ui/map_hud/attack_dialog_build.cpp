@@ -102,17 +102,19 @@ void build_attack_dialog(GameplaySceneBuild& b) {
     struct Side {
         const char* name;
         float y;
+        tabula::Color colour;  // of the side's relation circle, as a line under its row
         std::vector<tabula::Node*>& slots;
         std::vector<tabula::Image*>& troops;
         std::vector<tabula::Image*>& colours;
         std::vector<tabula::Image*>& ranks;
         std::vector<tabula::Node*>& lost;
-    } sides[2] = {{"Attacker", 90, h.ATK_P_AS_TroopSlots_GOB, h.ATK_P_AS_TroopSlots_Troop_Icons, h.ATK_P_AS_TroopSlots_Colors,
+    } sides[2] = {{"Attacker", 90, h.Col_CountryCircle_Ally_Green, h.ATK_P_AS_TroopSlots_GOB, h.ATK_P_AS_TroopSlots_Troop_Icons, h.ATK_P_AS_TroopSlots_Colors,
                    h.ATK_P_AS_TroopSlots_Rangs, h.ATK_P_AS_TroopSlots_Lost},
-                  {"Defender", -40, h.ATK_P_DS_TroopSlots_GOB, h.ATK_P_DS_TroopSlots_Troop_Icons, h.ATK_P_DS_TroopSlots_Colors,
+                  {"Defender", -40, h.Col_CountryCircle_Enemy_Red, h.ATK_P_DS_TroopSlots_GOB, h.ATK_P_DS_TroopSlots_Troop_Icons, h.ATK_P_DS_TroopSlots_Colors,
                    h.ATK_P_DS_TroopSlots_Rangs, h.ATK_P_DS_TroopSlots_Lost}};
     for (Side& side : sides) {
         Node* row = ui_box(b, side.name, card, {1300, 120}, {0.5f, 0.5f}, {0, side.y});
+        ui_image(b, "Side line", row, {1290, 6}, side.colour.with_alpha(0.8f), {0.5f, 0}, {0, -4})->hit_target = false;
         side.slots.clear(), side.troops.clear(), side.colours.clear(), side.ranks.clear(), side.lost.clear();
         for (int i = 0; i < b.values.attack_dialog_slots; ++i) {
             const float x = (static_cast<float>(i) - 4.5f) * 128;
