@@ -476,15 +476,7 @@ Node* modal_card(GameplaySceneBuild& b, const char* name, Node*& root, Vec2 size
 }
 
 // The "i" button of a modal card with its topic.
-void info_button(GameplaySceneBuild& b, Node* card, const char* topic) {
-    GamePlayScr& h = b.hub;
-    Node* info = ui_button(b, "Info", card, {84, 84}, {1, 1}, {-160, -60}, [&h, topic] { h.INF_P_TabOn_Buttons(topic); });
-    button_image(info)->sprite = b.disc;
-    button_image(info)->color = h.Col_UI_C_Buton_Circle;
-    tabula::Text* i = ui_button_label(info, kFontTitle);
-    i->text = "i";
-    i->hit_target = false;
-}
+void info_button(GameplaySceneBuild& b, Node* card, const char* topic) { ui_info_button(b, "Info", card, 84, {1, 1}, {-160, -60}, topic); }
 
 // Three type buttons in a row at the top left of a modal card, with their pictures in their colours, or
 // with emblems that the panel's refill sets (icons).
