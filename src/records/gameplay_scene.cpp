@@ -193,6 +193,23 @@ void ui_button_colour(Node* button, tabula::Color colour) {
     if (tabula::Image* background = button ? button->get<tabula::Image>() : nullptr) background->color = colour;
 }
 
+tabula::TextField* ui_number_field(GameplaySceneBuild& b, std::string name, Node* parent, tabula::Vec2 size, tabula::Vec2 anchor,
+                                   tabula::Vec2 pos, int font_size, int character_limit) {
+    tabula::Image* box = ui_image(b, std::move(name), parent, size, tabula::Color::white(), anchor, pos);
+    box->node()->add<tabula::ClipMask>();
+    auto* field = box->node()->add<tabula::TextField>();
+    field->content_type = tabula::TextField::ContentType::IntegerNumber;
+    field->character_limit = character_limit;
+    tabula::Text* typed = ui_label(b, "Text", ui_box(b, "Text", box->node(), {size.x - 30, size.y}), tabula::TextAlign::Left);
+    typed->font_size = font_size;
+    typed->wrap = false;
+    typed->markup = false;
+    typed->color = tabula::Color::black();
+    field->text_component = typed;
+    field->set_text_quietly("0");
+    return field;
+}
+
 Node* ui_info_button(GameplaySceneBuild& b, std::string name, Node* parent, float size, tabula::Vec2 anchor, tabula::Vec2 pos,
                      const char* topic) {
     GamePlayScr& h = b.hub;

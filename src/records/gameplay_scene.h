@@ -125,6 +125,10 @@ tabula::Node* ui_button(GameplaySceneBuild& b, std::string name, tabula::Node* p
 tabula::Text* ui_button_label(tabula::Node* button, int font_size);
 // The background colour of a button made by ui_button.
 void ui_button_colour(tabula::Node* button, tabula::Color colour);
+// A field for a whole number: a white box that clips what is typed, with its black text at the left
+// in that size; it holds "0" until something is typed.
+tabula::TextField* ui_number_field(GameplaySceneBuild& b, std::string name, tabula::Node* parent, tabula::Vec2 size,
+                                   tabula::Vec2 anchor, tabula::Vec2 pos, int font_size, int character_limit);
 // A panel's "i" button: a disc with an "i" that opens the information dialog on its help topic.
 tabula::Node* ui_info_button(GameplaySceneBuild& b, std::string name, tabula::Node* parent, float size, tabula::Vec2 anchor,
                              tabula::Vec2 pos, const char* topic);

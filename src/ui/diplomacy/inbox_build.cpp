@@ -21,6 +21,8 @@ using tabula::Node;
 using tabula::Text;
 using tabula::Vec2;
 
+using dipl_build::picture;
+
 namespace {
 
 // The events bar: under the HUD's top bar on the left; rows of two flags and an icon.
@@ -35,14 +37,6 @@ constexpr float kBodyX = 420, kBodyTop = 150;
 constexpr Vec2 kBody{1100, 620};
 constexpr float kListW = 530, kListRowH = 60, kListRowStep = 66;
 constexpr int kFontRow = 30;
-
-Image* picture(GameplaySceneBuild& b, const std::string& name, Node* parent, tabula::Sprite sprite, Color colour, Vec2 size, Vec2 anchor,
-               Vec2 pos) {
-    Image* i = ui_image(b, name, parent, size, colour, anchor, pos);
-    i->sprite = sprite ? sprite : b.disc;
-    i->hit_target = false;
-    return i;
-}
 
 Text* text_at(GameplaySceneBuild& b, const std::string& name, Node* parent, Vec2 size, Vec2 anchor, Vec2 pos, int font_size,
               tabula::TextAlign align = tabula::TextAlign::Left) {

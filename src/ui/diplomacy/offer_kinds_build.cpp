@@ -128,18 +128,8 @@ void build_amounts(GameplaySceneBuild& b, Node* m) {
         i.icon = picture(b, i.sprite, root, sprite_named(b, i.sprite), Color::white(), {96, 96}, {0, 1}, {kMidX + 40, -(kBodyTop + 150)});
         i.icon->node()->set_active(false);
     }
-    Image* box = ui_image(b, "DIO_P_Resources_Inputfield_If", root, {370, 96}, Color::white(), {0, 1}, {kMidX + 160, -(kBodyTop + 150)});
-    box->node()->add<tabula::ClipMask>();
-    auto* field = box->node()->add<tabula::TextField>();
-    field->content_type = tabula::TextField::ContentType::IntegerNumber;
-    field->character_limit = 20;
-    Text* typed = ui_label(b, "Text", ui_box(b, "Text", box->node(), {340, 96}), tabula::TextAlign::Left);
-    typed->font_size = kFontTitle;
-    typed->wrap = false;
-    typed->markup = false;
-    typed->color = Color::black();
-    field->text_component = typed;
-    field->set_text_quietly("0");
+    tabula::TextField* field =
+        ui_number_field(b, "DIO_P_Resources_Inputfield_If", root, {370, 96}, {0, 1}, {kMidX + 160, -(kBodyTop + 150)}, kFontTitle, 20);
     field->on_value_changed.add([&h](const std::string&) { h.DIO_P_Resouces_P_TabOn_InputField(); });
     h.DIO_P_Resources_Inputfield_If = field;
     Node* confirm = text_button(b, "DIO_P_Resouces_P_TabOn_Confirm", root, {260, 90}, {kMidX + 20, -(kBodyTop + 300)},

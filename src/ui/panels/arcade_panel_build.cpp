@@ -173,18 +173,9 @@ void build_hud_tools(GameplaySceneBuild& b) {
         if (!icon->sprite) icon->sprite = b.disc;
         icon->hit_target = false;
         // The field: whole numbers only, so a stock shown as "1 200" reads back as 1200.
-        Image* box = ui_image(b, "Field", row, {170, 72}, Color::white(), {1, 0.5f}, {0, 0});
-        if (auto* rt = box->node()->get<tabula::Layout>()) rt->pivot = {1, 0.5f};
-        box->node()->add<tabula::ClipMask>();
-        auto* field = box->node()->add<tabula::TextField>();
-        field->content_type = tabula::TextField::ContentType::IntegerNumber;
-        field->character_limit = 12;
-        Text* typed = ui_label(b, "Text", ui_box(b, "Text", box->node(), {150, 72}), tabula::TextAlign::Left);
-        typed->font_size = kFontBody;
-        typed->wrap = false;
-        typed->markup = false;
-        typed->color = Color::black();
-        field->text_component = typed;
+        tabula::TextField* field = ui_number_field(b, "Field", row, {170, 72}, {1, 0.5f}, {0, 0}, kFontBody, 12);
+        if (auto* rt = field->node()->get<tabula::Layout>()) rt->pivot = {1, 0.5f};
+        field->set_text_quietly("");  // empty until an amount is typed
         *fields[k] = field;
         h.ARC_P_ADDI_Buttons[k + 1] = row;
     }

@@ -169,19 +169,8 @@ void build_actions(GameplaySceneBuild& b, Node* parent) {
 // (Enter, or a tap elsewhere) applies the budget rule.
 tabula::TextField* budget_field(GameplaySceneBuild& b, Node* parent, Vec2 pos, const char* code) {
     GamePlayScr& h = b.hub;
-    Image* box = ui_image(b, code, parent, {330, 84}, Color::white(), {0, 1}, pos);
-    box->node()->add<tabula::ClipMask>();
-    auto* field = box->node()->add<tabula::TextField>();
-    field->content_type = tabula::TextField::ContentType::IntegerNumber;
-    field->character_limit = 12;
-    Text* typed = ui_label(b, "Text", ui_box(b, "Text", box->node(), {300, 84}), tabula::TextAlign::Left);
-    typed->font_size = kFontBody;
-    typed->wrap = false;
-    typed->markup = false;
-    typed->color = Color::black();
-    field->text_component = typed;
+    tabula::TextField* field = ui_number_field(b, code, parent, {330, 84}, {0, 1}, pos, kFontBody, 12);
     field->on_end_edit.add([&h, code](const std::string&) { h.CTR_P_TabOn_Buttons(code); });
-    field->set_text_quietly("0");
     return field;
 }
 
